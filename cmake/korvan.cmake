@@ -1,0 +1,21 @@
+# korvan_library(<target> SOURCES ... [DEPS ...]): one static library per folder; sources
+# include headers from the repository root ("classlib/rtl/sysutils.h").
+function(korvan_library name)
+  cmake_parse_arguments(K "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${K_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${K_DEPS})
+endfunction()
+
+# korvan_test(<target> SOURCES ... [DEPS ...]): one GoogleTest executable, registered with CTest.
+# Tests run headless on Qt's offscreen platform.
+function(korvan_test name)
+  cmake_parse_arguments(K "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${K_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${K_DEPS} GTest::gtest GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${name}.xml)
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KORVAN_ARTIFACTS=${CMAKE_BINARY_DIR}/artifacts"
+    TIMEOUT 600)
+endfunction()
