@@ -1,0 +1,109 @@
+// Message boxes, file dialogs and the system beep go through one dialog service, so that a
+// real window shows them and a test scripts them: queued answers, recorded texts, nothing blocks.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "classlib/backend/messages.h"
+
+namespace korvan {
+
+// Buttons, icons and default button of a message box.
+constexpr UINT MB_OK = 0x0000;
+constexpr UINT MB_OKCANCEL = 0x0001;
+constexpr UINT MB_ABORTRETRYIGNORE = 0x0002;
+constexpr UINT MB_YESNOCANCEL = 0x0003;
+constexpr UINT MB_YESNO = 0x0004;
+constexpr UINT MB_RETRYCANCEL = 0x0005;
+constexpr UINT MB_ICONHAND = 0x0010;
+constexpr UINT MB_ICONSTOP = MB_ICONHAND;
+constexpr UINT MB_ICONERROR = MB_ICONHAND;
+constexpr UINT MB_ICONQUESTION = 0x0020;
+constexpr UINT MB_ICONEXCLAMATION = 0x0030;
+constexpr UINT MB_ICONWARNING = MB_ICONEXCLAMATION;
+constexpr UINT MB_ICONASTERISK = 0x0040;
+constexpr UINT MB_ICONINFORMATION = MB_ICONASTERISK;
+constexpr UINT MB_DEFBUTTON1 = 0x0000;
+constexpr UINT MB_DEFBUTTON2 = 0x0100;
+constexpr UINT MB_DEFBUTTON3 = 0x0200;
+constexpr UINT MB_APPLMODAL = 0x0000;
+constexpr UINT MB_SYSTEMMODAL = 0x1000;
+constexpr UINT MB_TASKMODAL = 0x2000;
+
+// Answers of a message box.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDABORT = 3;
+constexpr int IDRETRY = 4;
+constexpr int IDIGNORE = 5;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+struct TFileDialogRequest {
+  bool Save = false;
+  std::string Title;
+  std::string Filter;  // "Text files|*.txt|All files|*.*"
+  int FilterIndex = 1;
+  std::string InitialDir;
+  std::string DefaultExt;
+  std::string FileName;  // in: proposed name; out: the chosen one
+  UINT Options = 0;
+};
+
+class TDialogService {
+ public:
+  virtual ~TDialogService() = default;
+  virtual int MessageBox(const std::string& text, const std::string& caption, UINT flags) = 0;
+  // True when the user chose a file (request.FileName holds it), false on cancel.
+  virtual bool FileDialog(TFileDialogRequest& request) = 0;
+  virtual void MessageBeep(UINT type) = 0;
+};
+
+// The headless service: answers from queues, or the default button when a queue is empty.
+class TScriptedDialogs : public TDialogService {
+ public:
+  struct TMessageBoxCall {
+    std::string Text;
+    std::string Caption;
+    UINT Flags = 0;
+    int Answer = 0;
+  };
+
+  int MessageBox(const std::string& text, const std::string& caption, UINT flags) override;
+  bool FileDialog(TFileDialogRequest& request) override;
+  void MessageBeep(UINT type) override;
+
+  void QueueAnswer(int answer) { FAnswers.push_back(answer); }
+  // A file name to choose, or std::nullopt to cancel the next file dialog.
+  void QueueFileName(std::optional<std::string> name) { FFileNames.push_back(std::move(name)); }
+  const std::vector<TMessageBoxCall>& MessageBoxes() const { return FMessageBoxes; }
+  const std::vector<TFileDialogRequest>& FileDialogs() const { return FFileDialogs; }
+  const std::vector<UINT>& Beeps() const { return FBeeps; }
+  void Clear();
+
+ private:
+  std::deque<int> FAnswers;
+  std::deque<std::optional<std::string>> FFileNames;
+  std::vector<TMessageBoxCall> FMessageBoxes;
+  std::vector<TFileDialogRequest> FFileDialogs;
+  std::vector<UINT> FBeeps;
+};
+
+TDialogService& DialogService();
+// Installs a service (nullptr restores a fresh scripted one).
+void SetDialogService(std::unique_ptr<TDialogService> service);
+// The installed service when it is the scripted one, else nullptr.
+TScriptedDialogs* ScriptedDialogs();
+
+// The answer a message box gives by its default button.
+int DefaultMessageBoxAnswer(UINT flags);
+
+int MessageBox(const std::string& text, const std::string& caption, UINT flags);
+// type: MB_OK, an MB_ICON* value, or $FFFFFFFF for the simple beep.
+void MessageBeep(UINT type);
+
+}  // namespace korvan
