@@ -41,8 +41,6 @@ KORVAN_EXCEPTION(EAbort, Exception);
 KORVAN_EXCEPTION(EListError, Exception);
 KORVAN_EXCEPTION(EStringListError, Exception);
 KORVAN_EXCEPTION(EStreamError, Exception);
-KORVAN_EXCEPTION(EFOpenError, EStreamError);
-KORVAN_EXCEPTION(EFCreateError, EStreamError);
 KORVAN_EXCEPTION(EReadError, EStreamError);
 KORVAN_EXCEPTION(EWriteError, EStreamError);
 KORVAN_EXCEPTION(EResNotFound, Exception);
@@ -58,11 +56,27 @@ KORVAN_EXCEPTION(EConvertPropertyError, EPropertyError);
 
 #undef KORVAN_EXCEPTION
 
-// Input/output failure; ErrorCode is the operating system's error number (errno).
+// Input/output failure; ErrorCode is the operating system's error number (errno), or one of the
+// run time's own codes (100 read beyond end of file, 101 disk full, 103 file not open).
 class EInOutError : public Exception {
  public:
   EInOutError(std::string message, int errorCode)
       : Exception(std::move(message)), ErrorCode(errorCode) {}
+  int ErrorCode;
+};
+
+// A file stream that could not be opened or created; ErrorCode is errno (0 when unknown).
+class EFOpenError : public EStreamError {
+ public:
+  explicit EFOpenError(std::string message, int errorCode = 0)
+      : EStreamError(std::move(message)), ErrorCode(errorCode) {}
+  int ErrorCode;
+};
+
+class EFCreateError : public EStreamError {
+ public:
+  explicit EFCreateError(std::string message, int errorCode = 0)
+      : EStreamError(std::move(message)), ErrorCode(errorCode) {}
   int ErrorCode;
 };
 

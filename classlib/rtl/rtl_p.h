@@ -1,0 +1,17 @@
+// Helpers shared by the run time's file code; not part of the public interface.
+#pragma once
+
+#include <string>
+
+namespace korvan::rtl_p {
+
+// The run time's wording for an I/O error code (errno, or 100, 101, 103 of its own).
+std::string InOutErrorMessage(int code);
+
+// Raises EInOutError for the code.
+[[noreturn]] void RaiseInOutError(int code);
+
+// The system's text for errno, independent of the C locale's language.
+std::string ErrnoText(int err);
+
+}  // namespace korvan::rtl_p
