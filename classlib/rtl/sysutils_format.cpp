@@ -1,6 +1,7 @@
 // Number formatting and parsing: the decimal rounding core, FloatToStrF, FormatFloat, Format
 // and the string-to-number conversions.
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -654,7 +655,8 @@ std::string Format(const std::string& format, std::initializer_list<TVarRec> arg
       bool left = false;
       std::size_t start = i;
       int n;
-      if (number(n) && i < format.size() && format[i] == ':' && format[start] != '*') {
+      if (std::isdigit(static_cast<unsigned char>(format[i])) && number(n) && i < format.size() &&
+          format[i] == ':') {
         next = n;
         ++i;
       } else {
