@@ -11,7 +11,7 @@ std::string InOutErrorMessage(int code);
 // Raises EInOutError for the code.
 [[noreturn]] void RaiseInOutError(int code);
 
-// The system's text for errno, independent of the C locale's language.
+// The C library's English text for errno, whatever locale the application set.
 std::string ErrnoText(int err);
 
 }  // namespace korvan::rtl_p

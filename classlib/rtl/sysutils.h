@@ -3,6 +3,7 @@
 // never the C locale, so the application's choice of separators and formats applies everywhere.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -119,6 +120,12 @@ class TVarRec {
   TVarRec(std::string_view s) : VType(vtString), FString(s) {}
   TVarRec(const std::string& s) : VType(vtString), FString(s) {}
   TVarRec(const void* p) : VType(vtPointer), FPointer(p) {}
+  // Short strings and other text holders that give their std::string by str().
+  template <class T>
+    requires requires(const T& t) {
+      { t.str() } -> std::same_as<const std::string&>;
+    }
+  TVarRec(const T& s) : VType(vtString), FString(s.str()) {}
 
   TVType VType;
   std::int64_t AsInt() const { return FInt; }
@@ -142,7 +149,7 @@ class TVarRec {
 std::string Format(const std::string& format, std::initializer_list<TVarRec> args);
 
 // ---- Strings ------------------------------------------------------------------------------
-// Strings are 1-based where the system's are: Pos returns 0 when not found; Copy, Delete and
+// Positions count from 1: Pos returns 0 when not found; Copy, Delete and
 // Insert clamp their positions and never reach outside the string.
 std::string Trim(const std::string& s);  // removes control characters and blanks
 std::string TrimLeft(const std::string& s);

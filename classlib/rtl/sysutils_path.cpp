@@ -91,7 +91,7 @@ bool DirectoryExists(const std::string& dir) {
 bool DeleteFile(const std::string& fileName) { return ::unlink(fileName.c_str()) == 0; }
 
 bool RenameFile(const std::string& oldName, const std::string& newName) {
-  // Renaming onto an existing file fails, as the system's rename does.
+  // Renaming never replaces an existing file; callers delete it first when they mean to.
   if (::access(newName.c_str(), F_OK) == 0) return false;
   return std::rename(oldName.c_str(), newName.c_str()) == 0;
 }

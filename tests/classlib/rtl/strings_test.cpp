@@ -89,6 +89,7 @@ TEST(ShortString, ConvertsAndCompares) {
   EXPECT_TRUE(a == std::string("Volt"));
   EXPECT_TRUE(TShortString<10>("Amp") < a);
   EXPECT_NE(a, TShortString<10>("volt"));
+  EXPECT_EQ(Format("[%s]", {a}), "[Volt]");
   a = std::string("a much longer caption");
   EXPECT_EQ(a, "a much lon");
 }
