@@ -1,0 +1,853 @@
+// The canvas's own rasteriser for lines and shapes. Qt's engine would anti-alias, draw line end
+// points and blend, so every primitive here first builds a coverage mask by these rules and then
+// writes each covered pixel once with the pen or brush mix mode.
+#include <algorithm>
+#include <cmath>
+
+#include "classlib/graphics/bitmap_p.h"
+#include "classlib/graphics/canvas_p.h"
+
+namespace korvan {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+TRect Normalized(int x1, int y1, int x2, int y2) {
+  return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+// Pixel runs of the system's cosmetic dash styles: on, off, on, off, ...
+struct TDashPattern {
+  const int* Runs = nullptr;
+  int Count = 0;
+};
+
+TDashPattern DashOf(TPenStyle style) {
+  static const int dash[] = {18, 6};
+  static const int dot[] = {3, 3};
+  static const int dashDot[] = {9, 6, 3, 6};
+  static const int dashDotDot[] = {9, 3, 3, 3, 3, 3};
+  switch (style) {
+    case psDash: return {dash, 2};
+    case psDot: return {dot, 2};
+    case psDashDot: return {dashDot, 4};
+    case psDashDotDot: return {dashDotDot, 6};
+    default: return {};
+  }
+}
+
+// Offsets of the round pen tip of a given width around a pixel.
+const std::vector<TPoint>& DiscOf(int width) {
+  static thread_local std::vector<std::vector<TPoint>> cache;
+  if (static_cast<int>(cache.size()) <= width) cache.resize(width + 1);
+  std::vector<TPoint>& disc = cache[width];
+  if (disc.empty()) {
+    double c = (width % 2 == 0) ? 0.5 : 0.0;
+    double r2 = width * width / 4.0;
+    int lo = -(width / 2), hi = (width - 1) / 2;
+    for (int dy = lo; dy <= hi; ++dy)
+      for (int dx = lo; dx <= hi; ++dx)
+        if ((dx + c) * (dx + c) + (dy + c) * (dy + c) <= r2 + 1e-9) disc.push_back({dx, dy});
+  }
+  return disc;
+}
+
+// Lays pen pixels along a path: a round tip for wide pens, the dash pattern for thin ones.
+class TStroke {
+ public:
+  TStroke(TMask& mask, const TPen& pen, bool opaqueGaps)
+      : FMask(mask), FWidth(pen.Width()), FOpaqueGaps(opaqueGaps) {
+    if (FWidth <= 1) FDash = DashOf(pen.Style());
+    if (FDash.Count) FLeft = FDash.Runs[0];
+  }
+
+  void Pixel(int x, int y) {
+    if (FWidth > 1) {
+      for (TPoint d : DiscOf(FWidth)) FMask.Plot(x + d.x, y + d.y, TMask::Fore);
+      return;
+    }
+    if (!FDash.Count) {
+      FMask.Plot(x, y, TMask::Fore);
+      return;
+    }
+    bool on = (FRun % 2) == 0;
+    if (on)
+      FMask.Plot(x, y, TMask::Fore);
+    else if (FOpaqueGaps)
+      FMask.Plot(x, y, TMask::Gap);
+    if (--FLeft == 0) {
+      FRun = (FRun + 1) % FDash.Count;
+      FLeft = FDash.Runs[FRun];
+    }
+  }
+
+  // Bresenham from (x0,y0) towards (x1,y1); the end point only when asked.
+  void Line(int x0, int y0, int x1, int y1, bool withEnd) {
+    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+      if (x0 == x1 && y0 == y1) {
+        if (withEnd) Pixel(x0, y0);
+        return;
+      }
+      Pixel(x0, y0);
+      int e2 = 2 * err;
+      if (e2 >= dy) {
+        err += dy;
+        x0 += sx;
+      }
+      if (e2 <= dx) {
+        err += dx;
+        y0 += sy;
+      }
+    }
+  }
+
+ private:
+  TMask& FMask;
+  int FWidth;
+  bool FOpaqueGaps;
+  TDashPattern FDash;
+  int FRun = 0;
+  int FLeft = 0;
+};
+
+// A shape as one inclusive column run per row, rows Top..Top+size-1.
+struct TSpans {
+  int Top = 0;
+  std::vector<std::pair<int, int>> Rows;
+  bool Contains(int x, int y) const {
+    int i = y - Top;
+    if (i < 0 || i >= static_cast<int>(Rows.size())) return false;
+    return x >= Rows[i].first && x <= Rows[i].second;
+  }
+};
+
+// Left (and right) inset of each row of the ellipse inscribed in a w x h box: the pixels whose
+// centres lie inside, but the middle rows always span the box and every row keeps a pixel.
+std::vector<int> EllipseInsets(int w, int h) {
+  std::vector<int> insets(h, 0);
+  double a = w / 2.0, b = h / 2.0;
+  for (int i = 0; i < h; ++i) {
+    double v = (i + 0.5 - b) / b;
+    double hw = a * std::sqrt(std::max(0.0, 1.0 - v * v));
+    int inset = static_cast<int>(std::ceil(a - hw - 0.5 - 1e-9));
+    insets[i] = std::clamp(inset, 0, (w - 1) / 2);
+  }
+  insets[(h - 1) / 2] = 0;
+  insets[h / 2] = 0;
+  return insets;
+}
+
+TSpans RectSpans(const TRect& r) {
+  TSpans s;
+  s.Top = r.Top;
+  s.Rows.assign(std::max(0, r.Height()), {r.Left, r.Right - 1});
+  return s;
+}
+
+TSpans EllipseSpans(const TRect& r) {
+  TSpans s;
+  s.Top = r.Top;
+  if (r.IsEmpty()) return s;
+  std::vector<int> insets = EllipseInsets(r.Width(), r.Height());
+  for (int i = 0; i < r.Height(); ++i) s.Rows.push_back({r.Left + insets[i], r.Right - 1 - insets[i]});
+  return s;
+}
+
+TSpans RoundRectSpans(const TRect& r, int cw, int ch) {
+  cw = std::min(std::abs(cw), r.Width());
+  ch = std::min(std::abs(ch), r.Height());
+  if (cw < 2 || ch < 2) return RectSpans(r);
+  TSpans s;
+  s.Top = r.Top;
+  std::vector<int> corner = EllipseInsets(cw, ch);
+  int h = r.Height();
+  for (int i = 0; i < h; ++i) {
+    int inset = 0;
+    if (i < ch / 2)
+      inset = corner[i];
+    else if (h - 1 - i < ch / 2)
+      inset = corner[ch - 1 - (h - 1 - i)];
+    s.Rows.push_back({r.Left + inset, r.Right - 1 - inset});
+  }
+  return s;
+}
+
+// Pixels of the shape with a 4-neighbour outside it.
+std::vector<TPoint> Boundary(const TSpans& s) {
+  std::vector<TPoint> out;
+  int n = static_cast<int>(s.Rows.size());
+  for (int i = 0; i < n; ++i) {
+    auto [l, r] = s.Rows[i];
+    if (l > r) continue;
+    int y = s.Top + i;
+    if (i == 0 || i == n - 1) {
+      for (int x = l; x <= r; ++x) out.push_back({x, y});
+      continue;
+    }
+    int innerL = std::max({s.Rows[i - 1].first, s.Rows[i + 1].first, l + 1});
+    int innerR = std::min({s.Rows[i - 1].second, s.Rows[i + 1].second, r - 1});
+    if (innerL > innerR) {
+      for (int x = l; x <= r; ++x) out.push_back({x, y});
+      continue;
+    }
+    for (int x = l; x < innerL; ++x) out.push_back({x, y});
+    for (int x = innerR + 1; x <= r; ++x) out.push_back({x, y});
+  }
+  return out;
+}
+
+struct TCentre {
+  double x, y;
+};
+
+TCentre CentreOf(const TRect& r) { return {r.Left + r.Width() / 2.0, r.Top + r.Height() / 2.0}; }
+
+// Counter-clockwise angle on screen (y down) of a pixel centre, 0..2pi.
+double PixelAngle(TCentre c, int x, int y) {
+  double a = std::atan2(-(y + 0.5 - c.y), x + 0.5 - c.x);
+  return a < 0 ? a + 2 * kPi : a;
+}
+
+double PointAngle(TCentre c, double x, double y) {
+  double a = std::atan2(-(y - c.y), x - c.x);
+  return a < 0 ? a + 2 * kPi : a;
+}
+
+// Orders closed outline pixels along the path (by angle, counter-clockwise from `start`), so
+// that dash patterns run along it.
+void SortAlong(std::vector<TPoint>& pts, TCentre c, double start) {
+  std::vector<std::pair<double, TPoint>> keyed;
+  keyed.reserve(pts.size());
+  for (TPoint p : pts) {
+    double a = PixelAngle(c, p.x, p.y) - start;
+    if (a < 0) a += 2 * kPi;
+    keyed.push_back({a, p});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < pts.size(); ++i) pts[i] = keyed[i].second;
+}
+
+// An arc sweep from the start radial counter-clockwise to the end radial; equal radials make a
+// full turn.
+struct TSweep {
+  double Start = 0, Length = 2 * kPi;
+  bool Contains(double angle) const {
+    double d = angle - Start;
+    while (d < 0) d += 2 * kPi;
+    while (d >= 2 * kPi) d -= 2 * kPi;
+    return d <= Length + 1e-9;
+  }
+};
+
+TSweep SweepOf(TCentre c, int x3, int y3, int x4, int y4) {
+  TSweep s;
+  s.Start = PointAngle(c, x3, y3);
+  double end = PointAngle(c, x4, y4);
+  s.Length = end - s.Start;
+  if (s.Length <= 1e-12) s.Length += 2 * kPi;
+  return s;
+}
+
+struct TPointF {
+  double x, y;
+};
+
+// Where the radial at `angle` meets the ellipse inscribed in r.
+TPointF EllipsePoint(const TRect& r, double angle) {
+  TCentre c = CentreOf(r);
+  double a = r.Width() / 2.0, b = r.Height() / 2.0;
+  double dx = std::cos(angle), dy = -std::sin(angle);
+  double den = std::sqrt((dx / a) * (dx / a) + (dy / b) * (dy / b));
+  return {c.x + dx / den, c.y + dy / den};
+}
+
+TPoint Nearest(const std::vector<TPoint>& pts, TPointF p) {
+  TPoint best{};
+  double bestD = 1e300;
+  for (TPoint q : pts) {
+    double d = (q.x + 0.5 - p.x) * (q.x + 0.5 - p.x) + (q.y + 0.5 - p.y) * (q.y + 0.5 - p.y);
+    if (d < bestD) {
+      bestD = d;
+      best = q;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+// ---- TMask -----------------------------------------------------------------------------
+TMask::TMask(const TRect& box, TPoint origin) : FBox(box), FOrigin(origin) {
+  FW = std::max(0, box.Width());
+  FH = std::max(0, box.Height());
+  if (FW <= 0 || FH <= 0) FW = FH = 0;
+  FBits.assign(static_cast<std::size_t>(FW) * FH, None);
+}
+
+void TMask::Span(int y, int x0, int x1, std::uint8_t v) {
+  int sy = y + FOrigin.y - FBox.Top;
+  if (sy < 0 || sy >= FH) return;
+  int a = std::max(x0 + FOrigin.x - FBox.Left, 0), b = std::min(x1 + FOrigin.x - FBox.Left, FW);
+  std::uint8_t* row = &FBits[static_cast<std::size_t>(sy) * FW];
+  for (int i = a; i < b; ++i)
+    if (v == Fore || row[i] == None) row[i] = v;
+}
+
+std::uint8_t TMask::At(int x, int y) const {
+  int sx = x + FOrigin.x - FBox.Left, sy = y + FOrigin.y - FBox.Top;
+  if (sx < 0 || sy < 0 || sx >= FW || sy >= FH) return None;
+  return FBits[static_cast<std::size_t>(sy) * FW + sx];
+}
+
+// ---- pixels and raster operations ------------------------------------------------------
+std::uint32_t SurfacePixel(TColor color) { return PixelOf(ColorToRGB(color)) & 0xFFFFFFu; }
+
+std::uint32_t MixPixel(TPenMode mode, std::uint32_t p, std::uint32_t d) {
+  std::uint32_t r;
+  switch (mode) {
+    case pmBlack: r = 0; break;
+    case pmWhite: r = ~0u; break;
+    case pmNop: r = d; break;
+    case pmNot: r = ~d; break;
+    case pmCopy: r = p; break;
+    case pmNotCopy: r = ~p; break;
+    case pmMergePenNot: r = p | ~d; break;
+    case pmMaskPenNot: r = p & ~d; break;
+    case pmMergeNotPen: r = ~p | d; break;
+    case pmMaskNotPen: r = ~p & d; break;
+    case pmMerge: r = p | d; break;
+    case pmNotMerge: r = ~(p | d); break;
+    case pmMask: r = p & d; break;
+    case pmNotMask: r = ~(p & d); break;
+    case pmXor: r = p ^ d; break;
+    case pmNotXor: r = ~(p ^ d); break;
+    default: r = p; break;
+  }
+  return r & 0xFFFFFFu;
+}
+
+std::uint32_t Rop3Pixel(std::uint8_t rop, std::uint32_t p, std::uint32_t s, std::uint32_t d) {
+  std::uint32_t r = 0;
+  // Bit i of the code is the result for pattern, source and destination bits (i>>2, i>>1, i).
+  for (int i = 0; i < 8; ++i) {
+    if (!(rop & (1u << i))) continue;
+    std::uint32_t term = ((i & 4) ? p : ~p) & ((i & 2) ? s : ~s) & ((i & 1) ? d : ~d);
+    r |= term;
+  }
+  return r & 0xFFFFFFu;
+}
+
+std::uint32_t MonoPixel(std::uint32_t rgb) {
+  int r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+  return (r * 30 + g * 59 + b * 11) >= 128 * 100 ? 0xFFFFFFu : 0u;
+}
+
+bool HatchAt(TBrushStyle style, int x, int y) {
+  int mx = ((x % 8) + 8) % 8, my = ((y % 8) + 8) % 8;
+  switch (style) {
+    case bsHorizontal: return my == 0;
+    case bsVertical: return mx == 0;
+    case bsFDiagonal: return mx == my;
+    case bsBDiagonal: return mx == 7 - my;
+    case bsCross: return mx == 0 || my == 0;
+    case bsDiagCross: return mx == my || mx == 7 - my;
+    default: return true;
+  }
+}
+
+void ApplyMask(const TMask& mask, TTarget& t, const TInk inks[4]) {
+  if (mask.Empty() || !t.Image) return;
+  for (const TRect& clip : t.Clips) {
+    TRect r;
+    if (!IntersectRect(r, clip, mask.Box())) continue;
+    for (int sy = r.Top; sy < r.Bottom; ++sy) {
+      auto* line = reinterpret_cast<QRgb*>(t.Image->scanLine(sy));
+      for (int sx = r.Left; sx < r.Right; ++sx) {
+        std::uint8_t v = mask.AtSurface(sx, sy);
+        if (v == TMask::None) continue;
+        const TInk& ink = inks[v];
+        if (!ink.Used) continue;
+        if (ink.Hatch != bsSolid && !HatchAt(ink.Hatch, sx - t.Origin.x, sy - t.Origin.y)) continue;
+        std::uint32_t p = MixPixel(ink.Mode, ink.Pixel, line[sx] & 0xFFFFFFu);
+        if (t.Mono) p = MonoPixel(p);
+        line[sx] = 0xFF000000u | p;
+      }
+    }
+  }
+}
+
+std::vector<TRect> DisjointRects(const std::vector<TRect>& rects) {
+  std::vector<TRect> out;
+  for (const TRect& add : rects) {
+    std::vector<TRect> pieces{add};
+    for (const TRect& have : out) {
+      std::vector<TRect> next;
+      for (const TRect& p : pieces) {
+        TRect x;
+        if (!IntersectRect(x, p, have)) {
+          next.push_back(p);
+          continue;
+        }
+        if (p.Top < x.Top) next.push_back({p.Left, p.Top, p.Right, x.Top});
+        if (x.Bottom < p.Bottom) next.push_back({p.Left, x.Bottom, p.Right, p.Bottom});
+        if (p.Left < x.Left) next.push_back({p.Left, x.Top, x.Left, x.Bottom});
+        if (x.Right < p.Right) next.push_back({x.Right, x.Top, p.Right, x.Bottom});
+      }
+      pieces.swap(next);
+    }
+    for (const TRect& p : pieces)
+      if (!p.IsEmpty()) out.push_back(p);
+  }
+  return out;
+}
+
+// ---- canvas set-up ---------------------------------------------------------------------
+TCanvas::TCanvas()
+    : FPen(std::make_unique<TPen>()),
+      FBrush(std::make_unique<TBrush>()),
+      FFont(std::make_unique<TFont>()) {}
+
+TCanvas::TCanvas(TBitmap* surface) : TCanvas() { Attach(surface); }
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::Attach(TBitmap* surface, TPoint origin, const TRect* bounds) {
+  FSurface = surface;
+  FOrigin = origin;
+  FHasBounds = bounds != nullptr;
+  if (bounds) FBounds = *bounds;
+  FClipped = false;
+  FClipRects.clear();
+}
+
+void TCanvas::Changing() {
+  if (OnChanging) OnChanging(this);
+}
+
+void TCanvas::Changed() {
+  if (OnChange) OnChange(this);
+}
+
+bool TCanvasAccess::Target(const TCanvas& c, TTarget& t) {
+  if (!c.FSurface || c.FSurface->Empty()) return false;
+  QImage& image = ImageOf(*c.FSurface);
+  t.Image = &image;
+  t.Mono = c.FSurface->Monochrome();
+  t.Origin = c.FOrigin;
+  TRect whole{0, 0, image.width(), image.height()};
+  TRect limit = whole;
+  if (c.FHasBounds && !IntersectRect(limit, whole, c.FBounds)) return false;
+  t.Clips.clear();
+  if (c.FClipped) {
+    for (const TRect& r : c.FClipRects) {
+      TRect x;
+      if (IntersectRect(x, r, limit)) t.Clips.push_back(x);
+    }
+  } else {
+    t.Clips.push_back(limit);
+  }
+  if (t.Clips.empty()) return false;
+  t.Bounds = t.Clips[0];
+  for (const TRect& r : t.Clips) UnionRect(t.Bounds, t.Bounds, r);
+  return true;
+}
+
+const QImage* TCanvasAccess::SourceImage(const TCanvas& c, TPoint& origin) {
+  if (!c.FSurface || c.FSurface->Empty()) return nullptr;
+  origin = c.FOrigin;
+  return &ImageOf(*c.FSurface);
+}
+
+TRect TCanvas::ClipRect() const {
+  TTarget t;
+  if (!TCanvasAccess::Target(*this, t)) return {};
+  TRect r = t.Bounds;
+  OffsetRect(r, -FOrigin.x, -FOrigin.y);
+  return r;
+}
+
+void TCanvas::SetClipRect(const TRect& r) {
+  TRect s = r;
+  OffsetRect(s, FOrigin.x, FOrigin.y);
+  FClipped = true;
+  FClipRects.clear();
+  if (!s.IsEmpty()) FClipRects.push_back(s);
+}
+
+void TCanvas::IntersectClipRect(const TRect& r) {
+  TRect s = r;
+  OffsetRect(s, FOrigin.x, FOrigin.y);
+  if (!FClipped) {
+    SetClipRect(r);
+    return;
+  }
+  std::vector<TRect> kept;
+  for (const TRect& c : FClipRects) {
+    TRect x;
+    if (IntersectRect(x, c, s)) kept.push_back(x);
+  }
+  FClipRects.swap(kept);
+}
+
+void TCanvas::SelectClipRgn(const TRegion* region) {
+  FClipRects.clear();
+  FClipped = region != nullptr;
+  if (!region) return;
+  std::vector<TRect> rects = region->Rects();
+  for (TRect& r : rects) OffsetRect(r, FOrigin.x, FOrigin.y);
+  FClipRects = DisjointRects(rects);
+}
+
+// ---- shapes ----------------------------------------------------------------------------
+namespace {
+
+// The inks of a shape: pen (Fore), brush (Back) and, for dashed pens over a solid brush, the
+// gaps in the brush colour (Gap). Shapes mix both with the pen mode.
+void ShapeInks(const TPen& pen, const TBrush& brush, TInk inks[4]) {
+  inks[TMask::Fore] = {pen.Style() != psClear, SurfacePixel(pen.Color()), pen.Mode(), bsSolid};
+  inks[TMask::Back] = {brush.Style() != bsClear, SurfacePixel(brush.Color()), pen.Mode(),
+                       brush.Style()};
+  inks[TMask::Gap] = {brush.Style() == bsSolid, SurfacePixel(brush.Color()), pen.Mode(), bsSolid};
+}
+
+// Mask box for a primitive: its extent (canvas coordinates) grown by the pen, cut to the clip.
+TRect MaskBox(const TTarget& t, TRect extent, int penWidth) {
+  InflateRect(extent, penWidth + 1, penWidth + 1);
+  OffsetRect(extent, t.Origin.x, t.Origin.y);
+  TRect box;
+  IntersectRect(box, extent, t.Bounds);
+  return box;
+}
+
+void FillSpans(TMask& m, const TSpans& s) {
+  for (std::size_t i = 0; i < s.Rows.size(); ++i)
+    m.Span(s.Top + static_cast<int>(i), s.Rows[i].first, s.Rows[i].second + 1, TMask::Back);
+}
+
+bool Dashed(const TPen& pen) { return pen.Width() <= 1 && DashOf(pen.Style()).Count > 0; }
+
+// The box a wide inside-frame pen's path runs on, so that the pen stays within r.
+TRect PathBox(const TPen& pen, TRect r) {
+  if (pen.Style() == psInsideFrame && pen.Width() > 1) {
+    int w = pen.Width();
+    r = {r.Left + w / 2, r.Top + w / 2, r.Right - (w - 1) / 2, r.Bottom - (w - 1) / 2};
+  }
+  return r;
+}
+
+}  // namespace
+
+void TCanvas::LineTo(int x, int y) {
+  Changing();
+  TTarget t;
+  if (FPen->Style() != psClear && TCanvasAccess::Target(*this, t)) {
+    TMask m(MaskBox(t, Normalized(FPenPos.x, FPenPos.y, x, y), FPen->Width()), t.Origin);
+    TStroke stroke(m, *FPen, FBrush->Style() == bsSolid);
+    stroke.Line(FPenPos.x, FPenPos.y, x, y, FPen->Width() > 1);
+    TInk inks[4];
+    ShapeInks(*FPen, *FBrush, inks);
+    ApplyMask(m, t, inks);
+  }
+  FPenPos = {x, y};
+  Changed();
+}
+
+void TCanvas::Polyline(const std::vector<TPoint>& pts) {
+  if (pts.empty()) return;
+  Changing();
+  TTarget t;
+  if (FPen->Style() != psClear && pts.size() > 1 && TCanvasAccess::Target(*this, t)) {
+    TRect ext{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
+    for (TPoint p : pts) UnionRect(ext, ext, Normalized(p.x, p.y, p.x + 1, p.y + 1));
+    TMask m(MaskBox(t, ext, FPen->Width()), t.Origin);
+    TStroke stroke(m, *FPen, FBrush->Style() == bsSolid);
+    for (std::size_t i = 1; i < pts.size(); ++i)
+      stroke.Line(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y,
+                  FPen->Width() > 1 && i + 1 == pts.size());
+    TInk inks[4];
+    ShapeInks(*FPen, *FBrush, inks);
+    ApplyMask(m, t, inks);
+  }
+  Changed();
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& pts) {
+  if (pts.empty()) return;
+  Changing();
+  TTarget t;
+  if (TCanvasAccess::Target(*this, t)) {
+    TRect ext{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
+    for (TPoint p : pts) UnionRect(ext, ext, Normalized(p.x, p.y, p.x + 1, p.y + 1));
+    TMask m(MaskBox(t, ext, FPen->Width()), t.Origin);
+    if (FPen->Style() != psClear) {
+      TStroke stroke(m, *FPen, FBrush->Style() == bsSolid);
+      for (std::size_t i = 0; i < pts.size(); ++i) {
+        TPoint a = pts[i], b = pts[(i + 1) % pts.size()];
+        stroke.Line(a.x, a.y, b.x, b.y, pts.size() == 1);
+      }
+    }
+    if (FBrush->Style() != bsClear) {
+      // Alternate fill sampled at pixel centres, vertices on pixel corners.
+      int y0 = std::max(ext.Top, m.Box().Top - t.Origin.y);
+      int y1 = std::min(ext.Bottom, m.Box().Bottom - t.Origin.y);
+      std::vector<double> xs;
+      for (int y = y0; y < y1; ++y) {
+        double yc = y + 0.5;
+        xs.clear();
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+          TPoint a = pts[i], b = pts[(i + 1) % pts.size()];
+          if (a.y == b.y) continue;
+          if (yc < std::min(a.y, b.y) || yc >= std::max(a.y, b.y)) continue;
+          xs.push_back(a.x + (yc - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+          int xa = static_cast<int>(std::ceil(xs[i] - 0.5));
+          int xb = static_cast<int>(std::ceil(xs[i + 1] - 0.5));
+          m.Span(y, xa, xb, TMask::Back);
+        }
+      }
+    }
+    TInk inks[4];
+    ShapeInks(*FPen, *FBrush, inks);
+    ApplyMask(m, t, inks);
+  }
+  Changed();
+}
+
+namespace {
+
+// Outline, then interior, of a closed shape given by its spans on the pen's path box.
+void DrawClosedShape(TMask& m, const TPen& pen, const TBrush& brush, const TSpans& path,
+                     const TSpans& fill, TCentre centre) {
+  if (pen.Style() != psClear) {
+    std::vector<TPoint> outline = Boundary(path);
+    if (Dashed(pen)) SortAlong(outline, centre, 0.75 * 2 * kPi);
+    TStroke stroke(m, pen, brush.Style() == bsSolid);
+    for (TPoint p : outline) stroke.Pixel(p.x, p.y);
+  }
+  if (brush.Style() != bsClear) FillSpans(m, fill);
+}
+
+}  // namespace
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  Changing();
+  TRect r = Normalized(x1, y1, x2, y2);
+  TTarget t;
+  if (!r.IsEmpty() && TCanvasAccess::Target(*this, t)) {
+    TMask m(MaskBox(t, r, FPen->Width()), t.Origin);
+    TRect p = PathBox(*FPen, r);
+    DrawClosedShape(m, *FPen, *FBrush, RectSpans(p), RectSpans(p), CentreOf(p));
+    TInk inks[4];
+    ShapeInks(*FPen, *FBrush, inks);
+    ApplyMask(m, t, inks);
+  }
+  Changed();
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cw, int ch) {
+  Changing();
+  TRect r = Normalized(x1, y1, x2, y2);
+  TTarget t;
+  if (!r.IsEmpty() && TCanvasAccess::Target(*this, t)) {
+    TMask m(MaskBox(t, r, FPen->Width()), t.Origin);
+    TRect p = PathBox(*FPen, r);
+    TSpans s = RoundRectSpans(p, cw, ch);
+    DrawClosedShape(m, *FPen, *FBrush, s, s, CentreOf(p));
+    TInk inks[4];
+    ShapeInks(*FPen, *FBrush, inks);
+    ApplyMask(m, t, inks);
+  }
+  Changed();
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  Changing();
+  TRect r = Normalized(x1, y1, x2, y2);
+  TTarget t;
+  if (!r.IsEmpty() && TCanvasAccess::Target(*this, t)) {
+    TMask m(MaskBox(t, r, FPen->Width()), t.Origin);
+    TRect p = PathBox(*FPen, r);
+    TSpans s = EllipseSpans(p);
+    DrawClosedShape(m, *FPen, *FBrush, s, s, CentreOf(p));
+    TInk inks[4];
+    ShapeInks(*FPen, *FBrush, inks);
+    ApplyMask(m, t, inks);
+  }
+  Changed();
+}
+
+namespace {
+
+enum class TArcKind { Arc, Pie, Chord };
+
+void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x4, int y4) {
+  TTarget t;
+  if (r.IsEmpty() || !TCanvasAccess::Target(*canvas, t)) return;
+  const TPen& pen = *canvas->Pen();
+  const TBrush& brush = *canvas->Brush();
+  TMask m(MaskBox(t, r, pen.Width()), t.Origin);
+  TRect box = PathBox(pen, r);
+  if (box.IsEmpty()) return;
+  TCentre c = CentreOf(box);
+  TSweep sweep = SweepOf(c, x3, y3, x4, y4);
+  TSpans spans = EllipseSpans(box);
+  std::vector<TPoint> ring = Boundary(spans);
+  std::vector<TPoint> arc;
+  for (TPoint p : ring)
+    if (sweep.Contains(PixelAngle(c, p.x, p.y))) arc.push_back(p);
+  SortAlong(arc, c, sweep.Start);
+  bool full = sweep.Length >= 2 * kPi - 1e-9;
+  TPointF e1 = EllipsePoint(box, sweep.Start), e2 = EllipsePoint(box, sweep.Start + sweep.Length);
+  TPoint p1 = Nearest(ring, e1), p2 = Nearest(ring, e2);
+  TPoint mid{box.Left + (box.Width() - 1) / 2, box.Top + (box.Height() - 1) / 2};
+
+  if (pen.Style() != psClear) {
+    TStroke stroke(m, pen, brush.Style() == bsSolid);
+    for (TPoint p : arc) stroke.Pixel(p.x, p.y);
+    if (kind == TArcKind::Pie && !full) {
+      stroke.Line(p2.x, p2.y, mid.x, mid.y, false);
+      stroke.Line(mid.x, mid.y, p1.x, p1.y, false);
+    } else if (kind == TArcKind::Chord && !full) {
+      stroke.Line(p2.x, p2.y, p1.x, p1.y, false);
+    }
+  }
+  if (kind != TArcKind::Arc && brush.Style() != bsClear) {
+    TPointF em = EllipsePoint(box, sweep.Start + sweep.Length / 2);
+    double arcSide = (e2.x - e1.x) * (em.y - e1.y) - (e2.y - e1.y) * (em.x - e1.x);
+    for (std::size_t i = 0; i < spans.Rows.size(); ++i) {
+      int y = spans.Top + static_cast<int>(i);
+      for (int x = spans.Rows[i].first; x <= spans.Rows[i].second; ++x) {
+        bool in;
+        if (full) {
+          in = true;
+        } else if (kind == TArcKind::Pie) {
+          in = (x == mid.x && y == mid.y) || sweep.Contains(PixelAngle(c, x, y));
+        } else {
+          double side = (e2.x - e1.x) * (y + 0.5 - e1.y) - (e2.y - e1.y) * (x + 0.5 - e1.x);
+          in = side * arcSide >= 0;
+        }
+        if (in) m.Plot(x, y, TMask::Back);
+      }
+    }
+  }
+  TInk inks[4];
+  ShapeInks(pen, brush, inks);
+  if (kind == TArcKind::Arc) inks[TMask::Back].Used = false;
+  ApplyMask(m, t, inks);
+}
+
+}  // namespace
+
+void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Changing();
+  DrawArcShape(this, TArcKind::Arc, Normalized(x1, y1, x2, y2), x3, y3, x4, y4);
+  Changed();
+}
+
+void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Changing();
+  DrawArcShape(this, TArcKind::Pie, Normalized(x1, y1, x2, y2), x3, y3, x4, y4);
+  Changed();
+}
+
+void TCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Changing();
+  DrawArcShape(this, TArcKind::Chord, Normalized(x1, y1, x2, y2), x3, y3, x4, y4);
+  Changed();
+}
+
+void TCanvas::FillRect(const TRect& r) {
+  Changing();
+  TTarget t;
+  if (FBrush->Style() != bsClear && !r.IsEmpty() && TCanvasAccess::Target(*this, t)) {
+    TMask m(MaskBox(t, r, 0), t.Origin);
+    FillSpans(m, RectSpans(r));
+    TInk inks[4];
+    inks[TMask::Back] = {true, SurfacePixel(FBrush->Color()), pmCopy, FBrush->Style()};
+    ApplyMask(m, t, inks);
+  }
+  Changed();
+}
+
+void TCanvas::FrameRect(const TRect& r) {
+  Changing();
+  TTarget t;
+  if (!r.IsEmpty() && TCanvasAccess::Target(*this, t)) {
+    TMask m(MaskBox(t, r, 0), t.Origin);
+    for (TPoint p : Boundary(RectSpans(r))) m.Plot(p.x, p.y, TMask::Back);
+    TInk inks[4];
+    inks[TMask::Back] = {true, SurfacePixel(FBrush->Color()), pmCopy, bsSolid};
+    ApplyMask(m, t, inks);
+  }
+  Changed();
+}
+
+void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
+  Changing();
+  TTarget t;
+  if (FBrush->Style() != bsClear && TCanvasAccess::Target(*this, t)) {
+    const QImage& img = *t.Image;
+    TMask m(t.Bounds, t.Origin);
+    std::uint32_t key = SurfacePixel(color);
+    auto inside = [&](int cx, int cy) {  // canvas coordinates
+      int sx = cx + t.Origin.x, sy = cy + t.Origin.y;
+      if (!PtInRect(t.Bounds, {sx, sy})) return false;
+      std::uint32_t p = reinterpret_cast<const QRgb*>(img.constScanLine(sy))[sx] & 0xFFFFFFu;
+      return style == fsSurface ? p == key : p != key;
+    };
+    std::vector<TPoint> stack;
+    if (inside(x, y)) stack.push_back({x, y});
+    while (!stack.empty()) {
+      TPoint p = stack.back();
+      stack.pop_back();
+      if (m.At(p.x, p.y) != TMask::None || !inside(p.x, p.y)) continue;
+      int l = p.x, r = p.x;
+      while (inside(l - 1, p.y) && m.At(l - 1, p.y) == TMask::None) --l;
+      while (inside(r + 1, p.y) && m.At(r + 1, p.y) == TMask::None) ++r;
+      m.Span(p.y, l, r + 1, TMask::Back);
+      for (int dy : {-1, 1})
+        for (int cx = l; cx <= r; ++cx)
+          if (m.At(cx, p.y + dy) == TMask::None && inside(cx, p.y + dy))
+            stack.push_back({cx, p.y + dy});
+    }
+    TInk inks[4];
+    inks[TMask::Back] = {true, SurfacePixel(FBrush->Color()), pmCopy, FBrush->Style()};
+    ApplyMask(m, t, inks);
+  }
+  Changed();
+}
+
+TColor TCanvas::Pixels(int x, int y) const {
+  TTarget t;
+  if (!TCanvasAccess::Target(*this, t)) return -1;
+  TPoint s{x + t.Origin.x, y + t.Origin.y};
+  for (const TRect& c : t.Clips)
+    if (PtInRect(c, s))
+      return ColorOfPixel(reinterpret_cast<const QRgb*>(t.Image->constScanLine(s.y))[s.x]);
+  return -1;
+}
+
+void TCanvas::SetPixels(int x, int y, TColor color) {
+  Changing();
+  TTarget t;
+  if (TCanvasAccess::Target(*this, t)) {
+    TPoint s{x + t.Origin.x, y + t.Origin.y};
+    for (const TRect& c : t.Clips) {
+      if (!PtInRect(c, s)) continue;
+      std::uint32_t p = SurfacePixel(color);
+      if (t.Mono) p = MonoPixel(p);
+      reinterpret_cast<QRgb*>(t.Image->scanLine(s.y))[s.x] = 0xFF000000u | p;
+      break;
+    }
+  }
+  Changed();
+}
+
+}  // namespace korvan

@@ -1,0 +1,138 @@
+// Block transfers: copies between surfaces with ROP3 codes, nearest-neighbour stretching and
+// colour-keyed transparency.
+#include <algorithm>
+#include <cstring>
+
+#include "classlib/graphics/bitmap_p.h"
+#include "classlib/graphics/canvas_p.h"
+
+namespace korvan {
+
+namespace {
+
+std::uint8_t RopIndex(TCopyMode rop) { return static_cast<std::uint8_t>((rop >> 16) & 0xFF); }
+
+bool UsesSource(std::uint8_t rop) { return ((rop >> 2) & 0x33) != (rop & 0x33); }
+
+}  // namespace
+
+void BlitImage(TCanvas& canvas, const TRect& dest, const QImage& src, const TRect& srcRect,
+               TCopyMode rop, TBlitKey key, std::uint32_t keyPixel) {
+  TTarget t;
+  if (!TCanvasAccess::Target(canvas, t)) return;
+  int dw = dest.Right - dest.Left, dh = dest.Bottom - dest.Top;
+  int sw = srcRect.Right - srcRect.Left, sh = srcRect.Bottom - srcRect.Top;
+  if (dw == 0 || dh == 0) return;
+  std::uint8_t code = RopIndex(rop);
+  bool needSource = UsesSource(code) || key != TBlitKey::None;
+  if (needSource && (sw == 0 || sh == 0 || src.isNull())) return;
+  bool mirrorX = (dw < 0) != (sw < 0), mirrorY = (dh < 0) != (sh < 0);
+  TRect d = {std::min(dest.Left, dest.Right), std::min(dest.Top, dest.Bottom),
+             std::max(dest.Left, dest.Right), std::max(dest.Top, dest.Bottom)};
+  int sx0 = std::min(srcRect.Left, srcRect.Right), sy0 = std::min(srcRect.Top, srcRect.Bottom);
+  sw = std::abs(sw);
+  sh = std::abs(sh);
+  dw = d.Width();
+  dh = d.Height();
+
+  // A private copy of the source keeps overlapping copies within one surface correct.
+  QImage source;
+  if (needSource) {
+    source = src.copy(sx0, sy0, sw, sh);
+    if (key == TBlitKey::Alpha)
+      source = source.convertToFormat(QImage::Format_ARGB32);
+    else if (source.format() != QImage::Format_RGB32)
+      source = source.convertToFormat(QImage::Format_RGB32);
+  }
+  // Columns of the source outside its image are not copied.
+  auto inSource = [&](int sx, int sy) {
+    return sx0 + sx >= 0 && sy0 + sy >= 0 && sx0 + sx < src.width() && sy0 + sy < src.height();
+  };
+  std::vector<int> colMap(dw);
+  for (int i = 0; i < dw; ++i) {
+    int k = static_cast<int>((static_cast<std::int64_t>(2 * i + 1) * sw) / (2 * dw));
+    colMap[i] = mirrorX ? sw - 1 - k : k;
+  }
+  std::uint32_t pat = SurfacePixel(canvas.Brush()->Color());
+  TRect ds = d;
+  OffsetRect(ds, t.Origin.x, t.Origin.y);
+  for (const TRect& clip : t.Clips) {
+    TRect r;
+    if (!IntersectRect(r, clip, ds)) continue;
+    for (int y = r.Top; y < r.Bottom; ++y) {
+      int j = y - ds.Top;
+      int k = static_cast<int>((static_cast<std::int64_t>(2 * j + 1) * sh) / (2 * dh));
+      int srow = mirrorY ? sh - 1 - k : k;
+      auto* line = reinterpret_cast<QRgb*>(t.Image->scanLine(y));
+      const QRgb* sline = needSource ? reinterpret_cast<const QRgb*>(source.constScanLine(srow))
+                                     : nullptr;
+      if (needSource && code == 0xCC && key == TBlitKey::None && !t.Mono && sw == dw && !mirrorX &&
+          inSource(colMap[r.Left - ds.Left], srow) &&
+          inSource(colMap[r.Right - 1 - ds.Left], srow)) {
+        std::memcpy(line + r.Left, sline + colMap[r.Left - ds.Left],
+                    static_cast<std::size_t>(r.Width()) * sizeof(QRgb));
+        continue;
+      }
+      for (int x = r.Left; x < r.Right; ++x) {
+        std::uint32_t s = 0;
+        if (needSource) {
+          int scol = colMap[x - ds.Left];
+          if (!inSource(scol, srow)) continue;
+          QRgb sp = sline[scol];
+          if (key == TBlitKey::Alpha && qAlpha(sp) < 128) continue;
+          s = sp & 0xFFFFFFu;
+          if (key == TBlitKey::Color && s == keyPixel) continue;
+        }
+        std::uint32_t p = Rop3Pixel(code, pat, s, line[x] & 0xFFFFFFu);
+        if (t.Mono) p = MonoPixel(p);
+        line[x] = 0xFF000000u | p;
+      }
+    }
+  }
+}
+
+void TCanvas::StretchBlt(const TRect& dest, const TCanvas* source, const TRect& sourceRect,
+                         TCopyMode rop) {
+  Changing();
+  TPoint so;
+  const QImage* img = source ? TCanvasAccess::SourceImage(*source, so) : nullptr;
+  TRect sr = sourceRect;
+  OffsetRect(sr, so.x, so.y);
+  static const QImage kNone;
+  BlitImage(*this, dest, img ? *img : kNone, sr, rop);
+  Changed();
+}
+
+void TCanvas::BitBlt(int x, int y, int w, int h, const TCanvas* source, int sx, int sy,
+                     TCopyMode rop) {
+  StretchBlt(Bounds(x, y, w, h), source, Bounds(sx, sy, w, h), rop);
+}
+
+void TCanvas::CopyRect(const TRect& dest, const TCanvas* source, const TRect& sourceRect) {
+  StretchBlt(dest, source, sourceRect, FCopyMode);
+}
+
+void TCanvas::BrushCopy(const TRect& dest, const TBitmap* bitmap, const TRect& sourceRect,
+                        TColor transparent) {
+  if (!bitmap || bitmap->Empty()) return;
+  Changing();
+  BlitImage(*this, dest, ImageOf(*bitmap), sourceRect, cmSrcCopy, TBlitKey::Color,
+            SurfacePixel(transparent));
+  Changed();
+}
+
+void TCanvas::Draw(int x, int y, const TGraphic* graphic) {
+  if (!graphic || graphic->Empty()) return;
+  Changing();
+  graphic->DrawOn(this, Bounds(x, y, graphic->Width(), graphic->Height()));
+  Changed();
+}
+
+void TCanvas::StretchDraw(const TRect& r, const TGraphic* graphic) {
+  if (!graphic || graphic->Empty()) return;
+  Changing();
+  graphic->DrawOn(this, r);
+  Changed();
+}
+
+}  // namespace korvan

@@ -1,0 +1,93 @@
+// Internals shared by the canvas sources: the coverage mask that every primitive fills before it
+// touches the surface (so each pixel is written once per primitive), the resolved drawing
+// target and the per-pixel mix and raster operations.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <cstdint>
+#include <vector>
+
+#include "classlib/graphics/graphics.h"
+
+namespace korvan {
+
+// Coverage of one primitive over a surface rectangle. Fore (pen, glyph) wins over the others;
+// Back (brush, text background) and Gap (dash gaps) only fill untouched pixels.
+class TMask {
+ public:
+  enum : std::uint8_t { None = 0, Fore = 1, Back = 2, Gap = 3 };
+
+  // box: the surface rectangle that may be touched; origin: canvas point (0,0) on the surface.
+  TMask(const TRect& box, TPoint origin);
+
+  void Plot(int x, int y, std::uint8_t v) {  // canvas coordinates
+    int sx = x + FOrigin.x - FBox.Left, sy = y + FOrigin.y - FBox.Top;
+    if (sx < 0 || sy < 0 || sx >= FW || sy >= FH) return;
+    std::uint8_t& c = FBits[static_cast<std::size_t>(sy) * FW + sx];
+    if (v == Fore || c == None) c = v;
+  }
+  void Span(int y, int x0, int x1, std::uint8_t v);  // columns x0..x1-1
+  std::uint8_t At(int x, int y) const;               // canvas coordinates; None outside
+  std::uint8_t AtSurface(int sx, int sy) const {
+    return FBits[static_cast<std::size_t>(sy - FBox.Top) * FW + (sx - FBox.Left)];
+  }
+  const TRect& Box() const { return FBox; }
+  TPoint Origin() const { return FOrigin; }
+  bool Empty() const { return FW <= 0 || FH <= 0; }
+  std::uint8_t* Row(int sy) { return &FBits[static_cast<std::size_t>(sy - FBox.Top) * FW]; }
+
+ private:
+  TRect FBox;
+  TPoint FOrigin;
+  int FW = 0, FH = 0;
+  std::vector<std::uint8_t> FBits;
+};
+
+// How a mask value is written: a colour in surface order (0x00RRGGBB), the mix mode, and a
+// hatch style for brush fills (bsSolid = every pixel).
+struct TInk {
+  bool Used = false;
+  std::uint32_t Pixel = 0;
+  TPenMode Mode = pmCopy;
+  TBrushStyle Hatch = bsSolid;
+};
+
+// The surface a canvas draws on now, with its clip as disjoint surface rectangles.
+struct TTarget {
+  QImage* Image = nullptr;
+  bool Mono = false;
+  TPoint Origin;
+  std::vector<TRect> Clips;
+  TRect Bounds;  // union of Clips
+};
+
+std::uint32_t SurfacePixel(TColor color);  // resolves system colours
+std::uint32_t MixPixel(TPenMode mode, std::uint32_t pen, std::uint32_t dst);
+std::uint32_t Rop3Pixel(std::uint8_t rop, std::uint32_t pat, std::uint32_t src, std::uint32_t dst);
+std::uint32_t MonoPixel(std::uint32_t rgb);  // black or white
+bool HatchAt(TBrushStyle style, int x, int y);
+
+// Writes mask values 1..3 with inks[1..3]; inks[0] is unused.
+void ApplyMask(const TMask& mask, TTarget& target, const TInk inks[4]);
+
+// Rectangles that cover the same pixels as the given ones without overlapping.
+std::vector<TRect> DisjointRects(const std::vector<TRect>& rects);
+
+// Font resolution: the Qt font for a TFont, never anti-aliased.
+QFont QtFontOf(const TFont& font);
+
+// Block transfer of srcRect of an image to dest (canvas coordinates), nearest neighbour when
+// sizes differ, mirrored when exactly one of the two has a negative extent. Pixels equal to
+// keyPixel (Color) or less than half opaque (Alpha) are left out.
+enum class TBlitKey { None, Color, Alpha };
+void BlitImage(TCanvas& canvas, const TRect& dest, const QImage& src, const TRect& srcRect,
+               TCopyMode rop, TBlitKey key = TBlitKey::None, std::uint32_t keyPixel = 0);
+
+class TCanvasAccess {
+ public:
+  static bool Target(const TCanvas& canvas, TTarget& target);
+  static const QImage* SourceImage(const TCanvas& canvas, TPoint& origin);
+};
+
+}  // namespace korvan
