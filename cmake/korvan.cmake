@@ -19,3 +19,4 @@ function(korvan_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KORVAN_ARTIFACTS=${CMAKE_BINARY_DIR}/artifacts;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1"
     TIMEOUT 600)
 endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/resources.cmake)
