@@ -30,6 +30,8 @@ class TBackend {
   virtual void SetNativeBounds(HWND form, const TRect& screenRect) = 0;
   // Shows the form's composed image (whole window, frame included).
   virtual void Present(HWND form, const TPixelView& image) = 0;
+  // False when nothing is shown, so the loop need not compose images for Present.
+  virtual bool PresentsImages() const { return true; }
   virtual void SetNativeCapture(HWND form) = 0;  // 0 releases
   virtual void SetNativeCursor(int cursor) = 0;
   virtual void ConfineCursor(const TRect* screenRect) = 0;  // nullptr frees
@@ -50,6 +52,7 @@ class THeadlessBackend : public TBackend {
   void SetNativeTitle(HWND form, const std::string& title) override;
   void SetNativeBounds(HWND form, const TRect& screenRect) override;
   void Present(HWND form, const TPixelView& image) override;
+  bool PresentsImages() const override { return false; }
   void SetNativeCapture(HWND form) override;
   void SetNativeCursor(int cursor) override;
   void ConfineCursor(const TRect* screenRect) override;

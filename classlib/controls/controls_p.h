@@ -1,0 +1,16 @@
+// Shared state of the controls layer's translation units: focus, the input router's memory of
+// controls, and the paint list. Not for components.
+#pragma once
+
+#include "classlib/controls/controls.h"
+
+namespace korvan::controls_detail {
+
+TWinControl* FocusedControl();
+// Moves the keyboard focus, sending WM_KILLFOCUS and WM_SETFOCUS.
+void ChangeFocus(TWinControl* Control);
+// A dying control leaves the router (hover, double-click memory) and the capture.
+void ForgetControl(TControl* Control);
+void RouterForget(TControl* Control);
+
+}  // namespace korvan::controls_detail

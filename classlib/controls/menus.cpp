@@ -1,0 +1,7 @@
+#include "classlib/controls/menus.h"
+
+namespace korvan {
+
+KORVAN_PUBLISHED(TPopupMenu) {}
+
+}  // namespace korvan

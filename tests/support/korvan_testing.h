@@ -1,0 +1,68 @@
+// Test support for controls and components: an application fixture on the manual clock, a
+// form host with input simulation (press, move, release, click, double click, wheel, keys) and
+// pixel probes that explain a failure and leave a PNG of the image in $KORVAN_ARTIFACTS.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "classlib/controls/controls.h"
+#include "classlib/controls/forms.h"
+
+namespace korvan::testing {
+
+// Fresh loop state per test: manual clock at 0, no timers, no keys held, scripted dialogs.
+class AppFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+// A shown form of the given client size (frameless by default, so window and client
+// coordinates agree) and input delivered through the back end's one input path.
+class FormHost {
+ public:
+  explicit FormHost(int ClientWidth = 200, int ClientHeight = 150, TFormBorderStyle Style = bsNone);
+  ~FormHost();
+  FormHost(const FormHost&) = delete;
+  FormHost& operator=(const FormHost&) = delete;
+
+  TForm* Form() const { return FForm; }
+  TForm* operator->() const { return FForm; }
+
+  // Positions are client coordinates of Target (the form when nullptr).
+  void Press(TControl* Target, int X, int Y, TMouseButton Button = mbLeft, TShiftState Modifiers = {});
+  void Move(TControl* Target, int X, int Y, TShiftState Modifiers = {});
+  void Release(TControl* Target, int X, int Y, TMouseButton Button = mbLeft, TShiftState Modifiers = {});
+  void Click(TControl* Target, int X, int Y, TMouseButton Button = mbLeft, TShiftState Modifiers = {});
+  void DoubleClick(TControl* Target, int X, int Y, TMouseButton Button = mbLeft, TShiftState Modifiers = {});
+  void Wheel(int Delta, TShiftState Modifiers = {});
+  // Key down and up; Type also sends the characters of the text.
+  void Key(Word VirtKey, TShiftState Modifiers = {});
+  void Type(const std::string& Text);
+
+  // One pass of the loop (paint phase included).
+  void Process();
+  // The form's composed image after a pass of the loop.
+  TBitmap* Image();
+  // The composed pixel at a client point of Target, resolved to RGB.
+  TColor PixelAt(TControl* Target, int X, int Y);
+
+ private:
+  TPoint WindowPoint(TControl* Target, int X, int Y) const;
+  TForm* FForm;
+};
+
+// Passes when the pixel has the colour (system colours resolved); else names the place, both
+// colours and the PNG left in $KORVAN_ARTIFACTS.
+::testing::AssertionResult PixelIs(TBitmap* Image, int X, int Y, TColor Expected);
+// The same for a client point of a control on a hosted form.
+::testing::AssertionResult PixelIs(FormHost& Host, TControl* Target, int X, int Y, TColor Expected);
+// Writes the image as <test name>[-Suffix].png into $KORVAN_ARTIFACTS and returns the path
+// ("" when the variable is not set).
+std::string DumpImage(TBitmap* Image, const std::string& Suffix = "");
+
+std::string ColorText(TColor Color);
+
+}  // namespace korvan::testing
