@@ -1,0 +1,371 @@
+// The round pointer meters. TCustomMeter is the value model they share: a measured value with
+// damping, scale bounds, three coloured bands, limits and a trip value raising events, a peak
+// pointer, range markers, two LEDs and a segment readout. Each meter adds its own dial.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "classlib/backend/messages.h"
+#include "classlib/components/properties.h"
+#include "classlib/graphics/graphics.h"
+#include "classlib/rtl/types.h"
+#include "foundation/korvan.h"
+#include "foundation/korvan_types.h"
+
+namespace korvan {
+
+class TDigDisplay;
+
+enum TOrient90 { orTopLeft, orTopRight, orBottomLeft, orBottomRight };
+KORVAN_ENUM_INFO(TOrient90, orTopLeft, orTopRight, orBottomLeft, orBottomRight)
+
+using TPointerPoly = std::array<TPoint, 3>;
+
+// Value model of the pointer meters. Writers clamp as the meters expect and redraw at once
+// once the meter has painted; DrawValue runs the value path (damping, range, events, peak,
+// readout, pointers). A heir lays out its dial in DrawDial and gives its sweep; the damping and
+// blink ticks come from the shared tick service.
+class TCustomMeter : public TKorvanBase {
+  KORVAN_CLASS(TCustomMeter, TKorvanBase)
+
+ public:
+  explicit TCustomMeter(TComponent* AOwner);
+  ~TCustomMeter() override;
+
+  static constexpr double kBoundLimit = 1000;  // |ValueStart|, |ValueEnd| at most this
+  static constexpr int kMaxDamping = 10;
+  static constexpr int kMaxDampPeak = 1000;
+  static constexpr int kMaxScalaPart = 20;
+  static constexpr int kMaxScalaPsub = 20;
+  static constexpr TColor kLedDarkMask = static_cast<TColor>(0xFF606060);
+
+  // ---- properties: look
+  TColor ColScala() const { return FColScala; }
+  void SetColScala(TColor v);
+  TColor ColShape() const { return FColShape; }
+  void SetColShape(TColor v);
+  TColor ColMin() const { return FColMin; }
+  void SetColMin(TColor v);
+  TColor ColMid() const { return FColMid; }
+  void SetColMid(TColor v);
+  TColor ColMax() const { return FColMax; }
+  void SetColMax(TColor v);
+  TColor ColDBack() const { return FColDBack; }
+  void SetColDBack(TColor v);
+  TColor ColDRand() const { return FColDRand; }
+  void SetColDRand(TColor v);
+  TColor ColDisplay() const { return FColDisplay; }
+  void SetColDisplay(TColor v);
+  TColor ColPointer() const { return FColPointer; }
+  void SetColPointer(TColor v);
+  TColor ColPeakPtr() const { return FColPeakPtr; }
+  void SetColPeakPtr(TColor v);
+  TColor ColTripPtr() const { return FColTripPtr; }
+  void SetColTripPtr(TColor v);
+  TPeakPtrMode PeakMode() const { return FPeakMode; }
+  void SetPeakMode(TPeakPtrMode v);
+  bool TripPointer() const { return FTripPointer; }
+  void SetTripPointer(bool v);
+  bool LedEnable() const { return FLedEnable; }
+  void SetLedEnable(bool v);
+  bool DispEnable() const { return FDispEnable; }
+  void SetDispEnable(bool v);
+  bool DispFixPnt() const { return FDispFixPnt; }
+  void SetDispFixPnt(bool v);
+  bool DispItalic() const { return FDispItalic; }
+  void SetDispItalic(bool v);
+  const std::string& Caption() const { return FCaption; }
+  void SetCaption(const std::string& v);
+
+  // ---- properties: LEDs
+  bool LedOn1() const { return FLedOn1; }
+  void SetLedOn1(bool v);
+  bool LedOn2() const { return FLedOn2; }
+  void SetLedOn2(bool v);
+  bool LedBlink1() const { return FLedBlink1; }
+  void SetLedBlink1(bool v);
+  bool LedBlink2() const { return FLedBlink2; }
+  void SetLedBlink2(bool v);
+  TColor ColLed1() const { return FColLed1; }
+  void SetColLed1(TColor v);
+  TColor ColLed2() const { return FColLed2; }
+  void SetColLed2(TColor v);
+
+  // ---- properties: value and scale
+  int Damping() const { return FDamping; }
+  void SetDamping(int v);
+  int DampPeak() const { return FDampPeak; }
+  void SetDampPeak(int v);
+  double Value() const { return FValue; }
+  void SetValue(double v);
+  double ValueTrip() const { return FValueTrip; }
+  void SetValueTrip(double v);
+  double ValueStart() const { return FValueStart; }
+  void SetValueStart(double v);
+  double ValueEnd() const { return FValueEnd; }
+  void SetValueEnd(double v);
+  double ValueMinA() const { return FValueMinA; }
+  void SetValueMinA(double v);
+  double ValueMinE() const { return FValueMinE; }
+  void SetValueMinE(double v);
+  double ValueMidA() const { return FValueMidA; }
+  void SetValueMidA(double v);
+  double ValueMidE() const { return FValueMidE; }
+  void SetValueMidE(double v);
+  double ValueMaxA() const { return FValueMaxA; }
+  void SetValueMaxA(double v);
+  double ValueMaxE() const { return FValueMaxE; }
+  void SetValueMaxE(double v);
+  double LowerLimit() const { return FLowerLimit; }
+  void SetLowerLimit(double v);
+  double UpperLimit() const { return FUpperLimit; }
+  void SetUpperLimit(double v);
+  int ScalaPart() const { return FScalaPart; }
+  void SetScalaPart(int v);
+  int ScalaPsub() const { return FScalaPsub; }
+  void SetScalaPsub(int v);
+  bool NonLinear() const { return FNonLinear; }
+  void SetNonLinear(bool v);
+
+  // ---- events: raised on a strict crossing of their bound by the shown value
+  TMeterEvent OnUpperLim;
+  TMeterEvent OnLowerLim;
+  TMeterEvent OnTrip;
+  TMeterEvent OnValueMax;  // end of the middle band
+  TMeterEvent OnValueMin;  // start of the middle band
+
+  // ---- methods
+  // The static picture: frame, dial (DrawDial), then a forced DrawValue and OnRepaint.
+  void Paint() override;
+  // The value path; does nothing before the first Paint. Force redraws every pointer.
+  void DrawValue(bool Force);
+  // XORs the range markers on the screen; Blink is the blink tick's call.
+  void DrawRange(bool Blink);
+  void DrawLed1();
+  void DrawLed2();
+  // Moves the peak pointer back to ValueStart.
+  void ResetPeakPtr();
+  // Only invalidates; for applications that bind it to a font's change.
+  void StyleChanged(TObject* Sender);
+
+  void WndProc(TMessage& Message) override;
+
+ protected:
+  // WM_USER: DrawValue, forced when the low byte of LParam is not 0.
+  void WMDrawValue(TMessage& Message);
+  virtual void DampExpired(TObject* Sender);
+  virtual void TimerExpired(TObject* Sender);
+
+  // Sweep of the dial in degrees: the angle of ValueEnd is FSign * Sweep().
+  virtual double Sweep() const = 0;
+  // Draws the dial into FBackBmp after the frame and fills the geometry fields.
+  virtual void DrawDial() = 0;
+  // Draws the trip, value and peak pointers (already turned) onto the work canvas.
+  virtual void DrawPointers(TCanvas* Work);
+  // Automatic minor ticks are drawn up to this many divisions.
+  virtual int AutoMinorLimit() const { return 7; }
+
+  // Scale angle of a value, from the scale start, in degrees.
+  double ValueAngle(double V) const;
+  // Linear labels: the value and text of major tick i (0..ScalaPart).
+  double LinearTickValue(int i) const;
+  std::string LinearLabelText(int i) const;
+  int MinorParts() const;
+  int LogDecades() const;
+  // Snaps the bounds for a logarithmic scale (the value, both bound writers, the logarithms).
+  void PrepareLog();
+  bool Reading() const;
+  // Redraw: the whole meter at once once it has painted.
+  void Redraw();
+
+  int FBlinkerId = -1;
+  int FTimerId = -1;
+  std::unique_ptr<TDigDisplay> FDigits;
+  TPoint FDialOrg, FDialExt;
+  TPoint FWinOrg, FWinExt;
+  int FLedRadius = 0;
+  TPoint FLed1Pos, FLed2Pos;
+  TRect FReadoutRect;
+  TPoint FCentre;
+  TPointerPoly FPeakPoly{}, FPeakBase{};
+  TPointerPoly FPtrPoly{}, FPtrBase{};
+  TPointerPoly FTripBase{}, FTripPoly{};
+  bool FOverRange = false, FUnderRange = false;
+  bool FOverMark = false, FUnderMark = false;  // blink toggles of the range markers
+  TRect FLastLabelRect, FFirstLabelRect;
+  int FSign = 1;
+  double FOffsetAngle = 0;
+  bool FLedOn1 = false, FLedOn2 = false, FLedBlink1 = false, FLedBlink2 = false;
+  double FValue = 0;
+  double FValueTrip = 0;
+  double FLogStart = 0, FLogEnd = 0;
+  int FDamping = 0, FDampPeak = 0;
+  int FScalaPsub = -1;
+  double FUpperLimit = 0, FLowerLimit = 0;
+  TPeakPtrMode FPeakMode = ppNone;
+  bool FLedState1 = false, FLedState2 = false;
+  TColor FColMin = clYellow, FColMid = clLime, FColMax = clRed;
+  TColor FColPeakPtr = clYellow, FColTripPtr = clAqua;
+  bool FTripPointer = false;
+  TColor FColPointer = clRed, FColDBack = clBlack, FColDRand = clWhite, FColDisplay = clAqua;
+  TColor FColShape = clWhite, FColScala = clWhite;
+  TColor FColLed1 = clRed, FColLed2 = clLime;
+  std::string FCaption;
+  int FScalaPart = 10;
+  double FValueMinA = 0, FValueMinE = 10, FValueMidA = 50, FValueMidE = 75, FValueMaxA = 75,
+         FValueMaxE = 100;
+  double FValueStart = 0, FValueEnd = 100;
+  bool FNonLinear = false, FLedEnable = true, FDispEnable = true, FDispItalic = false,
+       FDispFixPnt = false;
+  double FShownValue = 0;
+  double FPeakValue = 0;
+
+  // Range markers standing on the screen now; a screen copy over them clears them.
+  bool FOverShown = false, FUnderShown = false;
+
+  // Published blocks for the heirs, in the order the meters list them.
+  template <class T>
+  static void PublishHead(TPublisher<T>& p);
+  template <class T>
+  static void PublishScaleColours(TPublisher<T>& p);
+  template <class T>
+  static void PublishValueModel(TPublisher<T>& p);
+
+ private:
+  void ResetBands();
+  void RaiseCrossings(double Old, double New, unsigned Generation);
+  void UpdatePeak();
+  void DrawLed(bool Lit, TColor Color, const TPoint& Pos);
+  bool LedLit1() const { return FLedBlink1 ? FLedState1 : FLedOn1; }
+  bool LedLit2() const { return FLedBlink2 ? FLedState2 : FLedOn2; }
+  void DrawMarker(bool Blink, bool InRange, bool& Mark, bool& Shown, const TRect& R);
+  TRect MovingPartsRect() const;
+
+  // Each DrawValue takes a number; an outer call whose event handler ran a nested one gives
+  // up, so the screen shows what the latest value asks for.
+  unsigned FDrawGeneration = 0;
+  bool FForcePending = false;
+  int FRedrawLock = 0;  // Paint's own bound preparation redraws nothing
+};
+
+// Quarter-dial meter: the scale runs over 90 degrees around a pivot near one corner; the
+// corner and the direction of the sweep follow Orientation.
+class TMeter90 : public TCustomMeter {
+  KORVAN_CLASS(TMeter90, TCustomMeter)
+
+ public:
+  explicit TMeter90(TComponent* AOwner);
+
+  static constexpr int kWindow = 1200;   // dial window side in dial units
+  static constexpr int kRingOuter = 800;
+  static constexpr int kRingInner = 750;
+  static constexpr int kTickInner = 810;
+  static constexpr int kTickOuter = 890;
+  static constexpr int kLabelRadius = 920;
+  static constexpr int kKnobRadius = 75;
+
+  TmShapeType Shape() const { return FShape; }
+  void SetShape(TmShapeType v);
+  TOrient90 Orientation() const { return FOrientation; }
+  void SetOrientation(TOrient90 v);
+  TColor ColCircle() const { return FColCircle; }
+  void SetColCircle(TColor v);
+
+  // Dial coordinates to pixels (integer arithmetic, truncating).
+  void ScalePnt(int x, int y, int& X, int& Y) const;
+  TPoint ScalePnt(int x, int y) const;
+
+ protected:
+  double Sweep() const override { return 90; }
+  void DrawDial() override;
+
+ private:
+  void DrawHousing(TCanvas* C);
+  bool PlaceDialWindow();
+  void DrawBands(TCanvas* C, const TPoint& H);
+  void DrawScale(TCanvas* C);
+  void DrawReadoutAndCaption(TCanvas* C);
+  void MakePointerTemplates(TCanvas* C);
+  void DrawLedHousings(TCanvas* C);
+  void DrawImprint(TCanvas* C);
+  TPoint Turned(const TPoint& P, double ScaleAngle) const;
+
+  TmShapeType FShape = smtRoundrect;
+  TOrient90 FOrientation = orTopRight;
+  TColor FColCircle = clGray;
+};
+
+// ---- published blocks --------------------------------------------------------------------
+
+// The bounds lead, so that the writers read them before anything depends on the size.
+template <class T>
+void TCustomMeter::PublishHead(TPublisher<T>& p) {
+  p.Int("Left", &T::Left, &T::SetLeft);
+  p.Int("Top", &T::Top, &T::SetTop);
+  p.Int("Width", &T::Width, &T::SetWidth);
+  p.Int("Height", &T::Height, &T::SetHeight);
+  p.Enum("Align", &T::Align, &T::SetAlign, alNone);
+  p.Event("onClick", &T::onClick);
+  p.Event("onDblClick", &T::OnDblClick);
+  p.Font("Font", &T::Font);
+  p.Bool("FontAutom", &T::FontAutom, &T::SetFontAutom);
+  p.Color("ColBack", &T::ColBack, &T::SetColBack);
+}
+
+template <class T>
+void TCustomMeter::PublishScaleColours(TPublisher<T>& p) {
+  p.Color("ColScala", &T::ColScala, &T::SetColScala);
+  p.Color("ColShape", &T::ColShape, &T::SetColShape);
+}
+
+template <class T>
+void TCustomMeter::PublishValueModel(TPublisher<T>& p) {
+  p.Color("ColMin", &T::ColMin, &T::SetColMin);
+  p.Color("ColMid", &T::ColMid, &T::SetColMid);
+  p.Color("ColMax", &T::ColMax, &T::SetColMax);
+  p.Color("ColDBack", &T::ColDBack, &T::SetColDBack);
+  p.Color("ColDRand", &T::ColDRand, &T::SetColDRand);
+  p.Color("ColDisplay", &T::ColDisplay, &T::SetColDisplay);
+  p.Color("ColPointer", &T::ColPointer, &T::SetColPointer);
+  p.Color("ColPeakPtr", &T::ColPeakPtr, &T::SetColPeakPtr);
+  p.Color("ColTripPtr", &T::ColTripPtr, &T::SetColTripPtr);
+  p.Enum("PeakMode", &T::PeakMode, &T::SetPeakMode);
+  p.Bool("TripPointer", &T::TripPointer, &T::SetTripPointer);
+  p.Bool("LedEnable", &T::LedEnable, &T::SetLedEnable);
+  p.Bool("DispEnable", &T::DispEnable, &T::SetDispEnable);
+  p.Bool("DispFixPnt", &T::DispFixPnt, &T::SetDispFixPnt);
+  p.Bool("DispItalic", &T::DispItalic, &T::SetDispItalic);
+  p.String("Caption", &T::Caption, &T::SetCaption, std::nullopt);
+  p.Bool("LedOn1", &T::LedOn1, &T::SetLedOn1);
+  p.Bool("LedOn2", &T::LedOn2, &T::SetLedOn2);
+  p.Bool("LedBlink1", &T::LedBlink1, &T::SetLedBlink1);
+  p.Bool("LedBlink2", &T::LedBlink2, &T::SetLedBlink2);
+  p.Color("ColLed1", &T::ColLed1, &T::SetColLed1);
+  p.Color("ColLed2", &T::ColLed2, &T::SetColLed2);
+  p.Int("Damping", &T::Damping, &T::SetDamping);
+  p.Int("DampPeak", &T::DampPeak, &T::SetDampPeak);
+  p.Float("Value", &T::Value, &T::SetValue);
+  p.Float("ValueTrip", &T::ValueTrip, &T::SetValueTrip);
+  p.Float("ValueStart", &T::ValueStart, &T::SetValueStart);
+  p.Float("ValueEnd", &T::ValueEnd, &T::SetValueEnd);
+  p.Float("ValueMinA", &T::ValueMinA, &T::SetValueMinA);
+  p.Float("ValueMinE", &T::ValueMinE, &T::SetValueMinE);
+  p.Float("ValueMidA", &T::ValueMidA, &T::SetValueMidA);
+  p.Float("ValueMidE", &T::ValueMidE, &T::SetValueMidE);
+  p.Float("ValueMaxA", &T::ValueMaxA, &T::SetValueMaxA);
+  p.Float("ValueMaxE", &T::ValueMaxE, &T::SetValueMaxE);
+  p.Float("LowerLimit", &T::LowerLimit, &T::SetLowerLimit);
+  p.Float("UpperLimit", &T::UpperLimit, &T::SetUpperLimit);
+  p.Int("ScalaPart", &T::ScalaPart, &T::SetScalaPart);
+  p.Int("ScalaPsub", &T::ScalaPsub, &T::SetScalaPsub);
+  p.Bool("NonLinear", &T::NonLinear, &T::SetNonLinear);
+  p.Event("OnUpperLim", &T::OnUpperLim);
+  p.Event("OnLowerLim", &T::OnLowerLim);
+  p.Event("OnTrip", &T::OnTrip);
+  p.Event("OnValueMax", &T::OnValueMax);
+  p.Event("OnValueMin", &T::OnValueMin);
+}
+
+}  // namespace korvan

@@ -1,0 +1,592 @@
+// TCustomMeter: the value model of the pointer meters. Writers, the value path (damping,
+// range, limit events, peak, readout, pointers), range markers, LEDs and the two ticks.
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/korvan.h"
+#include "instruments/instrund.h"
+#include "instruments/instrund_p.h"
+
+namespace korvan {
+
+namespace {
+
+// Pixels around a pointer's corners that its fill and outline may touch.
+constexpr int kPolyMargin = 2;
+// Readout text lengths kept by the digit painter, for the change test.
+constexpr std::size_t kReadoutKept = 10;
+
+TRect PolyBounds(const TPointerPoly& P) {
+  TRect r{P[0].x, P[0].y, P[0].x, P[0].y};
+  for (const TPoint& p : P) {
+    r.Left = std::min(r.Left, p.x);
+    r.Top = std::min(r.Top, p.y);
+    r.Right = std::max(r.Right, p.x);
+    r.Bottom = std::max(r.Bottom, p.y);
+  }
+  InflateRect(r, kPolyMargin, kPolyMargin);
+  ++r.Right;
+  ++r.Bottom;
+  return r;
+}
+
+void Join(TRect& Area, const TRect& R) { UnionRect(Area, Area, R); }
+
+TPointerPoly Turned(const TPointerPoly& Base, double Angle, const TPoint& Centre) {
+  TPointerPoly r;
+  for (int i = 0; i < 3; ++i) RotatePnt(Angle, Centre, Base[i], r[i]);
+  return r;
+}
+
+std::vector<TPoint> AsVector(const TPointerPoly& P) { return {P.begin(), P.end()}; }
+
+}  // namespace
+
+KORVAN_PUBLISHED(TCustomMeter) {}
+
+TCustomMeter::TCustomMeter(TComponent* AOwner)
+    : TKorvanBase(AOwner), FDigits(std::make_unique<TDigDisplay>()) {
+  FColBack = clNavy;
+  Font()->SetColor(clWhite);
+  FBlinkerId = AddBlinker([this](TObject* Sender) { TimerExpired(Sender); });
+  FTimerId = AddTimer([this](TObject* Sender) { DampExpired(Sender); });
+}
+
+TCustomMeter::~TCustomMeter() {
+  RemoveTimer(FBlinkerId);
+  RemoveTimer(FTimerId);
+}
+
+bool TCustomMeter::Reading() const { return ComponentState().Contains(csReading); }
+
+void TCustomMeter::Redraw() {
+  if (FPainted && FRedrawLock == 0) Paint();
+}
+
+void TCustomMeter::StyleChanged(TObject* Sender) { Invalidate(); }
+
+// ---- writers that redraw ------------------------------------------------------------------
+
+#define KORVAN_METER_REDRAWING_SETTER(Prop, Type)   \
+  void TCustomMeter::Set##Prop(Type v) {            \
+    if (v == F##Prop) return;                       \
+    F##Prop = v;                                    \
+    Redraw();                                       \
+  }
+KORVAN_METER_REDRAWING_SETTER(ColScala, TColor)
+KORVAN_METER_REDRAWING_SETTER(ColShape, TColor)
+KORVAN_METER_REDRAWING_SETTER(ColMin, TColor)
+KORVAN_METER_REDRAWING_SETTER(ColMid, TColor)
+KORVAN_METER_REDRAWING_SETTER(ColMax, TColor)
+KORVAN_METER_REDRAWING_SETTER(ColDBack, TColor)
+KORVAN_METER_REDRAWING_SETTER(ColDRand, TColor)
+KORVAN_METER_REDRAWING_SETTER(ColDisplay, TColor)
+KORVAN_METER_REDRAWING_SETTER(LedEnable, bool)
+KORVAN_METER_REDRAWING_SETTER(DispEnable, bool)
+#undef KORVAN_METER_REDRAWING_SETTER
+
+#define KORVAN_METER_POINTER_SETTER(Prop, Type)     \
+  void TCustomMeter::Set##Prop(Type v) {            \
+    if (v == F##Prop) return;                       \
+    F##Prop = v;                                    \
+    DrawValue(true);                                \
+  }
+KORVAN_METER_POINTER_SETTER(ColPointer, TColor)
+KORVAN_METER_POINTER_SETTER(ColPeakPtr, TColor)
+KORVAN_METER_POINTER_SETTER(ColTripPtr, TColor)
+KORVAN_METER_POINTER_SETTER(PeakMode, TPeakPtrMode)
+KORVAN_METER_POINTER_SETTER(TripPointer, bool)
+#undef KORVAN_METER_POINTER_SETTER
+
+void TCustomMeter::SetDispFixPnt(bool v) {
+  FDispFixPnt = v;
+  Redraw();
+}
+
+void TCustomMeter::SetDispItalic(bool v) {
+  FDispItalic = v;
+  FDigits->Italic = v;
+  Redraw();
+}
+
+void TCustomMeter::SetCaption(const std::string& v) {
+  FCaption = v;
+  Redraw();
+}
+
+// ---- LEDs ----------------------------------------------------------------------------------
+
+void TCustomMeter::SetLedOn1(bool v) {
+  if (v == FLedOn1) return;
+  FLedOn1 = v;
+  FLedState1 = v;
+  DrawLed1();
+}
+
+void TCustomMeter::SetLedOn2(bool v) {
+  if (v == FLedOn2) return;
+  FLedOn2 = v;
+  FLedState2 = v;
+  DrawLed2();
+}
+
+void TCustomMeter::SetLedBlink1(bool v) {
+  if (v == FLedBlink1) return;
+  FLedBlink1 = v;
+  DrawLed1();
+}
+
+void TCustomMeter::SetLedBlink2(bool v) {
+  if (v == FLedBlink2) return;
+  FLedBlink2 = v;
+  DrawLed2();
+}
+
+// Writing LedOn twice inverted leaves it as it was but resets the blink state and paints.
+void TCustomMeter::SetColLed1(TColor v) {
+  FColLed1 = v;
+  SetLedOn1(!FLedOn1);
+  SetLedOn1(!FLedOn1);
+}
+
+void TCustomMeter::SetColLed2(TColor v) {
+  FColLed2 = v;
+  SetLedOn2(!FLedOn2);
+  SetLedOn2(!FLedOn2);
+}
+
+void TCustomMeter::DrawLed(bool Lit, TColor Color, const TPoint& Pos) {
+  const TColor c = Lit ? Color : (ColorToRGB(Color) & kLedDarkMask);
+  const TRect r{Pos.x - FLedRadius, Pos.y - FLedRadius, Pos.x + FLedRadius, Pos.y + FLedRadius};
+  for (TCanvas* cv : {Canvas(), FWorkBmp->Canvas()}) {
+    cv->Pen()->SetStyle(psSolid);
+    cv->Pen()->SetWidth(1);
+    cv->Pen()->SetMode(pmCopy);
+    cv->Pen()->SetColor(clBlack);
+    cv->Brush()->SetStyle(bsSolid);
+    cv->Brush()->SetColor(c);
+    cv->Ellipse(r);
+  }
+}
+
+void TCustomMeter::DrawLed1() {
+  if (!FPainted || !FLedEnable) return;
+  DrawLed(LedLit1(), FColLed1, FLed1Pos);
+}
+
+void TCustomMeter::DrawLed2() {
+  if (!FPainted || !FLedEnable) return;
+  DrawLed(LedLit2(), FColLed2, FLed2Pos);
+}
+
+// ---- damping, value, limits ------------------------------------------------------------------
+
+void TCustomMeter::SetDamping(int v) {
+  if (v == FDamping) return;
+  FDamping = std::clamp(v, 0, kMaxDamping);
+  if (FDamping > 0)
+    EnableTimer(FTimerId, 10);
+  else
+    DisableTimer(FTimerId);
+}
+
+void TCustomMeter::SetDampPeak(int v) {
+  if (v == FDampPeak) return;
+  FDampPeak = std::clamp(v, 0, kMaxDampPeak);
+  if (FDampPeak > 0) EnableTimer(FTimerId, 10);
+}
+
+void TCustomMeter::SetValue(double v) {
+  if (v == FValue) return;
+  FValue = v;
+  DrawValue(false);
+}
+
+void TCustomMeter::SetValueTrip(double v) {
+  if (Reading()) {
+    FValueTrip = v;
+    return;
+  }
+  v = std::clamp(v, FValueStart, FValueEnd);
+  if (v == FValueTrip) return;
+  FValueTrip = v;
+  DrawValue(false);
+}
+
+void TCustomMeter::SetLowerLimit(double v) {
+  if (!Reading() && (v < FValueStart || v >= FValueEnd)) v = FValueStart;
+  FLowerLimit = v;
+}
+
+void TCustomMeter::SetUpperLimit(double v) {
+  if (!Reading() && (v < FValueStart || v > FValueEnd)) v = FValueEnd;
+  FUpperLimit = v;
+}
+
+void TCustomMeter::SetScalaPart(int v) {
+  v = std::clamp(v, 1, kMaxScalaPart);
+  if (v == FScalaPart) return;
+  FScalaPart = v;
+  Redraw();
+}
+
+void TCustomMeter::SetScalaPsub(int v) {
+  v = std::clamp(v, -1, kMaxScalaPsub);
+  if (v == FScalaPsub) return;
+  FScalaPsub = v;
+  Redraw();
+}
+
+// ---- bounds and bands --------------------------------------------------------------------------
+
+void TCustomMeter::ResetBands() {
+  const double d = (FValueEnd - FValueStart) / 10;
+  FValueMinA = FValueStart;
+  FValueMinE = FValueStart + d;
+  FValueMidA = (FValueEnd + FValueStart) / 2;
+  FValueMidE = FValueMidA + d;
+  FValueMaxE = FValueEnd;
+  FValueMaxA = FValueEnd - d;
+}
+
+void TCustomMeter::SetValueStart(double x) {
+  if (Reading()) {
+    FValueStart = x;
+    FPeakValue = x;
+    return;
+  }
+  if (x < -kBoundLimit)
+    x = -kBoundLimit;
+  else if (x >= FValueEnd)
+    x = FValueEnd - 1;
+  // The step of 1 below a bound near -1000 must not leave the range.
+  x = std::max(x, -kBoundLimit);
+  if (FNonLinear) x = NextNonLinear(x);
+  if (x == FValueStart) return;
+  FValueStart = x;
+  ResetBands();
+  if (FValue < x) FValue = x;
+  FPeakValue = x;
+  if (FValueTrip < x) FValueTrip = x;
+  Redraw();
+}
+
+void TCustomMeter::SetValueEnd(double x) {
+  if (Reading()) {
+    FValueEnd = x;
+    return;
+  }
+  if (x <= FValueStart)
+    x = FValueStart + 1;
+  else if (x > kBoundLimit)
+    x = kBoundLimit;
+  x = std::min(x, kBoundLimit);
+  if (FNonLinear) {
+    x = NextNonLinear(x);
+    // A logarithmic scale needs at least one decade: the end moves up to the next one.
+    if (x <= FValueStart) x = NextNonLinear(FValueStart * 10 * (1 + 1e-9));
+  }
+  if (x == FValueEnd) return;
+  FValueEnd = x;
+  ResetBands();
+  if (FValue > x) FValue = x;
+  if (FValueTrip > x) FValueTrip = x;
+  Redraw();
+}
+
+#define KORVAN_METER_BAND_SETTER(Prop, Body) \
+  void TCustomMeter::Set##Prop(double v) {   \
+    if (Reading()) {                         \
+      F##Prop = v;                           \
+      return;                                \
+    }                                        \
+    Body;                                    \
+    if (v == F##Prop) return;                \
+    F##Prop = v;                             \
+    Redraw();                                \
+  }
+KORVAN_METER_BAND_SETTER(ValueMinA, if (v < FValueStart) v = FValueStart;
+                         else if (v >= FValueMinE) v = FValueMinE - 1)
+KORVAN_METER_BAND_SETTER(ValueMinE, if (v <= FValueMinA) v = FValueMinA + 1;
+                         else if (v > FValueEnd) v = FValueEnd)
+KORVAN_METER_BAND_SETTER(ValueMidA, if (v < FValueStart) v = FValueStart;
+                         else if (v >= FValueMidE) v = FValueMidE - 1)
+KORVAN_METER_BAND_SETTER(ValueMidE, if (v <= FValueMidA) v = FValueMidA + 1;
+                         else if (v > FValueEnd) v = FValueEnd)
+KORVAN_METER_BAND_SETTER(ValueMaxA, if (v < FValueStart) v = FValueStart;
+                         else if (v >= FValueMaxE) v = FValueMaxE - 1)
+// An empty high band is allowed: an end equal to its start stays.
+KORVAN_METER_BAND_SETTER(ValueMaxE, if (v < FValueMaxA) v = FValueMaxA + 1;
+                         else if (v > FValueEnd) v = FValueEnd)
+#undef KORVAN_METER_BAND_SETTER
+
+// ---- logarithmic scale -----------------------------------------------------------------------
+
+void TCustomMeter::PrepareLog() {
+  if (FValue <= 0) FValue = 0.001;
+  if (FValueStart <= 0) FValueStart = 0.001;
+  if (FValueEnd <= FValueStart) FValueEnd = FValueStart * 100;
+  if (FValueEnd > kBoundLimit) FValueEnd = kBoundLimit;
+  SetValueStart(FValueStart);
+  SetValueEnd(FValueEnd);
+  FLogStart = Log10(FValueStart);
+  FLogEnd = Log10(FValueEnd);
+}
+
+void TCustomMeter::SetNonLinear(bool v) {
+  if (v == FNonLinear) return;
+  FNonLinear = v;
+  if (v && !Reading()) {
+    ++FRedrawLock;
+    PrepareLog();
+    SetValueMinA(FValueMinA);
+    SetValueMinE(FValueMinE);
+    SetValueMidA(FValueMidA);
+    SetValueMidE(FValueMidE);
+    SetValueMaxA(FValueMaxA);
+    SetValueMaxE(FValueMaxE);
+    --FRedrawLock;
+  }
+  Redraw();
+}
+
+// ---- scale -----------------------------------------------------------------------------------
+
+double TCustomMeter::ValueAngle(double V) const {
+  const double sweep = FSign * Sweep();
+  if (FNonLinear) {
+    const double span = FLogEnd - FLogStart;
+    return span == 0 ? 0 : (Log10(V) - FLogStart) * (sweep / span);
+  }
+  const double span = FValueEnd - FValueStart;
+  return span == 0 ? 0 : sweep / span * (V - FValueStart);
+}
+
+double TCustomMeter::LinearTickValue(int i) const {
+  return FValueStart + (FValueEnd - FValueStart) / FScalaPart * i;
+}
+
+std::string TCustomMeter::LinearLabelText(int i) const {
+  return meter_detail::LinearLabelText(LinearTickValue(i), FValueStart, FValueEnd);
+}
+
+int TCustomMeter::MinorParts() const {
+  return meter_detail::MinorParts(FScalaPart, FScalaPsub, AutoMinorLimit());
+}
+
+int TCustomMeter::LogDecades() const { return meter_detail::LogDecades(FLogStart, FLogEnd); }
+
+// ---- painting ----------------------------------------------------------------------------------
+
+void TCustomMeter::Paint() {
+  TKorvanBase::Paint();
+  FPainted = true;
+  if (FNonLinear) {
+    ++FRedrawLock;
+    PrepareLog();
+    --FRedrawLock;
+  }
+  DrawDial();
+  FOverMark = false;
+  FUnderMark = false;
+  DrawValue(true);
+  if (OnRepaint) OnRepaint(this);
+}
+
+void TCustomMeter::RaiseCrossings(double Old, double New, unsigned Generation) {
+  const struct {
+    const TMeterEvent& Event;
+    double Bound;
+  } bounds[] = {{OnUpperLim, FUpperLimit},
+                {OnLowerLim, FLowerLimit},
+                {OnTrip, FValueTrip},
+                {OnValueMax, FValueMidE},
+                {OnValueMin, FValueMidA}};
+  for (const auto& b : bounds) {
+    if (!b.Event) continue;
+    if (Old < b.Bound && b.Bound < New)
+      b.Event(this, true);
+    else if (New < b.Bound && b.Bound < Old)
+      b.Event(this, false);
+    if (Generation != FDrawGeneration) return;  // a handler redrew the meter
+  }
+}
+
+void TCustomMeter::UpdatePeak() {
+  if (FPeakMode == ppNone) return;
+  if (FShownValue > FPeakValue) FPeakValue = FShownValue;
+  if (FPeakMode == ppDrag) FPeakValue = (FDampPeak * FPeakValue + FShownValue) / (FDampPeak + 1);
+  if (FPeakValue > FValueEnd)
+    FPeakValue = FValueEnd;
+  else if (FPeakValue < FValueStart)
+    FPeakValue = FValueStart;
+}
+
+void TCustomMeter::DrawPointers(TCanvas* Work) {
+  Work->Pen()->SetMode(pmCopy);
+  Work->Pen()->SetColor(clBlack);
+  Work->Pen()->SetStyle(psSolid);
+  Work->Pen()->SetWidth(1);
+  Work->Brush()->SetStyle(bsSolid);
+  if (FTripPointer) {
+    Work->Brush()->SetColor(FColTripPtr);
+    Work->Polygon(AsVector(FTripPoly));
+  }
+  Work->Brush()->SetColor(FColPointer);
+  Work->Pen()->SetStyle(psClear);
+  Work->Polygon(AsVector(FPtrPoly));
+  if (FPeakMode != ppNone) {
+    Work->Brush()->SetColor(FColPeakPtr);
+    Work->Polygon(AsVector(FPeakPoly));
+  }
+}
+
+TRect TCustomMeter::MovingPartsRect() const {
+  TRect r = PolyBounds(FPtrPoly);
+  if (FPeakMode != ppNone) Join(r, PolyBounds(FPeakPoly));
+  if (FTripPointer) Join(r, PolyBounds(FTripPoly));
+  return r;
+}
+
+void TCustomMeter::DrawValue(bool Force) {
+  if (!FPainted) return;
+  const unsigned generation = ++FDrawGeneration;
+  // A forced redraw interrupted by a nested one passes its duty on.
+  Force = Force || FForcePending;
+  const double old = FShownValue;
+  const double d = FDamping;
+  const double shown = (d * old + FValue) / (d + 1);
+  FUnderRange = shown < FValueStart;
+  FOverRange = shown > FValueEnd;
+  FForcePending = Force;
+  RaiseCrossings(old, shown, generation);
+  if (generation != FDrawGeneration) return;
+  FForcePending = false;
+  FShownValue = shown;
+  UpdatePeak();
+
+  TRect area{};
+  if (FDispEnable) {
+    const std::string text = meter_detail::ReadoutText(FShownValue, FDispFixPnt, FValueStart,
+                                                       FValueEnd);
+    if (Force || text.substr(0, kReadoutKept) != std::string(FDigits->GetString())) {
+      FDigits->PaintStr(text, FBackBmp->Canvas(), FColDisplay);
+      area = FReadoutRect;
+    }
+  }
+
+  double ptrAngle = 0;
+  if (FOverRange)
+    ptrAngle = FSign * Sweep();
+  else if (!FUnderRange)
+    ptrAngle = ValueAngle(FShownValue);
+  const double peakAngle = FPeakMode != ppNone ? ValueAngle(FPeakValue) : 0;
+  const double tripAngle = FTripPointer ? ValueAngle(FValueTrip) : 0;
+
+  if (!Force && area.IsEmpty()) {
+    TPoint p;
+    RotatePnt(ptrAngle, FCentre, FPtrBase[0], p);
+    bool moved = p != FPtrPoly[0];
+    if (FPeakMode != ppNone) {
+      RotatePnt(peakAngle, FCentre, FPeakBase[0], p);
+      moved = moved || p != FPeakPoly[0];
+    }
+    if (FTripPointer) {
+      RotatePnt(tripAngle, FCentre, FTripBase[0], p);
+      moved = moved || p != FTripPoly[0];
+    }
+    if (!moved) return;
+  }
+
+  // Only what the pointers sweep is copied, unless the whole meter is asked for.
+  const TRect client = ClientRect();
+  Join(area, MovingPartsRect());
+  FPtrPoly = Turned(FPtrBase, ptrAngle, FCentre);
+  if (FPeakMode != ppNone) FPeakPoly = Turned(FPeakBase, peakAngle, FCentre);
+  if (FTripPointer) FTripPoly = Turned(FTripBase, tripAngle, FCentre);
+  Join(area, MovingPartsRect());
+  if (FOverShown) Join(area, FLastLabelRect);
+  if (FUnderShown) Join(area, FFirstLabelRect);
+  if (Force) area = client;
+  IntersectRect(area, area, client);
+
+  FWorkBmp->Canvas()->CopyRect(area, FBackBmp->Canvas(), area);
+  DrawPointers(FWorkBmp->Canvas());
+  DrawLed1();
+  DrawLed2();
+  Canvas()->CopyRect(area, FWorkBmp->Canvas(), area);
+  FOverShown = false;
+  FUnderShown = false;
+  DrawRange(false);
+}
+
+void TCustomMeter::ResetPeakPtr() {
+  if (FPeakValue > FValueStart) {
+    FPeakValue = FValueStart;
+    DrawValue(true);
+  }
+}
+
+// ---- range markers -------------------------------------------------------------------------------
+
+// Blink ticks flip a marker while out of range; back in range the tick erases a marker still
+// standing, so none is left on the label.
+void TCustomMeter::DrawMarker(bool Blink, bool OutOfRange, bool& Mark, bool& Shown,
+                              const TRect& R) {
+  bool draw;
+  if (Blink) {
+    draw = OutOfRange || Shown;
+    Mark = OutOfRange && !Mark;
+  } else {
+    draw = OutOfRange && !Mark && !Shown;
+  }
+  if (!draw) return;
+  Canvas()->Rectangle(R);
+  Shown = !Shown;
+}
+
+void TCustomMeter::DrawRange(bool Blink) {
+  TCanvas* c = Canvas();
+  c->Brush()->SetColor(FColBack == clBlack ? clWhite : FColPointer);
+  c->Brush()->SetStyle(bsSolid);
+  c->Pen()->SetStyle(psClear);
+  c->Pen()->SetMode(pmXor);
+  c->Pen()->SetColor(clBlack);
+  DrawMarker(Blink, FOverRange, FOverMark, FOverShown, FLastLabelRect);
+  DrawMarker(Blink, FUnderRange, FUnderMark, FUnderShown, FFirstLabelRect);
+  c->Pen()->SetMode(pmCopy);
+}
+
+// ---- ticks and messages -------------------------------------------------------------------------
+
+void TCustomMeter::TimerExpired(TObject* Sender) {
+  if (!FPainted) return;
+  if (FOverRange || FOverMark || FUnderRange || FUnderMark || FOverShown || FUnderShown)
+    DrawRange(true);
+  if (!FLedEnable) return;
+  if (FLedBlink1) {
+    FLedState1 = BlinkHigh != FLedOn1;
+    DrawLed1();
+  }
+  if (FLedBlink2) {
+    FLedState2 = BlinkHigh != FLedOn2;
+    DrawLed2();
+  }
+}
+
+void TCustomMeter::DampExpired(TObject* Sender) {
+  Perform(WM_USER, 0, 0);
+  ForceUpDate(Handle());
+}
+
+void TCustomMeter::WMDrawValue(TMessage& Message) { DrawValue((Message.LParam & 0xFF) != 0); }
+
+void TCustomMeter::WndProc(TMessage& Message) {
+  if (Message.Msg == WM_USER) {
+    WMDrawValue(Message);
+    return;
+  }
+  TKorvanBase::WndProc(Message);
+}
+
+}  // namespace korvan

@@ -1,0 +1,123 @@
+// Fixture of the meter tests: the manual clock with a started foundation, a probe that opens
+// the meter's state to the tests, an event recorder and pixel helpers on the meter's surface.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "classlib/backend/clock.h"
+#include "classlib/graphics/graphics.h"
+#include "foundation/korvan_timer.h"
+#include "instruments/instrund.h"
+
+namespace korvan::test {
+
+// TMeter90 with its state in reach.
+class TMeter90Probe : public TMeter90 {
+ public:
+  using TMeter90::TMeter90;
+  using TCustomMeter::FCentre;
+  using TKorvanBase::FBackBmp;
+  using TCustomMeter::FDialExt;
+  using TCustomMeter::FDigits;
+  using TCustomMeter::FLogEnd;
+  using TCustomMeter::FLogStart;
+  using TCustomMeter::FPeakPoly;
+  using TCustomMeter::FTripPoly;
+  using TKorvanBase::FWorkBmp;
+  using TCustomMeter::TimerExpired;
+  using TCustomMeter::FDialOrg;
+  using TCustomMeter::FFirstLabelRect;
+  using TCustomMeter::FLastLabelRect;
+  using TCustomMeter::FLed1Pos;
+  using TCustomMeter::FLed2Pos;
+  using TCustomMeter::FLedRadius;
+  using TCustomMeter::FLedState1;
+  using TCustomMeter::FOverMark;
+  using TCustomMeter::FOverRange;
+  using TCustomMeter::FPeakBase;
+  using TCustomMeter::FPeakValue;
+  using TCustomMeter::FPtrBase;
+  using TCustomMeter::FPtrPoly;
+  using TCustomMeter::FReadoutRect;
+  using TCustomMeter::FShownValue;
+  using TCustomMeter::FTimerId;
+  using TCustomMeter::FTripBase;
+  using TCustomMeter::FUnderRange;
+  using TFrameBase::FInnerRect;
+
+  // Counts the full redraws.
+  int Paints = 0;
+  void Paint() override {
+    ++Paints;
+    TMeter90::Paint();
+  }
+};
+
+class MeterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KillAllTimers();
+    UseManualClock();
+    FoundationStart();
+  }
+  void TearDown() override {
+    FoundationStop();
+    KillAllTimers();
+    UseRealClock();
+  }
+  static void Ticks(int n) { AdvanceTime(n * kTickMs); }
+
+  // A painted meter of the given size.
+  static std::unique_ptr<TMeter90Probe> PaintedMeter(int W = 200, int H = 200,
+                                                     TOrient90 O = orTopRight) {
+    auto m = std::make_unique<TMeter90Probe>(nullptr);
+    m->SetBounds(0, 0, W, H);
+    m->SetOrientation(O);
+    m->Paint();
+    return m;
+  }
+};
+
+// Limit events as they arrive: which one, its direction and the shown value at that moment.
+struct TEventLog {
+  struct TEntry {
+    std::string Name;
+    bool Higher;
+    friend bool operator==(const TEntry&, const TEntry&) = default;
+  };
+  std::vector<TEntry> Entries;
+
+  void Attach(TCustomMeter& M) {
+    M.OnUpperLim = Recorder("Upper");
+    M.OnLowerLim = Recorder("Lower");
+    M.OnTrip = Recorder("Trip");
+    M.OnValueMax = Recorder("Max");
+    M.OnValueMin = Recorder("Min");
+  }
+  TMeterEvent Recorder(std::string Name) {
+    return [this, Name](TObject*, bool Higher) { Entries.push_back({Name, Higher}); };
+  }
+};
+
+inline void PrintTo(const TEventLog::TEntry& e, std::ostream* os) {
+  *os << e.Name << (e.Higher ? "+" : "-");
+}
+
+inline TColor PixelAt(TCustomControl& C, int x, int y) { return C.Canvas()->Pixels(x, y); }
+
+// Saves the control's surface as PNG under $KORVAN_ARTIFACTS (when set).
+inline void SaveArtefact(TBitmap& Image, const std::string& Name) {
+  const char* dir = std::getenv("KORVAN_ARTIFACTS");
+  if (!dir || !*dir) return;
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  Image.SaveToFile(std::string(dir) + "/" + Name + ".png");
+}
+
+}  // namespace korvan::test
