@@ -78,8 +78,9 @@ TSize TCanvas::TextExtent(const std::string& text) const {
 
 namespace {
 
-// Renders text with its top-left cell corner at (x, y) (canvas coordinates) into a mask:
-// glyphs Fore, the cell Back when `cellBack`, the whole of `backRect` Back when given.
+// Renders text with its cell's top-left corner at (x, y) (canvas coordinates) into a mask:
+// glyphs Fore and, when opaque, the background Back: the clip rectangle when one is given
+// (TextRect), else the (possibly rotated) text cell.
 void DrawTextMask(TCanvas* canvas, int x, int y, const std::string& s, const TRect* clip,
                   bool opaque) {
   TTarget t;

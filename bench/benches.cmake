@@ -1,0 +1,1 @@
+korvan_bench(canvas DEPS korvan_graphics)

@@ -1,0 +1,178 @@
+// Pen, brush and font properties, font matching and text output.
+#include <gtest/gtest.h>
+
+#include "classlib/graphics/graphics.h"
+#include "pixel_probe.h"
+
+namespace korvan {
+namespace {
+
+using test::AreaIs;
+using test::Clear;
+using test::CountColor;
+using test::DrawnBox;
+using test::PixelIs;
+
+TEST(FontTest, SizeAndHeightConvertAt96Dpi) {
+  struct Case {
+    int size, height;
+  };
+  const Case sizeToHeight[] = {{8, -11}, {9, -12}, {10, -13}, {12, -16}, {14, -19}, {-15, 20}};
+  for (const Case& c : sizeToHeight) {
+    TFont f;
+    f.SetSize(c.size);
+    EXPECT_EQ(f.Height(), c.height) << "size " << c.size;
+  }
+  const Case heightToSize[] = {{14, -18}, {8, -11}, {-15, 20}, {9, -12}};
+  for (const Case& c : heightToSize) {
+    TFont f;
+    f.SetHeight(c.height);
+    EXPECT_EQ(f.Size(), c.size) << "height " << c.height;
+  }
+}
+
+TEST(GraphicsObjectTest, OnChangeFollowsEveryRealChange) {
+  int n = 0;
+  TFont f;
+  f.OnChange = [&](TObject*) { ++n; };
+  f.SetSize(12);
+  f.SetSize(12);
+  f.SetName("Courier New");
+  f.SetStyle({fsBold, fsItalic});
+  f.SetColor(clRed);
+  f.SetOrientation(900);
+  EXPECT_EQ(n, 5);
+  EXPECT_TRUE(f.Style().Contains(fsItalic));
+  EXPECT_FALSE(f.Style().Contains(fsUnderline));
+
+  TPen p;
+  int pn = 0;
+  p.OnChange = [&](TObject*) { ++pn; };
+  p.SetWidth(0);  // already the smallest width
+  p.SetMode(pmXor);
+  EXPECT_EQ(p.Width(), 1);
+  EXPECT_EQ(pn, 1);
+}
+
+TEST(GraphicsObjectTest, GivingAClearBrushAColourMakesItSolid) {
+  TBrush b;
+  b.SetStyle(bsClear);
+  b.SetColor(clWhite);  // the same colour still switches the style
+  EXPECT_EQ(b.Style(), bsSolid);
+  b.SetStyle(bsCross);
+  b.SetColor(clRed);
+  EXPECT_EQ(b.Style(), bsCross);
+}
+
+TEST(FontMatchingTest, WindowsFaceNamesMeasureLikeTheLiberationFaces) {
+  struct Case {
+    const char* name;
+    const char* liberation;
+  };
+  const Case cases[] = {{"Arial", "Liberation Sans"},
+                        {"Courier New", "Liberation Mono"},
+                        {"Times New Roman", "Liberation Serif"}};
+  const std::string sample = "The quick brown fox 0123456789";
+  TBitmap bmp(10, 10);
+  TCanvas* c = bmp.Canvas();
+  for (const Case& k : cases) {
+    c->Font()->SetName(k.liberation);
+    c->Font()->SetSize(12);
+    TSize want = c->TextExtent(sample);
+    c->Font()->SetName(k.name);
+    EXPECT_EQ(c->TextExtent(sample), want) << k.name;
+  }
+  c->Font()->SetName("Courier New");
+  EXPECT_EQ(c->TextWidth("iiii"), c->TextWidth("WWWW"));
+  c->Font()->SetName("Arial");
+  EXPECT_LT(c->TextWidth("iiii"), c->TextWidth("WWWW"));
+}
+
+TEST(FontMatchingTest, NegativeHeightIsEmPositiveIsCell) {
+  TBitmap bmp(10, 10);
+  TCanvas* c = bmp.Canvas();
+  c->Font()->SetName("Arial");
+  c->Font()->SetHeight(-20);
+  int cellOfEm20 = c->TextHeight("Wg");
+  EXPECT_GT(cellOfEm20, 20);  // internal leading on top of the em
+  c->Font()->SetHeight(20);
+  EXPECT_NEAR(c->TextHeight("Wg"), 20, 1);
+  c->Font()->SetHeight(cellOfEm20);
+  EXPECT_EQ(c->TextHeight("Wg"), cellOfEm20);
+}
+
+class TextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Clear(bmp, clWhite);
+    c->Font()->SetName("Arial");
+    c->Font()->SetSize(12);
+    c->Font()->SetColor(clBlack);
+  }
+  TBitmap bmp{120, 60};
+  TCanvas* c = bmp.Canvas();
+};
+
+TEST_F(TextTest, OpaqueTextFillsItsCellInTheBrushColour) {
+  c->Brush()->SetColor(clYellow);
+  c->TextOut(10, 5, "Hello");
+  TSize ext = c->TextExtent("Hello");
+  EXPECT_EQ(DrawnBox(bmp, clWhite), Bounds(10, 5, ext.cx, ext.cy));
+  EXPECT_EQ(CountColor(bmp, clYellow) + CountColor(bmp, clBlack), ext.cx * ext.cy);
+  EXPECT_GT(CountColor(bmp, clBlack), 20);
+  EXPECT_EQ(c->PenPos(), Point(10 + ext.cx, 5));
+}
+
+TEST_F(TextTest, ClearBrushLeavesTheBackground) {
+  Clear(bmp, clAqua);
+  c->Brush()->SetStyle(bsClear);
+  c->TextOut(10, 5, "Hello");
+  TSize ext = c->TextExtent("Hello");
+  EXPECT_EQ(CountColor(bmp, clAqua) + CountColor(bmp, clBlack), bmp.Width() * bmp.Height());
+  TRect ink = DrawnBox(bmp, clAqua);
+  EXPECT_GE(ink.Left, 10);
+  EXPECT_LE(ink.Right, 10 + ext.cx);
+  EXPECT_GT(ink.Top, 5);  // the cell's internal leading stays clear
+}
+
+TEST_F(TextTest, NoGreyLevelsInText) {
+  c->Brush()->SetColor(clWhite);
+  c->Font()->SetStyle({fsItalic});
+  c->TextOut(3, 3, "Wavy italic");
+  EXPECT_EQ(CountColor(bmp, clWhite) + CountColor(bmp, clBlack), bmp.Width() * bmp.Height());
+}
+
+TEST_F(TextTest, TextRectClipsAndFillsItsRectangle) {
+  c->Brush()->SetColor(clLime);
+  TRect r{20, 10, 50, 30};
+  c->TextRect(r, 15, 8, "A long line of text");
+  EXPECT_EQ(DrawnBox(bmp, clWhite), r);
+  EXPECT_EQ(CountColor(bmp, clLime) + CountColor(bmp, clBlack), r.Width() * r.Height());
+
+  Clear(bmp, clWhite);
+  c->Brush()->SetStyle(bsClear);
+  c->TextRect(r, 15, 8, "A long line of text");
+  TRect ink = DrawnBox(bmp, clWhite);
+  TRect within;
+  IntersectRect(within, ink, r);
+  EXPECT_EQ(within, ink);
+  EXPECT_EQ(ink.Left, r.Left);  // the text starts left of r and is cut there
+  EXPECT_GE(ink.Right, r.Right - 4);
+}
+
+TEST_F(TextTest, RotatedTextRunsUpwards) {
+  c->Brush()->SetStyle(bsClear);
+  c->Font()->SetOrientation(900);
+  TBitmap tall(40, 120);
+  Clear(tall, clWhite);
+  tall.Canvas()->Font()->Assign(*c->Font());
+  tall.Canvas()->Brush()->SetStyle(bsClear);
+  tall.Canvas()->TextOut(5, 110, "Upwards");
+  TRect ink = DrawnBox(tall, clWhite);
+  EXPECT_GT(ink.Height(), ink.Width() * 2);
+  EXPECT_LE(ink.Bottom, 111);
+  EXPECT_GE(ink.Left, 5);
+}
+
+}  // namespace
+}  // namespace korvan
