@@ -224,6 +224,17 @@ class TFormReader {
           for (;;) {
             if (AtEnd() || Peek() == '\n' || Peek() == '\r')
               Fail(FLine, ctx + "unterminated string");
+            if (static_cast<unsigned char>(Peek()) >= 0x80) {
+              // A byte outside any UTF-8 sequence is read as Latin-1, as older 8-bit files
+              // mean it, so that every string read is UTF-8.
+              if (std::size_t n = Utf8Sequence(FText, FPos)) {
+                out.append(FText, FPos, n);
+                FPos += n;
+              } else {
+                AppendUtf8(out, static_cast<unsigned char>(FText[FPos++]));
+              }
+              continue;
+            }
             char c = FText[FPos++];
             if (c == '\'') {
               if (Peek() != '\'') break;

@@ -175,6 +175,18 @@ TEST_F(FormFile, ReaderUnderstandsTheFamiliarSyntax) {
   EXPECT_EQ(g->Chan1()->Color(), clRed);
 }
 
+TEST_F(FormFile, StringsReadAreUtf8AndBytesOutsideUtf8CountAsLatin1) {
+  Read("object Form1: TSampleForm\n object G1: TSampleGadget\n Caption = '\xC0x\xE2\x9C\x93'\n"
+       " end\nend\n");
+  EXPECT_EQ(Gadget("G1")->Caption(), "\u00C0x\u2713");
+  // Such a byte set from code is written as #nnn and reads back the same way.
+  Gadget("G1")->SetCaption("\xE9t\xE9");
+  const std::string text = WriteComponentToText(FForm.get());
+  EXPECT_NE(text.find("Caption = #233't'#233\n"), std::string::npos);
+  Read(text);
+  EXPECT_EQ(Gadget("G1")->Caption(), "\u00E9t\u00E9");
+}
+
 TEST_F(FormFile, ShortStringsAreCutAtTheirLength) {
   Read("object Form1: TSampleForm\n object G1: TSampleGadget\n Unit = 'µV/°C'\n end\nend\n");
   EXPECT_EQ(Gadget("G1")->Unit().str(), "µV/°");
