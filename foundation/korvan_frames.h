@@ -9,21 +9,19 @@
 
 #include "classlib/components/properties.h"
 #include "classlib/controls/controls.h"
+#include "classlib/controls/extctrls.h"
 #include "classlib/controls/menus.h"
 #include "classlib/graphics/graphics.h"
 #include "foundation/korvan_types.h"
 
 namespace korvan {
 
-// Cut of a bevel; bvSpace is drawn like bvLowered.
-enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
-KORVAN_ENUM_INFO(TBevelCut, bvNone, bvLowered, bvRaised, bvSpace)
-
 constexpr int kMaxFrameWidth = 5;
 
 // What TRahmen and TKorvanBase share; it is not used on its own. Heirs paint by calling the
 // base Paint first (FInnerRect is then the area inside the frame), drawing their content,
 // calling SetState with Down() and raising OnRepaint.
+// Bevel cuts are the class library's TBevelCut; bvSpace is drawn like bvLowered.
 class TFrameBase : public TCustomControl {
   KORVAN_CLASS(TFrameBase, TCustomControl)
 

@@ -1,5 +1,5 @@
-// Test fixture of the foundation: the manual clock and a started foundation, so that the
-// shared tick advances only when a test moves the clock.
+// Test fixture of the foundation: the application fixture on the manual clock with the
+// foundation started, so that the shared tick advances only when a test moves the clock.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,20 +7,21 @@
 #include "classlib/backend/clock.h"
 #include "classlib/rtl/sysutils.h"
 #include "foundation/korvan_timer.h"
+#include "tests/support/korvan_testing.h"
 
 namespace korvan::test {
 
-class FoundationTest : public ::testing::Test {
+class FoundationTest : public korvan::testing::AppFixture {
  protected:
   void SetUp() override {
-    KillAllTimers();
-    UseManualClock();
+    AppFixture::SetUp();
     FoundationStart();
   }
   void TearDown() override {
+    AppFixture::TearDown();
     FoundationStop();
     KillAllTimers();
-    UseRealClock();
+    FormatSettings() = TFormatSettings();
   }
   // Moves the clock by n ticks of the shared timer.
   static void Ticks(int n) { AdvanceTime(n * kTickMs); }

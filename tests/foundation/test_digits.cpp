@@ -135,7 +135,7 @@ TEST_F(DigitsTest, SevenSegmentCellsDrawEveryCharacterAtBothSizes) {
       for (int ch = 0; ch < 256; ++ch) {
         Word mask = 0;
         FindSeg7Mask(static_cast<unsigned char>(UpperAscii(ch)), mask);
-        SCOPED_TRACE(testing::Message() << "char " << ch << " italic " << italic << " /" << divisor);
+        SCOPED_TRACE(::testing::Message() << "char " << ch << " italic " << italic << " /" << divisor);
         Fill(bmp, kMarker);
         cell.Paint(static_cast<char>(ch), 0, bmp.Canvas(), italic, kInk);
         EXPECT_EQ(LitMask(bmp, probes, divisor), mask);
@@ -153,7 +153,7 @@ TEST_F(DigitsTest, FourteenSegmentCellsDrawEveryCharacterAtBothSizes) {
     for (int ch = 0; ch < 256; ++ch) {
       Word mask = 0;
       FindSeg14Mask(static_cast<unsigned char>(UpperAscii(ch)), mask);
-      SCOPED_TRACE(testing::Message() << "char " << ch << " /" << divisor);
+      SCOPED_TRACE(::testing::Message() << "char " << ch << " /" << divisor);
       cell.Paint(static_cast<char>(ch), 0, bmp.Canvas(), kInk);
       EXPECT_EQ(LitMask(bmp, probes, divisor), mask);
     }

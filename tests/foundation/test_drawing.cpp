@@ -114,7 +114,7 @@ TEST_F(DrawingTest, WordWrapEndsForAnyWidthAndKeepsTheWholeText) {
                                " a b c d e f g h i j k l m n o p q r s t u v w x y z a b c"};
   for (const std::string& t : texts) {
     for (int width : {0, 1, 5, 30, 200}) {
-      SCOPED_TRACE(testing::Message() << "'" << t << "' width " << width);
+      SCOPED_TRACE(::testing::Message() << "'" << t << "' width " << width);
       std::string s = t;
       int lines = DoWordWrap(C, width, s);
       EXPECT_EQ(Unwrapped(s), t);
@@ -178,7 +178,7 @@ TEST_F(DrawingTest, ArrowHeadsFillTheirTriangleAndRestorePenAndBrush) {
   };
   for (const Case& c : cases) {
     for (bool bar : {false, true}) {
-      SCOPED_TRACE(testing::Message() << c.Inside.x << "," << c.Inside.y << " bar " << bar);
+      SCOPED_TRACE(::testing::Message() << c.Inside.x << "," << c.Inside.y << " bar " << bar);
       C->Brush()->SetColor(clWhite);
       C->FillRect({0, 0, 40, 40});
       C->Brush()->SetColor(clLime);

@@ -27,7 +27,7 @@ TEST_F(RoutinesTest, ATanQuadrantsAndAxes) {
                         {5, 0, 0},      {1, 1, 45},      {-1, -1, 225},    {1, -1, 315},
                         {-1, 1, 135},   {1e-6, 3, 90},   {3, -1e-6, 0},    {-3, 1e-6, 180}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.X << ", " << c.Y);
+    SCOPED_TRACE(::testing::Message() << c.X << ", " << c.Y);
     EXPECT_NEAR(ATan(c.X, c.Y), c.Angle, 1e-9);
   }
 }
@@ -255,7 +255,7 @@ TEST_F(RoutinesTest, LimitPathStrDropsLeadingDirectories) {
       {"report.txt", 3, "report.txt"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.Path << " " << c.MaxLen);
+    SCOPED_TRACE(::testing::Message() << c.Path << " " << c.MaxLen);
     EXPECT_EQ(LimitPathStr(c.Path, c.MaxLen), c.Text);
   }
 }
