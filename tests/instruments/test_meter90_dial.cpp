@@ -1,0 +1,355 @@
+// The quarter dial: its layout on the default meter, the four corner arrangements by pixels at
+// interior points, the range markers and LEDs on the screen, odd sizes, and a picture of a few
+// meters for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "instruments/instrund.h"
+#include "tests/instruments/meter_fixture.h"
+
+namespace korvan::test {
+namespace {
+
+class Meter90Dial : public MeterTest {};
+
+// Where a value's direction points on the screen for each corner arrangement: the start
+// direction and whether the sweep turns clockwise.
+struct TSweep {
+  double StartX, StartY;
+  bool Clockwise;
+};
+TSweep SweepOf(TOrient90 O) {
+  switch (O) {
+    case orTopLeft: return {1, 0, false};
+    case orTopRight: return {-1, 0, true};
+    case orBottomLeft: return {1, 0, true};
+    case orBottomRight: return {-1, 0, false};
+  }
+  return {};
+}
+
+// The pixel at Radius dial units from the pivot in the direction of the value V (0..100 scale).
+TPoint DialPoint(const TMeter90Probe& M, double V, double Radius) {
+  const TSweep s = SweepOf(M.Orientation());
+  const double a = (s.Clockwise ? 1 : -1) * 90.0 * V / 100 * M_PI / 180;
+  const double x = s.StartX * std::cos(a) - s.StartY * std::sin(a);
+  const double y = s.StartX * std::sin(a) + s.StartY * std::cos(a);
+  const double r = Radius * M.FDialExt.x / 1200;
+  return {M.FCentre.x + static_cast<int>(std::lround(x * r)),
+          M.FCentre.y + static_cast<int>(std::lround(y * r))};
+}
+
+std::string Where(TOrient90 O, double V, double R) {
+  return "orientation " + std::to_string(O) + " value " + std::to_string(V) + " radius " +
+         std::to_string(R);
+}
+
+TEST_F(Meter90Dial, DefaultLayout) {
+  auto m = PaintedMeter();
+  EXPECT_EQ(m->FInnerRect, Rect(9, 9, 191, 191));
+  EXPECT_EQ(m->FDialOrg, Point(9, 9));
+  EXPECT_EQ(m->FDialExt, Point(182, 182));
+  EXPECT_EQ(m->FCentre, Point(175, 175));
+  EXPECT_EQ(m->FReadoutRect, Rect(97, 109, 175, 137));
+  EXPECT_EQ(m->FLed1Pos, Point(24, 19));
+  EXPECT_EQ(m->FLed2Pos, Point(46, 19));
+  EXPECT_EQ(m->FLedRadius, 8);
+  const TPointerPoly ptr = {TPoint{41, 175}, {163, 167}, {163, 183}};
+  const TPointerPoly peak = {TPoint{53, 175}, {39, 166}, {39, 184}};
+  const TPointerPoly trip = {TPoint{61, 175}, {75, 166}, {75, 184}};
+  EXPECT_EQ(m->FPtrBase, ptr);
+  EXPECT_EQ(m->FPeakBase, peak);
+  EXPECT_EQ(m->FTripBase, trip);
+  // The housing: a rounded rectangle in ColShape, its straight edge at column 9.
+  EXPECT_EQ(PixelAt(*m, 9, 100), clWhite);
+  EXPECT_EQ(PixelAt(*m, 10, 100), clNavy);
+  // LED housings in grey around the dark LEDs.
+  EXPECT_EQ(PixelAt(*m, 24, 19), ColorToRGB(clRed) & 0x606060);
+  EXPECT_EQ(PixelAt(*m, 46, 19), ColorToRGB(clLime) & 0x606060);
+  EXPECT_EQ(PixelAt(*m, 24 - 9, 19), clGray);
+}
+
+TEST_F(Meter90Dial, ValueTipAtTheEndPointsStraightUp) {
+  auto m = PaintedMeter();
+  m->SetValue(100);
+  EXPECT_EQ(m->FPtrPoly[0], Point(175, 41));
+}
+
+TEST_F(Meter90Dial, DialWindowSitsInThePivotsCorner) {
+  struct Case {
+    int W, H;
+    TOrient90 O;
+    TPoint Org;
+    int Side;
+  } cases[] = {
+      {300, 150, orTopRight, {157, 7}, 136},    {300, 150, orTopLeft, {7, 7}, 136},
+      {150, 300, orTopRight, {7, 157}, 136},    {150, 300, orBottomRight, {7, 7}, 136},
+      {200, 200, orBottomLeft, {9, 9}, 182},
+  };
+  for (const Case& c : cases) {
+    auto m = PaintedMeter(c.W, c.H, c.O);
+    EXPECT_EQ(m->FDialOrg, c.Org) << c.W << "x" << c.H << " " << c.O;
+    EXPECT_EQ(m->FDialExt, Point(c.Side, c.Side)) << c.W << "x" << c.H;
+  }
+}
+
+TEST_F(Meter90Dial, FourCornerArrangementsByPixels) {
+  const struct {
+    TOrient90 O;
+    TPoint Pivot;
+  } corners[] = {{orTopLeft, {24, 175}},
+                 {orTopRight, {175, 175}},
+                 {orBottomLeft, {24, 24}},
+                 {orBottomRight, {175, 24}}};
+  const struct {
+    double V, R;
+    TColor Color;
+  } probes[] = {
+      {5, 775, clYellow},   {30, 775, clNavy},  {62.5, 775, clLime}, {87.5, 775, clRed},
+      {5, 500, clNavy},     {90, 600, clNavy},  {50, 850, clWhite},  {100, 850, clWhite},
+      {35, 700, clRed},  // the pointer of 35
+  };
+  for (const auto& c : corners) {
+    auto m = PaintedMeter(200, 200, c.O);
+    m->SetValue(35);
+    EXPECT_EQ(m->FCentre, c.Pivot) << c.O;
+    for (const auto& p : probes) {
+      const TPoint at = DialPoint(*m, p.V, p.R);
+      EXPECT_EQ(PixelAt(*m, at.x, at.y), p.Color) << Where(c.O, p.V, p.R);
+    }
+    // The knob over the pivot.
+    EXPECT_EQ(PixelAt(*m, c.Pivot.x + 5, c.Pivot.y + 5), clGray) << c.O;
+  }
+}
+
+TEST_F(Meter90Dial, EmptyHighBandLeavesTheRingBackground) {
+  auto m = PaintedMeter();
+  m->SetValueMaxA(90);
+  m->SetValueMaxE(90);
+  EXPECT_EQ(m->ValueMaxE(), 90);
+  const TPoint red = DialPoint(*m, 80, 775);
+  EXPECT_EQ(PixelAt(*m, red.x, red.y), clNavy);
+  const TPoint mid = DialPoint(*m, 60, 775);
+  EXPECT_EQ(PixelAt(*m, mid.x, mid.y), clLime);
+}
+
+TEST_F(Meter90Dial, OpenLeftSideLetsTheHousingRunOut) {
+  auto framed = PaintedMeter();
+  EXPECT_NE(PixelAt(*framed, 1, 100), clNavy);
+  auto open = std::make_unique<TMeter90Probe>(nullptr);
+  open->SetBordLeft(false);
+  open->Paint();
+  EXPECT_EQ(open->FInnerRect.Left, 0);
+  EXPECT_EQ(PixelAt(*open, 1, 100), clNavy);
+  EXPECT_EQ(PixelAt(*open, 0, 100), clNavy);
+}
+
+// Any pixel of the colour inside R.
+bool AnyPixel(TCustomControl& C, const TRect& R, TColor Color) {
+  for (int y = R.Top; y < R.Bottom; ++y)
+    for (int x = R.Left; x < R.Right; ++x)
+      if (PixelAt(C, x, y) == Color) return true;
+  return false;
+}
+
+TEST_F(Meter90Dial, SwitchedOffReadoutKeepsTheCaption) {
+  auto m = std::make_unique<TMeter90Probe>(nullptr);
+  m->SetDispEnable(false);
+  m->Paint();
+  EXPECT_FALSE(AnyPixel(*m, m->FReadoutRect, clBlack)) << "no readout box";
+  EXPECT_TRUE(AnyPixel(*m, Rect(100, 138, 175, 158), clWhite)) << "the caption";
+}
+
+TEST_F(Meter90Dial, SwitchedOffLedsKeepTheImprint) {
+  auto m = std::make_unique<TMeter90Probe>(nullptr);
+  m->SetLedEnable(false);
+  m->Paint();
+  EXPECT_EQ(PixelAt(*m, 24, 19), clNavy);
+  EXPECT_EQ(PixelAt(*m, 46, 19), clNavy);
+  // The imprint starts 4 pixels left of LED 1 below where the LEDs would be.
+  EXPECT_TRUE(AnyPixel(*m, Rect(20, 33, 60, 45), clGray));
+}
+
+TEST_F(Meter90Dial, OrientationWriterOnlyInvalidates) {
+  auto m = PaintedMeter();
+  m->SetOrientation(orBottomLeft);
+  EXPECT_EQ(m->FCentre, Point(175, 175));
+  m->Paint();
+  EXPECT_EQ(m->FCentre, Point(24, 24));
+}
+
+TEST_F(Meter90Dial, MinorTicksFollowScalaPart) {
+  // One minor tick in each of 5 divisions, at 10, 30, ...; none with 10 divisions.
+  auto five = PaintedMeter();
+  five->SetScalaPart(5);
+  auto ten = PaintedMeter();
+  for (double v : {10.0, 30.0, 70.0}) {
+    const TPoint p5 = DialPoint(*five, v, 850), p10 = DialPoint(*ten, v + 5, 850);
+    EXPECT_EQ(PixelAt(*five, p5.x, p5.y), clWhite) << v;
+    EXPECT_EQ(PixelAt(*ten, p10.x, p10.y), clNavy) << v + 5;
+  }
+}
+
+// ---- range markers and LEDs on the screen -------------------------------------------------------
+
+bool SameAsWork(TMeter90Probe& M, const TRect& R) {
+  for (int y = R.Top; y < R.Bottom; ++y)
+    for (int x = R.Left; x < R.Right; ++x)
+      if (PixelAt(M, x, y) != M.FWorkBmp->Canvas()->Pixels(x, y)) return false;
+  return true;
+}
+
+// The interior of the marker, clear of the fill rule at its edges.
+TRect Inner(const TRect& R) { return {R.Left + 1, R.Top + 1, R.Right - 2, R.Bottom - 2}; }
+
+TEST_F(Meter90Dial, MarkerBlinksByXorAndRestoresTheLabel) {
+  auto m = PaintedMeter();
+  const TRect label = m->FLastLabelRect;
+  ASSERT_FALSE(label.IsEmpty());
+  m->SetValue(150);
+  EXPECT_FALSE(SameAsWork(*m, Inner(label))) << "marker drawn";
+  m->TimerExpired(nullptr);
+  EXPECT_TRUE(SameAsWork(*m, label)) << "drawn again: the label is back pixel for pixel";
+  m->TimerExpired(nullptr);
+  EXPECT_FALSE(SameAsWork(*m, Inner(label)));
+  m->SetValue(-10);
+  EXPECT_TRUE(SameAsWork(*m, label)) << "the redraw takes the over-range marker away";
+  EXPECT_FALSE(SameAsWork(*m, Inner(m->FFirstLabelRect))) << "the under-range marker";
+}
+
+TEST_F(Meter90Dial, NoMarkerLeftWhenTheValueReturnsDuringTheHiddenPhase) {
+  auto m = PaintedMeter();
+  const TRect label = m->FLastLabelRect;
+  m->SetValue(150);
+  for (int i = 0; i < 3; ++i) m->TimerExpired(nullptr);  // hidden after the third blink
+  EXPECT_TRUE(m->FOverMark);
+  m->SetValue(50);
+  m->TimerExpired(nullptr);
+  EXPECT_TRUE(SameAsWork(*m, label));
+  m->TimerExpired(nullptr);
+  EXPECT_TRUE(SameAsWork(*m, label));
+}
+
+TEST_F(Meter90Dial, MarkerLeftByAnUnmovedPointerGoesWithTheNextBlink) {
+  auto m = std::make_unique<TMeter90Probe>(nullptr);
+  m->SetDispEnable(false);  // a changed readout text would redraw
+  m->Paint();
+  const TRect label = m->FLastLabelRect;
+  m->SetValue(150);
+  m->SetValue(100);  // in range, the pointer stays at the end: no redraw
+  EXPECT_FALSE(SameAsWork(*m, Inner(label)));
+  m->TimerExpired(nullptr);
+  EXPECT_TRUE(SameAsWork(*m, label));
+  m->TimerExpired(nullptr);
+  EXPECT_TRUE(SameAsWork(*m, label));
+}
+
+TEST_F(Meter90Dial, MarkerIsWhiteOnBlackDials) {
+  auto m = std::make_unique<TMeter90Probe>(nullptr);
+  m->SetColBack(clBlack);
+  m->Paint();
+  m->SetValue(150);
+  const TRect r = Inner(m->FLastLabelRect);
+  const TColor work = m->FWorkBmp->Canvas()->Pixels(r.Left, r.Top);
+  EXPECT_EQ(PixelAt(*m, r.Left, r.Top), work ^ clWhite);
+}
+
+TEST_F(Meter90Dial, BlinkingLedsFollowTheSharedPhase) {
+  auto m = PaintedMeter();
+  const TColor lit = clRed, dark = ColorToRGB(clRed) & 0x606060;
+  m->SetLedOn1(true);
+  EXPECT_EQ(PixelAt(*m, 24, 19), lit);
+  m->SetLedBlink1(true);
+  BlinkHigh = true;
+  m->TimerExpired(nullptr);
+  EXPECT_EQ(PixelAt(*m, 24, 19), dark) << "lit while BlinkHigh is False";
+  BlinkHigh = false;
+  m->TimerExpired(nullptr);
+  EXPECT_EQ(PixelAt(*m, 24, 19), lit);
+  // The LED survives in the work bitmap, so a pointer redraw keeps it.
+  BlinkHigh = true;
+  m->TimerExpired(nullptr);
+  m->SetValue(40);
+  EXPECT_EQ(PixelAt(*m, 24, 19), dark);
+  // A colour write repaints with the state reset to LedOn1.
+  m->SetColLed1(clRed);
+  EXPECT_TRUE(m->LedOn1());
+  EXPECT_TRUE(m->FLedState1);
+  EXPECT_EQ(PixelAt(*m, 24, 19), lit);
+}
+
+// ---- odd sizes ------------------------------------------------------------------------------------
+
+TEST_F(Meter90Dial, ControlTooSmallForItsDial) {
+  const TSize sizes[] = {{0, 0}, {1, 1}, {8, 8}, {10, 10}, {30, 6}, {6, 30}, {12, 40}};
+  for (TSize s : sizes) {
+    for (TOrient90 o : {orTopLeft, orBottomRight}) {
+      auto m = PaintedMeter(s.cx, s.cy, o);
+      m->SetPeakMode(ppPeak);
+      m->SetTripPointer(true);
+      m->SetLedOn1(true);
+      m->SetValue(50);
+      m->SetValue(150);
+      m->TimerExpired(nullptr);
+      m->SetNonLinear(true);
+      m->SetValue(3);
+      EXPECT_EQ(m->FShownValue, 3) << s.cx << "x" << s.cy;
+    }
+  }
+}
+
+// ---- a picture for a person ---------------------------------------------------------------------------
+
+TEST_F(Meter90Dial, PictureOfAFewMeters) {
+  TBitmap sheet(4 * 210 + 10, 2 * 210 + 10);
+  sheet.Canvas()->Brush()->SetColor(clSilver);
+  sheet.Canvas()->FillRect(Rect(0, 0, sheet.Width(), sheet.Height()));
+  auto place = [&](TMeter90Probe& m, int col, int row) {
+    sheet.Canvas()->CopyRect(Bounds(10 + col * 210, 10 + row * 210, m.Width(), m.Height()),
+                             m.Canvas(), m.ClientRect());
+  };
+  const TOrient90 orients[] = {orTopLeft, orTopRight, orBottomLeft, orBottomRight};
+  for (int i = 0; i < 4; ++i) {
+    auto m = PaintedMeter(200, 200, orients[i]);
+    m->SetPeakMode(ppPeak);
+    m->SetTripPointer(true);
+    m->SetValueTrip(60);
+    m->SetValue(85);
+    m->SetValue(20 + 15 * i);
+    m->SetLedOn1(i % 2 == 0);
+    m->SetLedOn2(i % 2 == 1);
+    place(*m, i, 0);
+  }
+  auto log = PaintedMeter();
+  log->SetNonLinear(true);
+  log->SetValue(2.5);
+  place(*log, 0, 1);
+  auto over = PaintedMeter();
+  over->SetValue(150);
+  place(*over, 1, 1);
+  auto wide = PaintedMeter(200, 120, orBottomLeft);
+  wide->SetShape(smtRectangle);
+  wide->SetScalaPart(5);
+  wide->SetValue(66.6);
+  place(*wide, 2, 1);
+  auto blackish = PaintedMeter(200, 200, orBottomRight);
+  blackish->SetColBack(clBlack);
+  blackish->SetValueStart(-1);
+  blackish->SetValueEnd(1);
+  blackish->SetValue(-1.5);
+  place(*blackish, 3, 1);
+  SaveArtefact(sheet, "meter90");
+  // The default meter three times enlarged, pixel for pixel.
+  auto plain = PaintedMeter();
+  plain->SetValue(35);
+  TBitmap zoom(600, 600);
+  zoom.Canvas()->StretchDraw(Rect(0, 0, 600, 600), plain->Surface());
+  SaveArtefact(zoom, "meter90_zoom");
+}
+
+}  // namespace
+}  // namespace korvan::test
