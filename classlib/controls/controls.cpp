@@ -172,7 +172,12 @@ void TControl::SetVisible(bool v) {
   FVisible = v;
   Perform(CM_VISIBLECHANGED, v ? 1 : 0);
   if (FAlign != alNone && FParent) FParent->Realign();
-  if (v) Invalidate();
+  if (!v) return;
+  // Paints asked for while hidden were dropped: the whole tree paints again.
+  if (auto* w = dynamic_cast<TWinControl*>(this))
+    w->InvalidateTree();
+  else
+    Invalidate();
 }
 
 void TControl::SetEnabled(bool v) {
@@ -181,8 +186,12 @@ void TControl::SetEnabled(bool v) {
   Perform(CM_ENABLEDCHANGED);
 }
 
+// Form files store Color and ShowHint even where they come from the parent; while reading, the
+// value the parent already gave leaves the Parent* link alone.
+static bool Reading(const TComponent* c) { return c->ComponentState().Contains(csReading); }
+
 void TControl::SetColor(TColor v) {
-  if (v == FColor && !FParentColor) return;
+  if (v == FColor && (!FParentColor || Reading(this))) return;
   FColor = v;
   FParentColor = false;
   Perform(CM_COLORCHANGED);
@@ -215,6 +224,7 @@ void TControl::SetCursor(TCursor v) {
 }
 
 void TControl::SetShowHint(bool v) {
+  if (v == FShowHint && Reading(this)) return;
   FParentShowHint = false;
   if (v == FShowHint) return;
   FShowHint = v;
@@ -515,6 +525,11 @@ void TWinControl::NotifyControls(UINT Msg) {
   for (TControl* c : children) c->Perform(Msg);
 }
 
+void TWinControl::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  for (TControl* c : std::vector<TControl*>(FControls))
+    if (c->Owner() == Root) Proc(c);
+}
+
 int TWinControl::TabOrder() const {
   if (!Parent()) return -1;
   const auto& list = Parent()->FTabList;
@@ -580,6 +595,12 @@ void TWinControl::MarkPaintPending() {
   if (FPaintPending) return;
   FPaintPending = true;
   State().PendingPaint.push_back(FHandle);
+}
+
+void TWinControl::InvalidateTree() {
+  Invalidate();
+  for (TControl* c : FControls)
+    if (auto* w = dynamic_cast<TWinControl*>(c)) w->InvalidateTree();
 }
 
 void TWinControl::Invalidate() {

@@ -302,6 +302,8 @@ class TWinControl : public TControl {
   void Broadcast(TMessage& Message);
   // Sends the message to every child.
   void NotifyControls(UINT Msg);
+  // The form writer's view: the children that Root owns, in z-order.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
   bool TabStop() const { return FTabStop; }
   void SetTabStop(bool v) { FTabStop = v; }
@@ -367,6 +369,7 @@ class TWinControl : public TControl {
   void ApplyAnchors(int dx, int dy);
   void MarkPaintPending();
   void AlignNow();
+  void InvalidateTree();
 
   HWND FHandle = 0;
   std::unique_ptr<TBitmap> FSurface;

@@ -156,7 +156,12 @@ TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
   FWindowHandle = AllocateHWnd([this](TMessage& m) {
     if (m.Msg == WM_TIMER) Timer();
   });
-  UpdateTimer();
+  try {
+    UpdateTimer();
+  } catch (...) {
+    DeallocateHWnd(FWindowHandle);
+    throw;
+  }
 }
 
 TTimer::~TTimer() {
@@ -184,7 +189,8 @@ void TTimer::SetInterval(Cardinal v) {
 }
 
 void TTimer::Timer() {
-  if (OnTimer) OnTimer(this);
+  // A copy, so that a handler may free the timer.
+  if (TNotifyEvent handler = OnTimer) handler(this);
 }
 
 }  // namespace korvan

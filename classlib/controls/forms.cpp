@@ -465,6 +465,13 @@ void TCustomForm::Close() {
     Release();
 }
 
+void TCustomForm::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  TWinControl::GetChildren(Proc, Root);
+  if (Root != this) return;
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (!Components(i)->HasParent()) Proc(Components(i));
+}
+
 void TCustomForm::Release() { PostMessage(Handle(), CM_RELEASE); }
 
 void TCustomForm::Paint() {

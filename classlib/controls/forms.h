@@ -129,6 +129,8 @@ class TCustomForm : public TWinControl {
   void SaveToPng(const std::string& FileName);
 
   void WndProc(TMessage& Message) override;
+  // The children on the form, then the components without a parent that the form owns.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "classlib/components/formfile.h"
+#include "classlib/components/registry.h"
+#include "classlib/controls/extctrls.h"
+#include "tests/support/korvan_testing.h"
+
+namespace korvan {
+namespace {
+
+class FormFile : public testing::AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    RegisterClasses<TForm, TPanel, TTimer>();
+  }
+};
+
+TEST_F(FormFile, FormWithPanelAndChildSurvivesARoundTrip) {
+  TForm form(nullptr);
+  form.SetName("Form1");
+  form.SetCaption("Probe");
+  form.SetBorderStyle(bsDialog);
+  form.SetClientWidth(300);
+  form.SetClientHeight(200);
+  auto* panel = new TPanel(&form);
+  panel->SetName("Panel1");
+  panel->SetParent(&form);
+  panel->SetBounds(8, 8, 120, 60);
+  panel->SetBevelInner(bvLowered);
+  panel->SetAlign(alTop);
+  auto* child = new TPanel(&form);
+  child->SetName("Panel2");
+  child->SetParent(panel);
+  child->SetBounds(4, 6, 50, 30);
+  child->SetCaption("Child");
+  child->SetColor(clRed);
+  child->SetAnchors({akLeft, akBottom});
+  auto* timer = new TTimer(&form);
+  timer->SetName("Timer1");
+  timer->SetInterval(250);
+
+  const std::string text = WriteComponentToText(&form);
+  std::unique_ptr<TComponent> back(ReadComponentFromText(text, nullptr, "probe.dfm"));
+  auto* f2 = dynamic_cast<TForm*>(back.get());
+  ASSERT_NE(f2, nullptr) << text;
+  auto* p2 = dynamic_cast<TPanel*>(f2->FindComponent("Panel1"));
+  auto* c2 = dynamic_cast<TPanel*>(f2->FindComponent("Panel2"));
+  auto* t2 = dynamic_cast<TTimer*>(f2->FindComponent("Timer1"));
+  ASSERT_TRUE(p2 && c2 && t2) << text;
+  EXPECT_EQ(p2->Parent(), f2);
+  EXPECT_EQ(c2->Parent(), p2);
+  EXPECT_EQ(c2->Owner(), f2);
+  EXPECT_EQ(f2->Caption(), "Probe");
+  EXPECT_EQ(f2->BorderStyle(), bsDialog);
+  EXPECT_EQ(f2->ClientWidth(), 300);
+  EXPECT_EQ(p2->BoundsRect(), panel->BoundsRect());
+  EXPECT_EQ(p2->BevelInner(), bvLowered);
+  EXPECT_EQ(p2->Align(), alTop);
+  EXPECT_EQ(c2->BoundsRect(), Bounds(4, 6, 50, 30));
+  EXPECT_EQ(c2->Caption(), "Child");
+  EXPECT_EQ(c2->Color(), clRed);
+  EXPECT_EQ(c2->Anchors(), (TAnchors{akLeft, akBottom}));
+  EXPECT_EQ(t2->Interval(), 250u);
+  EXPECT_EQ(WriteComponentToText(f2), text);
+}
+
+TEST_F(FormFile, EventsBindToTheRootsHandlers) {
+  const std::string text =
+      "object Form1: TForm\n"
+      "  Caption = 'Bound'\n"
+      "  object Panel1: TPanel\n"
+      "    Left = 0\n"
+      "    Top = 0\n"
+      "    Width = 50\n"
+      "    Height = 20\n"
+      "    OnClick = PanelClick\n"
+      "  end\n"
+      "end\n";
+  TForm form(nullptr);
+  int clicks = 0;
+  form.RegisterHandler("PanelClick", TNotifyEvent([&](TObject*) { ++clicks; }));
+  ReadRootFromText(text, &form);
+  auto* panel = dynamic_cast<TPanel*>(form.FindComponent("Panel1"));
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->OnClick);
+  panel->OnClick(panel);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(panel->Parent(), &form);
+}
+
+}  // namespace
+}  // namespace korvan
