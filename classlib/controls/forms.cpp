@@ -9,6 +9,7 @@
 #include "classlib/backend/dialogs.h"
 #include "classlib/controls/controls_p.h"
 #include "classlib/controls/menus.h"
+#include "classlib/graphics/painters.h"
 
 namespace korvan {
 namespace {
@@ -500,19 +501,10 @@ void TCustomForm::WndProc(TMessage& m) {
 
 namespace {
 
-// The classic raised edge: two lines on each side, light above and left, dark below and right.
+// The classic raised edge: two nested frames, light above and left, dark below and right.
 void RaisedEdge(TCanvas& c, TRect r, TColor outerLight, TColor outerDark, TColor innerLight, TColor innerDark) {
-  auto frame = [&c](const TRect& q, TColor light, TColor dark) {
-    c.Brush()->SetColor(light);
-    c.FillRect(Rect(q.Left, q.Top, q.Right - 1, q.Top + 1));
-    c.FillRect(Rect(q.Left, q.Top, q.Left + 1, q.Bottom - 1));
-    c.Brush()->SetColor(dark);
-    c.FillRect(Rect(q.Left, q.Bottom - 1, q.Right, q.Bottom));
-    c.FillRect(Rect(q.Right - 1, q.Top, q.Right, q.Bottom));
-  };
-  frame(r, outerLight, outerDark);
-  InflateRect(r, -1, -1);
-  frame(r, innerLight, innerDark);
+  Frame3D(&c, r, outerLight, outerDark, 1);
+  Frame3D(&c, r, innerLight, innerDark, 1);
 }
 
 void CaptionButton(TCanvas& c, const TRect& r, int glyph) {
