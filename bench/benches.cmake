@@ -1,1 +1,2 @@
 korvan_bench(canvas DEPS korvan_graphics)
+korvan_bench(meter90 DEPS korvan_instruments)

@@ -38,6 +38,12 @@ TPointerPoly Turned(const TPointerPoly& Base, double Angle, const TPoint& Centre
   return r;
 }
 
+bool LedTouched(const TPoint& Pos, int Radius, const TRect& Area) {
+  TRect led{Pos.x - Radius - 1, Pos.y - Radius - 1, Pos.x + Radius + 2, Pos.y + Radius + 2};
+  TRect common;
+  return IntersectRect(common, led, Area);
+}
+
 std::vector<TPoint> AsVector(const TPointerPoly& P) { return {P.begin(), P.end()}; }
 
 }  // namespace
@@ -512,8 +518,9 @@ void TCustomMeter::DrawValue(bool Force) {
 
   FWorkBmp->Canvas()->CopyRect(area, FBackBmp->Canvas(), area);
   DrawPointers(FWorkBmp->Canvas());
-  DrawLed1();
-  DrawLed2();
+  // An LED the copy did not reach still stands on the screen and in the work bitmap.
+  if (LedTouched(FLed1Pos, FLedRadius, area)) DrawLed1();
+  if (LedTouched(FLed2Pos, FLedRadius, area)) DrawLed2();
   Canvas()->CopyRect(area, FWorkBmp->Canvas(), area);
   FOverShown = false;
   FUnderShown = false;

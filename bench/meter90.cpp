@@ -1,0 +1,74 @@
+// Cost of the quarter-dial meter's value path against a plain copy of its surface: one value
+// change without damping (the swept rectangle copied twice), a full Paint, and the 250 x 250
+// surface copy that both are measured in.
+#include <benchmark/benchmark.h>
+
+#include "classlib/backend/clock.h"
+#include "classlib/graphics/graphics.h"
+#include "foundation/korvan_timer.h"
+#include "instruments/instrund.h"
+
+namespace {
+
+using namespace korvan;
+
+constexpr int kSide = 250;
+
+struct TMeterRig {
+  TFoundationGuard Foundation;
+  TMeter90 Meter{nullptr};
+  TMeterRig() {
+    Meter.SetBounds(0, 0, kSide, kSide);
+    Meter.Paint();
+  }
+};
+
+void BM_PlainSurfaceCopy(benchmark::State& state) {
+  TBitmap source(kSide, kSide), target(kSide, kSide);
+  const TRect all = Rect(0, 0, kSide, kSide);
+  for (auto _ : state) {
+    target.Canvas()->CopyRect(all, source.Canvas(), all);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PlainSurfaceCopy);
+
+// Alternates between two values a few degrees apart, so every write moves the pointer and
+// changes the readout.
+void BM_ValueChange(benchmark::State& state) {
+  TMeterRig rig;
+  bool high = false;
+  for (auto _ : state) {
+    rig.Meter.SetValue(high ? 47.5 : 42.5);
+    high = !high;
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ValueChange);
+
+void BM_FullPaint(benchmark::State& state) {
+  TMeterRig rig;
+  rig.Meter.SetValue(42.5);
+  for (auto _ : state) {
+    rig.Meter.Paint();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FullPaint);
+
+// The same change without the readout, whose repaint (four segment cells) costs most of it.
+void BM_ValueChangeWithoutReadout(benchmark::State& state) {
+  TMeterRig rig;
+  rig.Meter.SetDispEnable(false);
+  bool high = false;
+  for (auto _ : state) {
+    rig.Meter.SetValue(high ? 47.5 : 42.5);
+    high = !high;
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ValueChangeWithoutReadout);
+
+}  // namespace
+
+BENCHMARK_MAIN();
