@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "classlib/backend/clock.h"
+#include "classlib/components/registry.h"
 #include "classlib/rtl/exceptions.h"
 #include "classlib/rtl/sysutils.h"
 #include "foundation/korvan_timer_p.h"
@@ -219,6 +220,8 @@ KORVAN_PUBLISHED(TSmartTimer) {
   p.Enum("TimerMode", &TSmartTimer::TimerMode, &TSmartTimer::SetTimerMode);
   p.Int("Cycles", &TSmartTimer::Cycles, &TSmartTimer::SetCycles);
 }
+
+[[maybe_unused]] const bool kSmartTimerRegistered = (RegisterClass<TSmartTimer>(), true);
 
 TSmartTimer::TSmartTimer(TComponent* AOwner) : TComponent(AOwner) {
   RequireFoundation("TSmartTimer");

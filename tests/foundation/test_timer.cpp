@@ -1,5 +1,6 @@
 // The shared tick service, the smart timer and the unit start, on the manual clock.
 
+#include "classlib/components/formfile.h"
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -402,6 +403,18 @@ TEST_F(SmartTimerTest, PublishesItsPropertiesInStreamOrder) {
   EXPECT_LT(at("Time"), at("TimerMode"));
   EXPECT_LT(at("TimerMode"), at("Cycles"));
   for (const char* n : {"Time", "TimerMode", "Cycles"}) EXPECT_FALSE(props.Find(n)->Default) << n;
+}
+
+TEST_F(SmartTimerTest, RoundTripsThroughAFormFile) {
+  std::unique_ptr<TComponent> t(ReadComponentFromText(
+      "object Blink: TSmartTimer\n  Time = 300\n  TimerMode = tmIterate\n  Cycles = 4\nend\n"));
+  auto* timer = dynamic_cast<TSmartTimer*>(t.get());
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->Time(), 300);
+  EXPECT_EQ(timer->TimerMode(), tmIterate);
+  EXPECT_EQ(timer->Cycles(), 4);
+  std::unique_ptr<TComponent> again(ReadComponentFromText(WriteComponentToText(timer)));
+  EXPECT_EQ(WriteComponentToText(again.get()), WriteComponentToText(timer));
 }
 
 // ---- Unit start -----------------------------------------------------------------------------
