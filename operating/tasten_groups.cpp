@@ -1,0 +1,43 @@
+// The group notice and the auto-repeat entry that the keys of the family share.
+#include <algorithm>
+
+#include "operating/tasten.h"
+
+namespace korvan {
+
+void UpdateExclusive(TControl* Sender, int GroupIndex, bool Down) {
+  if (!Down || GroupIndex == 0 || !Sender->Parent()) return;
+  TMessage m;
+  m.Msg = CM_BUTTONPRESSED;
+  m.WParam = static_cast<WPARAM>(GroupIndex);
+  m.LParam = GroupSenderParam(Sender);
+  m.Result = 0;
+  Sender->Parent()->Broadcast(m);
+}
+
+bool GroupReleaseWanted(const TMessage& Message, const TControl* Receiver, int GroupIndex) {
+  if (Message.WParam != static_cast<WPARAM>(GroupIndex)) return false;
+  auto* sender = reinterpret_cast<TObject*>(Message.LParam);
+  if (!sender || sender == static_cast<const TObject*>(Receiver)) return false;
+  // Speed buttons and other classes send the same notice; only a member is read.
+  const auto* member = dynamic_cast<const TGroupMember*>(sender);
+  return member && member->GroupDown();
+}
+
+TRepeatTimer::TRepeatTimer(TNotifyEvent OnTick) : FTimerId(AddTimer(std::move(OnTick))) {}
+
+TRepeatTimer::~TRepeatTimer() { RemoveTimer(FTimerId); }
+
+bool TRepeatTimer::Start(int RepSpeed) {
+  if (RepSpeed < kMinRepSpeed) return false;
+  EnableTimer(FTimerId, kFirstDelayMs);
+  return true;
+}
+
+void TRepeatTimer::Next(int RepSpeed) {
+  EnableTimer(FTimerId, static_cast<Word>(std::max(RepSpeed, 0) % kRepSpeedModulus));
+}
+
+void TRepeatTimer::Stop() { DisableTimer(FTimerId); }
+
+}  // namespace korvan
