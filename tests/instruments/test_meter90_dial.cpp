@@ -73,6 +73,18 @@ TEST_F(Meter90Dial, DefaultLayout) {
   EXPECT_EQ(PixelAt(*m, 24 - 9, 19), clGray);
 }
 
+TEST_F(Meter90Dial, LabelsAreMeasuredInTheScaleFont) {
+  // The scale font is fitted to the tick length (height 18 here); the label boxes of the
+  // range markers are as wide as the labels drawn in it, plus their margin.
+  auto m = PaintedMeter();
+  TBitmap probe(10, 10);
+  probe.Canvas()->SetFont(m->Font());
+  probe.Canvas()->Font()->SetHeight(18);
+  EXPECT_EQ(m->FFirstLabelRect.Width(), probe.Canvas()->TextWidth("0") + 5);
+  EXPECT_EQ(m->FLastLabelRect.Width(), probe.Canvas()->TextWidth("100") + 5);
+  EXPECT_EQ(m->FLastLabelRect.Height(), 18 + 3);
+}
+
 TEST_F(Meter90Dial, ValueTipAtTheEndPointsStraightUp) {
   auto m = PaintedMeter();
   m->SetValue(100);
