@@ -52,6 +52,18 @@ class BevelTest : public OperatingTest {
   Log Events;
 };
 
+// ---- Dimming colours ----------------------------------------------------------------------------
+
+TEST(DimColors, ChannelsCutToBitsFiveAndSix) {
+  struct Case { TColor color, dimmed; } cases[] = {
+      {clLime, static_cast<TColor>(0x006000)},
+      {clWhite, static_cast<TColor>(0x606060)},
+      {static_cast<TColor>(0x3F9FC0), static_cast<TColor>(0x200040)},
+      {clBtnFace, clScrollBar},  // the system-colour flag is kept, the index masked
+  };
+  for (auto c : cases) EXPECT_EQ(DimColor(c.color), c.dimmed) << ColorToString(c.color);
+}
+
 // ---- Groups -----------------------------------------------------------------------------------
 
 TEST_F(BevelTest, GroupIndexIsClamped) {
