@@ -415,3 +415,24 @@ TEST_F(PaintTest, GalleryPicture) {
 
 }  // namespace
 }  // namespace korvan::test
+
+namespace korvan::test {
+namespace {
+
+TEST_F(PaintTest, TinySizesPaintWithoutFault) {
+  for (TSize s : {TSize{0, 0}, TSize{1, 1}, TSize{10, 5}, TSize{30, 12}, TSize{8, 200}}) {
+    SCOPED_TRACE(std::to_string(s.cx) + "x" + std::to_string(s.cy));
+    auto* d = Make<TDisp14Seg>(0, 0, s.cx, s.cy, 8);
+    d->SetValueStr("12345678");
+    d->SetLedOn1(true);
+    d->SetLedBlink2(true);
+    Process();
+    d->SetDigitBlink(0xFF);
+    Ticks(14);
+    d->SetValueFloat(1.5);
+    delete d;
+  }
+}
+
+}  // namespace
+}  // namespace korvan::test
