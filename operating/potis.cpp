@@ -366,4 +366,7 @@ void TPoti270::TimerExpired(TObject*) {
 
 void RegisterPotis() { RegisterClasses<TPoti270>(); }
 
+// Form files find the classes without the program calling anything.
+[[maybe_unused]] const bool kRegistered = (RegisterPotis(), true);
+
 }  // namespace korvan

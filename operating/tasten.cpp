@@ -224,4 +224,7 @@ void TBevel3D::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
 
 void RegisterTasten() { RegisterClasses<TBevel3D>(); }
 
+// Form files find the classes without the program calling anything.
+[[maybe_unused]] const bool kRegistered = (RegisterTasten(), true);
+
 }  // namespace korvan
