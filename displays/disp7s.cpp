@@ -178,10 +178,12 @@ std::string TDisp14Seg::LampTestDigit() const { return std::string(1, kSeg14AllS
 
 // ---- Registration -------------------------------------------------------------------------
 
+void RegisterDisp7S() { RegisterClasses<TDisp7Seg, TDisp14Seg>(); }
+
 namespace {
 
-// Form files name the displays by class; registering with the unit keeps that automatic.
-const bool kRegistered = (RegisterClasses<TDisp7Seg, TDisp14Seg>(), true);
+// Form files find the classes without the program calling anything.
+[[maybe_unused]] const bool kRegistered = (RegisterDisp7S(), true);
 
 }  // namespace
 

@@ -209,4 +209,7 @@ class TDisp14Seg : public TCustomDispSeg {
   TDigDisplay14 FDigits;
 };
 
+// Registers TDisp7Seg and TDisp14Seg for form files; linking the unit does it already.
+void RegisterDisp7S();
+
 }  // namespace korvan
