@@ -230,6 +230,7 @@ class TOscillo : public TRahmen {
   void ClipToDisplay();
   void Unclip();
   void LayoutStrip(int Bottom, int StripHeight);
+  void DrawBackground();
 
   TDrawMode FDrawMode = dmSimultan;
   string32 FCaption;
@@ -296,6 +297,14 @@ class TOscillo : public TRahmen {
   double FZoomTop = 3276;
   double FZoomBottom = -3276;
   std::unique_ptr<TBitmap> FHardCopyBmp;
+  // The display's fill and grid, drawn once per size, colours and divisions and copied by
+  // every refresh.
+  std::unique_ptr<TBitmap> FBackground;
+  struct TBackgroundKey {
+    int W = -1, H = -1, PartsX = 0, PartsY = 0;
+    TColor Fill = 0, Grid = 0;
+    friend bool operator==(const TBackgroundKey&, const TBackgroundKey&) = default;
+  } FBackgroundKey;
 };
 
 }  // namespace korvan

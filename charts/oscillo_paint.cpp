@@ -141,25 +141,11 @@ void TOscillo::PointToScale(int X, int Y, double& Time, double& Value) const {
 void TOscillo::DispRefresh() {
   if (!FPainted) return;
   TCanvas* c = Canvas();
-  c->Brush()->SetStyle(bsSolid);
-  c->Brush()->SetColor(FColDisplay);
-  c->FillRect(FDispRect);
+  DrawBackground();
   c->SetClipRect(FDispRect);
   TPen* pen = c->Pen();
-  pen->SetStyle(psDot);
   pen->SetWidth(1);
   pen->SetMode(pmCopy);
-  pen->SetColor(FColRaster);
-  for (int i = 1; i < FScalaPartX; ++i) {
-    int x = FX0 + i * FW / FScalaPartX;
-    c->MoveTo(x, FDispRect.Top);
-    c->LineTo(x, FDispRect.Bottom);
-  }
-  for (int i = 1; i < FScalaPartY; ++i) {
-    int y = FY0 + i * FH / FScalaPartY;
-    c->MoveTo(FDispRect.Left, y);
-    c->LineTo(FDispRect.Right, y);
-  }
   pen->SetStyle(psSolid);
   if (!FZoomFull) {
     FTimeStart = FZoomStart;
@@ -185,6 +171,42 @@ void TOscillo::DispRefresh() {
   Unclip();
   DrawSize();
   if (onRefresh) onRefresh(this);
+}
+
+void TOscillo::DrawBackground() {
+  TBackgroundKey key{FDispRect.Width(), FDispRect.Height(), FScalaPartX, FScalaPartY,
+                     FColDisplay, FColRaster};
+  if (key.W <= 0 || key.H <= 0) return;
+  if (!FBackground || !(key == FBackgroundKey)) {
+    FBackgroundKey = key;
+    FBackground = std::make_unique<TBitmap>(key.W, key.H);
+    TCanvas* b = FBackground->Canvas();
+    b->Brush()->SetStyle(bsSolid);
+    b->Brush()->SetColor(FColDisplay);
+    b->FillRect(Rect(0, 0, key.W, key.H));
+    // Dotted, with the gaps in the display colour; the dots run from each line's start, so
+    // the grid is the same wherever the display lies.
+    TPen* pen = b->Pen();
+    pen->SetStyle(psDot);
+    pen->SetWidth(1);
+    pen->SetMode(pmCopy);
+    pen->SetColor(FColRaster);
+    for (int i = 1; i < FScalaPartX; ++i) {
+      int x = i * FW / FScalaPartX;
+      b->MoveTo(x, 0);
+      b->LineTo(x, key.H);
+    }
+    for (int i = 1; i < FScalaPartY; ++i) {
+      int y = i * FH / FScalaPartY;
+      b->MoveTo(0, y);
+      b->LineTo(key.W, y);
+    }
+  }
+  TCanvas* c = Canvas();
+  c->SetCopyMode(cmSrcCopy);
+  c->CopyRect(FDispRect, FBackground->Canvas(), Rect(0, 0, FBackgroundKey.W, FBackgroundKey.H));
+  c->Brush()->SetStyle(bsSolid);
+  c->Brush()->SetColor(FColDisplay);
 }
 
 void TOscillo::DrawSignals(int Index, int Step) {

@@ -38,8 +38,9 @@ class OscilloFileTest : public OscilloTest {
   // A file of the given header text and n records of (k, 10k, 100k, -k).
   void WriteOsc(const std::string& name, const std::string& header, int records,
                 int extraBytes = 0) {
-    std::vector<Byte> bytes = {static_cast<Byte>(header.size())};
-    bytes.insert(bytes.end(), header.begin(), header.end());
+    std::vector<Byte> bytes;
+    bytes.push_back(static_cast<Byte>(header.size()));
+    for (char ch : header) bytes.push_back(static_cast<Byte>(ch));
     for (int k = 0; k < records; ++k)
       for (float v : {float(k), 10.0f * k, 100.0f * k, -float(k)}) PutSingleLE(bytes, v);
     for (int i = 0; i < extraBytes; ++i) bytes.push_back(0x5A);
