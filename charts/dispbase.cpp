@@ -2,10 +2,9 @@
 #include "charts/dispbase.h"
 
 #include <algorithm>
-
-#include "classlib/components/registry.h"
 #include <cstdlib>
 
+#include "classlib/components/registry.h"
 #include "foundation/korvan_drawing.h"
 
 namespace korvan {

@@ -2,9 +2,9 @@
 #include "charts/oscillo.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "classlib/components/registry.h"
-#include <cmath>
 
 namespace korvan {
 
