@@ -15,6 +15,8 @@ struct THeadlessBackend::Impl {
     bool Visible = false;
     std::string Title;
     int Presents = 0;
+    int SystemMoves = 0;
+    int ResizeEdge = 0;
   };
   std::map<HWND, TWindow> Windows;
   std::mutex WakeLock;
@@ -31,6 +33,8 @@ void THeadlessBackend::ShowNativeWindow(HWND form, bool visible) { FImpl->Window
 void THeadlessBackend::SetNativeTitle(HWND form, const std::string& title) { FImpl->Windows[form].Title = title; }
 void THeadlessBackend::SetNativeBounds(HWND, const TRect&) {}
 void THeadlessBackend::Present(HWND form, const TPixelView&) { ++FImpl->Windows[form].Presents; }
+void THeadlessBackend::StartSystemMove(HWND form) { ++FImpl->Windows[form].SystemMoves; }
+void THeadlessBackend::StartSystemResize(HWND form, int edge) { FImpl->Windows[form].ResizeEdge = edge; }
 void THeadlessBackend::SetNativeCapture(HWND) {}
 void THeadlessBackend::SetNativeCursor(int) {}
 void THeadlessBackend::ConfineCursor(const TRect*) {}
@@ -66,6 +70,16 @@ std::string THeadlessBackend::NativeTitle(HWND form) const {
 int THeadlessBackend::PresentCount(HWND form) const {
   auto it = FImpl->Windows.find(form);
   return it == FImpl->Windows.end() ? 0 : it->second.Presents;
+}
+
+int THeadlessBackend::SystemMoveCount(HWND form) const {
+  auto it = FImpl->Windows.find(form);
+  return it == FImpl->Windows.end() ? 0 : it->second.SystemMoves;
+}
+
+int THeadlessBackend::SystemResizeEdge(HWND form) const {
+  auto it = FImpl->Windows.find(form);
+  return it == FImpl->Windows.end() ? 0 : it->second.ResizeEdge;
 }
 
 namespace {
@@ -141,6 +155,14 @@ void DeliverChar(HWND form, unsigned code) {
 
 void DeliverCloseRequest(HWND form) {
   if (State().Sink) State().Sink->CloseRequest(form);
+}
+
+void DeliverBoundsChanged(HWND form, const TRect& screenRect) {
+  if (State().Sink) State().Sink->BoundsChanged(form, screenRect);
+}
+
+void DeliverActivation(HWND form, bool active) {
+  if (State().Sink) State().Sink->ActivationChanged(form, active);
 }
 
 SmallInt GetKeyState(int virtKey) {

@@ -39,6 +39,15 @@ class TBackend {
   virtual void WaitForEvents(int timeoutMs) = 0;
   // Ends a wait from any thread.
   virtual void Wake() = 0;
+  // The display's size in pixels.
+  virtual TSize ScreenSize() const { return {1280, 1024}; }
+  // Hands a move or a resize by edge (WMSZ_*) to the window system while the button is held.
+  virtual void StartSystemMove(HWND form) {}
+  virtual void StartSystemResize(HWND form, int edge) {}
+  // Minimised or not (the form sizes itself when maximised).
+  virtual void SetNativeMinimized(HWND form, bool minimized) {}
+  // A pop-up (hint) window: no activation, no task-bar entry, above the others.
+  virtual void SetNativePopup(HWND form, bool popup) {}
 };
 
 // Runs everything without a display; records what a window would show.
@@ -59,9 +68,15 @@ class THeadlessBackend : public TBackend {
   void WaitForEvents(int timeoutMs) override;
   void Wake() override;
 
+  void StartSystemMove(HWND form) override;
+  void StartSystemResize(HWND form, int edge) override;
+
   bool IsNativeVisible(HWND form) const;
   std::string NativeTitle(HWND form) const;
   int PresentCount(HWND form) const;
+  // What a window system was last asked: moves counted, the edge of the last resize (0: none).
+  int SystemMoveCount(HWND form) const;
+  int SystemResizeEdge(HWND form) const;
 
  private:
   struct Impl;
@@ -84,6 +99,10 @@ class TInputSink {
   virtual void KeyInput(HWND form, bool down, Word key, TShiftState shift) = 0;
   virtual void CharInput(HWND form, unsigned code) = 0;
   virtual void CloseRequest(HWND form) = 0;
+  // The window system moved or sized the window (screen coordinates, frame included).
+  virtual void BoundsChanged(HWND form, const TRect& screenRect) {}
+  // The window system gave the window the focus or took it away.
+  virtual void ActivationChanged(HWND form, bool active) {}
 };
 
 void SetInputSink(TInputSink* sink);
@@ -95,6 +114,8 @@ void DeliverMouse(HWND form, TMouseAction action, TMouseButton button, TShiftSta
 void DeliverKey(HWND form, bool down, Word key, TShiftState modifiers);
 void DeliverChar(HWND form, unsigned code);
 void DeliverCloseRequest(HWND form);
+void DeliverBoundsChanged(HWND form, const TRect& screenRect);
+void DeliverActivation(HWND form, bool active);
 
 // State of a key or mouse button as the last delivered input left it: negative when down.
 SmallInt GetKeyState(int virtKey);

@@ -39,10 +39,54 @@ bool TScriptedDialogs::FileDialog(TFileDialogRequest& request) {
   FFileNames.pop_front();
   if (!name) return false;
   request.FileName = *name;
+  request.FileNames = {*name};
   return true;
 }
 
 void TScriptedDialogs::MessageBeep(UINT type) { FBeeps.push_back(type); }
+
+int MsgDlgButtonResult(TMsgDlgBtn button) {
+  static const int kResults[] = {IDYES, IDNO, IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, 8, 9, 10, 0};
+  return kResults[button];
+}
+
+TMsgDlgBtn DefaultMsgDlgButton(TMsgDlgButtons buttons) {
+  if (buttons.Contains(mbOK) || buttons.Empty()) return mbOK;
+  if (buttons.Contains(mbYes)) return mbYes;
+  for (int b = mbYes; b <= mbHelp; ++b)
+    if (buttons.Contains(static_cast<TMsgDlgBtn>(b))) return static_cast<TMsgDlgBtn>(b);
+  return mbOK;
+}
+
+int TScriptedDialogs::MessageDlg(const TMessageDlgRequest& request) {
+  int answer = MsgDlgButtonResult(DefaultMsgDlgButton(request.Buttons));
+  if (!FAnswers.empty()) {
+    answer = FAnswers.front();
+    FAnswers.pop_front();
+  }
+  FMessageDlgs.push_back({request, answer});
+  return answer;
+}
+
+bool TScriptedDialogs::ColorDialog(TColorDialogRequest& request) {
+  FColorDialogs.push_back(request);
+  if (FColors.empty()) return false;
+  auto color = FColors.front();
+  FColors.pop_front();
+  if (!color) return false;
+  request.Color = *color;
+  return true;
+}
+
+bool TScriptedDialogs::PrintDialog(TPrintDialogRequest& request) {
+  FPrintDialogs.push_back(request);
+  if (FPrintAnswers.empty()) return false;
+  auto answer = FPrintAnswers.front();
+  FPrintAnswers.pop_front();
+  if (!answer) return false;
+  request = *answer;
+  return true;
+}
 
 void TScriptedDialogs::Clear() {
   FAnswers.clear();
@@ -50,6 +94,11 @@ void TScriptedDialogs::Clear() {
   FMessageBoxes.clear();
   FFileDialogs.clear();
   FBeeps.clear();
+  FColors.clear();
+  FPrintAnswers.clear();
+  FMessageDlgs.clear();
+  FColorDialogs.clear();
+  FPrintDialogs.clear();
 }
 
 TDialogService& DialogService() { return *Service(); }

@@ -2,7 +2,9 @@
 // real window shows them and a test scripts them: queued answers, recorded texts, nothing blocks.
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,7 +52,68 @@ struct TFileDialogRequest {
   int FilterIndex = 1;
   std::string InitialDir;
   std::string DefaultExt;
-  std::string FileName;  // in: proposed name; out: the chosen one
+  std::string FileName;  // in: proposed name; out: the chosen one (the first of several)
+  std::vector<std::string> FileNames;  // out: every chosen name
+  UINT Options = 0;
+};
+
+// The message dialog's kinds and buttons; a dialog's answer is the chosen button's modal
+// result (mrYes ... mrYesToAll, the numbers of IDOK ... IDNO and beyond).
+enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp };
+
+class TMsgDlgButtons {
+ public:
+  constexpr TMsgDlgButtons() = default;
+  constexpr TMsgDlgButtons(std::initializer_list<TMsgDlgBtn> buttons) {
+    for (auto b : buttons) FBits |= 1u << b;
+  }
+  constexpr bool Contains(TMsgDlgBtn b) const { return (FBits & (1u << b)) != 0; }
+  constexpr bool Empty() const { return FBits == 0; }
+  constexpr unsigned Bits() const { return FBits; }
+  friend constexpr bool operator==(TMsgDlgButtons, TMsgDlgButtons) = default;
+
+ private:
+  unsigned FBits = 0;
+};
+
+// The button sets of the system.
+inline constexpr TMsgDlgButtons mbYesNoCancel{mbYes, mbNo, mbCancel};
+inline constexpr TMsgDlgButtons mbYesAllNoAllCancel{mbYes, mbYesToAll, mbNo, mbNoToAll, mbCancel};
+inline constexpr TMsgDlgButtons mbOKCancel{mbOK, mbCancel};
+inline constexpr TMsgDlgButtons mbAbortRetryIgnore{mbAbort, mbRetry, mbIgnore};
+inline constexpr TMsgDlgButtons mbAbortIgnore{mbAbort, mbIgnore};
+
+// The answer a button gives (0 for mbHelp, which closes nothing).
+int MsgDlgButtonResult(TMsgDlgBtn button);
+// The default button of a set: OK, else Yes, else the first one.
+TMsgDlgBtn DefaultMsgDlgButton(TMsgDlgButtons buttons);
+
+struct TMessageDlgRequest {
+  std::string Text;
+  std::string Caption;
+  TMsgDlgType DlgType = mtCustom;
+  TMsgDlgButtons Buttons{mbOK};
+};
+
+struct TColorDialogRequest {
+  std::uint32_t Color = 0;  // $00BBGGRR; in: proposed, out: chosen
+  UINT Options = 0;
+};
+
+// The print and printer set-up dialogs: in, the printer's settings; out, the chosen ones.
+struct TPrintDialogRequest {
+  bool Setup = false;           // the printer set-up dialog rather than the print dialog
+  std::string PrinterName;      // "" is the default printer
+  std::string OutputFileName;   // not empty: the job goes to this PDF file
+  int Orientation = 0;          // 0 portrait, 1 landscape
+  int Copies = 1;
+  bool Collate = false;
+  int PrintRange = 0;           // 0 all pages, 1 the selection, 2 FromPage..ToPage
+  int FromPage = 0;
+  int ToPage = 0;
+  int MinPage = 0;
+  int MaxPage = 0;
   UINT Options = 0;
 };
 
@@ -61,6 +124,11 @@ class TDialogService {
   // True when the user chose a file (request.FileName holds it), false on cancel.
   virtual bool FileDialog(TFileDialogRequest& request) = 0;
   virtual void MessageBeep(UINT type) = 0;
+  // The chosen button's modal result.
+  virtual int MessageDlg(const TMessageDlgRequest& request) = 0;
+  // True when the user confirmed; the request then holds the choice.
+  virtual bool ColorDialog(TColorDialogRequest& request) = 0;
+  virtual bool PrintDialog(TPrintDialogRequest& request) = 0;
 };
 
 // The headless service: answers from queues, or the default button when a queue is empty.
@@ -73,11 +141,27 @@ class TScriptedDialogs : public TDialogService {
     int Answer = 0;
   };
 
+  struct TMessageDlgCall {
+    TMessageDlgRequest Request;
+    int Answer = 0;
+  };
+
   int MessageBox(const std::string& text, const std::string& caption, UINT flags) override;
   bool FileDialog(TFileDialogRequest& request) override;
   void MessageBeep(UINT type) override;
+  int MessageDlg(const TMessageDlgRequest& request) override;
+  bool ColorDialog(TColorDialogRequest& request) override;
+  bool PrintDialog(TPrintDialogRequest& request) override;
 
+  // The next answer of a message box or message dialog (IDxxx and mrXxx share their numbers).
   void QueueAnswer(int answer) { FAnswers.push_back(answer); }
+  // The colour to choose, or std::nullopt to cancel; an empty queue cancels.
+  void QueueColor(std::optional<std::uint32_t> color) { FColors.push_back(color); }
+  // The settings the print dialog returns, or std::nullopt to cancel; an empty queue cancels.
+  void QueuePrintAnswer(std::optional<TPrintDialogRequest> answer) { FPrintAnswers.push_back(std::move(answer)); }
+  const std::vector<TMessageDlgCall>& MessageDlgs() const { return FMessageDlgs; }
+  const std::vector<TColorDialogRequest>& ColorDialogs() const { return FColorDialogs; }
+  const std::vector<TPrintDialogRequest>& PrintDialogs() const { return FPrintDialogs; }
   // A file name to choose, or std::nullopt to cancel the next file dialog.
   void QueueFileName(std::optional<std::string> name) { FFileNames.push_back(std::move(name)); }
   const std::vector<TMessageBoxCall>& MessageBoxes() const { return FMessageBoxes; }
@@ -91,6 +175,11 @@ class TScriptedDialogs : public TDialogService {
   std::vector<TMessageBoxCall> FMessageBoxes;
   std::vector<TFileDialogRequest> FFileDialogs;
   std::vector<UINT> FBeeps;
+  std::deque<std::optional<std::uint32_t>> FColors;
+  std::deque<std::optional<TPrintDialogRequest>> FPrintAnswers;
+  std::vector<TMessageDlgCall> FMessageDlgs;
+  std::vector<TColorDialogRequest> FColorDialogs;
+  std::vector<TPrintDialogRequest> FPrintDialogs;
 };
 
 TDialogService& DialogService();
