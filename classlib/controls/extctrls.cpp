@@ -4,6 +4,7 @@
 
 #include "classlib/backend/clock.h"
 #include "classlib/controls/menus.h"
+#include "classlib/controls/stdctrls_p.h"
 #include "classlib/graphics/painters.h"
 
 namespace korvan {
@@ -191,6 +192,401 @@ void TTimer::SetInterval(Cardinal v) {
 void TTimer::Timer() {
   // A copy, so that a handler may free the timer.
   if (TNotifyEvent handler = OnTimer) handler(this);
+}
+
+// ---- TCustomRadioGroup -------------------------------------------------------------------
+
+KORVAN_PUBLISHED(TCustomRadioGroup) {}
+
+KORVAN_PUBLISHED(TRadioGroup) {
+  stdctrls_detail::PublishAlign(p);
+  p.String("Caption", &TRadioGroup::Caption, &TRadioGroup::SetCaption);
+  p.Int("Columns", &TRadioGroup::Columns, &TRadioGroup::SetColumns, 1);
+  stdctrls_detail::PublishLook(p, clBtnFace, true);
+  p.Strings("Items", &TRadioGroup::Items);
+  p.Int("ItemIndex", &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex, -1);
+  stdctrls_detail::PublishTabs(p, false);
+  p.Event("OnClick", &TRadioGroup::OnClick);
+  p.Event("OnDragDrop", &TRadioGroup::OnDragDrop);
+  p.Event("OnDragOver", &TRadioGroup::OnDragOver);
+  p.Event("OnEndDrag", &TRadioGroup::OnEndDrag);
+  p.Event("OnEnter", &TRadioGroup::OnEnter);
+  p.Event("OnExit", &TRadioGroup::OnExit);
+  p.Event("OnStartDrag", &TRadioGroup::OnStartDrag);
+}
+
+TCustomRadioGroup::TCustomRadioGroup(TComponent* AOwner)
+    : TCustomGroupBox(AOwner), FItems(std::make_unique<TStringList>()) {
+  SetControlStyle(ControlStyle().Exclude(csAcceptsControls));
+  FItems->OnChange = [this](TObject*) { UpdateButtons(); };
+}
+
+TCustomRadioGroup::~TCustomRadioGroup() { FItems->OnChange = nullptr; }
+
+void TCustomRadioGroup::SetColumns(int v) {
+  v = std::clamp(v, 1, 16);
+  if (v == FColumns) return;
+  FColumns = v;
+  ArrangeButtons();
+}
+
+void TCustomRadioGroup::SetItemIndex(int v) {
+  if (ComponentState().Contains(csReading)) {
+    FItemIndex = v;  // the buttons follow at Loaded
+    return;
+  }
+  if (v < -1 || v >= ButtonCount()) v = -1;
+  if (v == FItemIndex) return;
+  if (v < 0) {
+    FUpdating = true;
+    if (FItemIndex >= 0 && FItemIndex < ButtonCount()) FButtons[FItemIndex]->SetChecked(false);
+    FUpdating = false;
+    FItemIndex = -1;
+    UpdateButtons();
+    return;
+  }
+  FButtons[v]->SetChecked(true);  // its click selects and raises OnClick
+}
+
+void TCustomRadioGroup::ButtonClick(int Index) {
+  if (FUpdating) return;
+  FItemIndex = Index;
+  Click();
+}
+
+void TCustomRadioGroup::UpdateButtons() {
+  if (ComponentState().Contains(csReading) || ComponentState().Contains(csDestroying)) return;
+  while (ButtonCount() > FItems->Count()) {
+    delete FButtons.back();
+    FButtons.pop_back();
+  }
+  while (ButtonCount() < FItems->Count()) {
+    auto* b = new TRadioButton(this);
+    const int index = ButtonCount();
+    b->OnClick = [this, index](TObject*) { ButtonClick(index); };
+    b->SetParent(this);
+    FButtons.push_back(b);
+  }
+  if (FItemIndex >= ButtonCount()) FItemIndex = ButtonCount() - 1;
+  FUpdating = true;
+  for (int i = 0; i < ButtonCount(); ++i) {
+    FButtons[i]->SetCaption(FItems->Strings(i));
+    FButtons[i]->SetEnabled(Enabled());
+    FButtons[i]->SetChecked(i == FItemIndex);
+  }
+  FUpdating = false;
+  // With nothing chosen the first button is the group's tab stop.
+  if (FItemIndex < 0 && ButtonCount() > 0) FButtons[0]->SetTabStop(true);
+  ArrangeButtons();
+}
+
+void TCustomRadioGroup::ArrangeButtons() {
+  if (FButtons.empty()) return;
+  const int n = ButtonCount();
+  const int perColumn = (n + FColumns - 1) / FColumns;
+  const int textHeight = stdctrls_detail::MeasureText(Font(), "0").cy;
+  const int room = Height() - textHeight - 6;
+  const int rowHeight = std::max(room / perColumn, 1);
+  const int top = textHeight + 1 + (room % perColumn) / 2;
+  const int columnWidth = (Width() - 10) / FColumns;
+  for (int i = 0; i < n; ++i) {
+    const int column = i / perColumn, row = i % perColumn;
+    FButtons[i]->SetBounds(8 + column * columnWidth, top + row * rowHeight, columnWidth - 4, rowHeight);
+  }
+}
+
+void TCustomRadioGroup::BoundsChanged(bool Resized, TSize OldClient) {
+  TCustomGroupBox::BoundsChanged(Resized, OldClient);
+  if (Resized) ArrangeButtons();
+}
+
+void TCustomRadioGroup::Loaded() {
+  TCustomGroupBox::Loaded();
+  ClearLoading();
+  UpdateButtons();
+}
+
+void TCustomRadioGroup::WndProc(TMessage& m) {
+  TCustomGroupBox::WndProc(m);
+  switch (m.Msg) {
+    case CM_ENABLEDCHANGED:
+      for (TRadioButton* b : FButtons) b->SetEnabled(Enabled());
+      break;
+    case CM_FONTCHANGED: ArrangeButtons(); break;
+    default: break;
+  }
+}
+
+// ---- TBevel ------------------------------------------------------------------------------
+
+KORVAN_PUBLISHED(TBevel) {
+  stdctrls_detail::PublishAlign(p);
+  p.Bool("ParentShowHint", &TBevel::ParentShowHint, &TBevel::SetParentShowHint, true);
+  p.Enum("Shape", &TBevel::Shape, &TBevel::SetShape, bsBox);
+  p.Bool("ShowHint", &TBevel::ShowHint, &TBevel::SetShowHint)
+      .SetStoredIf([](TObject* o) { return !static_cast<TBevel*>(o)->ParentShowHint(); });
+  p.Enum("Style", &TBevel::Style, &TBevel::SetStyle, bsLowered);
+  p.Bool("Visible", &TBevel::Visible, &TBevel::SetVisible, true);
+}
+
+TBevel::TBevel(TComponent* AOwner) : TGraphicControl(AOwner) {
+  SetControlStyle(ControlStyle().Exclude(csSetCaption));
+  SetBounds(0, 0, 50, 50);
+}
+
+void TBevel::SetShape(TBevelShape v) {
+  if (v == FShape) return;
+  FShape = v;
+  Invalidate();
+}
+
+void TBevel::SetStyle(TBevelStyle v) {
+  if (v == FStyle) return;
+  FStyle = v;
+  Invalidate();
+}
+
+void TBevel::Paint() {
+  TCanvas* c = Canvas();
+  const TColor first = FStyle == bsLowered ? clBtnShadow : clBtnHighlight;
+  const TColor second = FStyle == bsLowered ? clBtnHighlight : clBtnShadow;
+  const int w = Width(), h = Height();
+  auto line = [c](TColor color, const TRect& r) {
+    c->Brush()->SetStyle(bsSolid);
+    c->Brush()->SetColor(color);
+    c->FillRect(r);
+  };
+  switch (FShape) {
+    case bsBox: {
+      TRect r = ClientRect();
+      Frame3D(c, r, first, second, 1);
+      break;
+    }
+    case bsFrame: {
+      // An etched (lowered) or embossed (raised) double line.
+      c->Brush()->SetStyle(bsSolid);
+      c->Brush()->SetColor(first);
+      c->FrameRect(Rect(0, 0, w - 1, h - 1));
+      c->Brush()->SetColor(second);
+      c->FrameRect(Rect(1, 1, w, h));
+      break;
+    }
+    case bsTopLine:
+      line(first, Rect(0, 0, w, 1));
+      line(second, Rect(0, 1, w, 2));
+      break;
+    case bsBottomLine:
+      line(first, Rect(0, h - 2, w, h - 1));
+      line(second, Rect(0, h - 1, w, h));
+      break;
+    case bsLeftLine:
+      line(first, Rect(0, 0, 1, h));
+      line(second, Rect(1, 0, 2, h));
+      break;
+    case bsRightLine:
+      line(first, Rect(w - 2, 0, w - 1, h));
+      line(second, Rect(w - 1, 0, w, h));
+      break;
+    case bsSpacer: break;
+  }
+}
+
+// ---- TShape ------------------------------------------------------------------------------
+
+namespace {
+
+// The published faces of a shape's brush and pen, so that form files read "Brush.Color".
+class TShapeBrushProps : public TPersistent {
+  KORVAN_CLASS(TShapeBrushProps, TPersistent)
+
+ public:
+  explicit TShapeBrushProps(TBrush* Brush) : FBrush(Brush) {}
+  TColor Color() const { return FBrush->Color(); }
+  void SetColor(TColor v) { FBrush->SetColor(v); }
+  TBrushStyle Style() const { return FBrush->Style(); }
+  void SetStyle(TBrushStyle v) { FBrush->SetStyle(v); }
+
+ private:
+  TBrush* FBrush;
+};
+
+class TShapePenProps : public TPersistent {
+  KORVAN_CLASS(TShapePenProps, TPersistent)
+
+ public:
+  explicit TShapePenProps(TPen* Pen) : FPen(Pen) {}
+  TColor Color() const { return FPen->Color(); }
+  void SetColor(TColor v) { FPen->SetColor(v); }
+  TPenMode Mode() const { return FPen->Mode(); }
+  void SetMode(TPenMode v) { FPen->SetMode(v); }
+  TPenStyle Style() const { return FPen->Style(); }
+  void SetStyle(TPenStyle v) { FPen->SetStyle(v); }
+  int Width() const { return FPen->Width(); }
+  void SetWidth(int v) { FPen->SetWidth(v); }
+
+ private:
+  TPen* FPen;
+};
+
+KORVAN_PUBLISHED(TShapeBrushProps) {
+  p.Color("Color", &TShapeBrushProps::Color, &TShapeBrushProps::SetColor, clWhite);
+  p.Enum("Style", &TShapeBrushProps::Style, &TShapeBrushProps::SetStyle, bsSolid);
+}
+
+KORVAN_PUBLISHED(TShapePenProps) {
+  p.Color("Color", &TShapePenProps::Color, &TShapePenProps::SetColor, clBlack);
+  p.Enum("Mode", &TShapePenProps::Mode, &TShapePenProps::SetMode, pmCopy);
+  p.Enum("Style", &TShapePenProps::Style, &TShapePenProps::SetStyle, psSolid);
+  p.Int("Width", &TShapePenProps::Width, &TShapePenProps::SetWidth, 1);
+}
+
+}  // namespace
+
+KORVAN_PUBLISHED(TShape) {
+  stdctrls_detail::PublishAlign(p);
+  p.Object("Brush", &TShape::BrushProperties);
+  p.Int("DragCursor", &TShape::DragCursor, &TShape::SetDragCursor, crDrag);
+  p.Enum("DragMode", &TShape::DragMode, &TShape::SetDragMode, dmManual);
+  p.Bool("Enabled", &TShape::Enabled, &TShape::SetEnabled, true);
+  p.Bool("ParentShowHint", &TShape::ParentShowHint, &TShape::SetParentShowHint, true);
+  p.Object("Pen", &TShape::PenProperties);
+  p.Enum("Shape", &TShape::Shape, &TShape::SetShape, stRectangle);
+  p.Bool("ShowHint", &TShape::ShowHint, &TShape::SetShowHint)
+      .SetStoredIf([](TObject* o) { return !static_cast<TShape*>(o)->ParentShowHint(); });
+  p.Bool("Visible", &TShape::Visible, &TShape::SetVisible, true);
+  p.Event("OnDragDrop", &TShape::OnDragDrop);
+  p.Event("OnDragOver", &TShape::OnDragOver);
+  p.Event("OnEndDrag", &TShape::OnEndDrag);
+  p.Event("OnMouseDown", &TShape::OnMouseDown);
+  p.Event("OnMouseMove", &TShape::OnMouseMove);
+  p.Event("OnMouseUp", &TShape::OnMouseUp);
+  p.Event("OnStartDrag", &TShape::OnStartDrag);
+}
+
+TShape::TShape(TComponent* AOwner)
+    : TGraphicControl(AOwner), FBrush(std::make_unique<TBrush>()), FPen(std::make_unique<TPen>()) {
+  SetControlStyle(ControlStyle().Exclude(csSetCaption));
+  FBrush->SetColor(clWhite);
+  FPen->SetColor(clBlack);
+  FBrush->OnChange = [this](TObject*) { Invalidate(); };
+  FPen->OnChange = [this](TObject*) { Invalidate(); };
+  FBrushProps = std::make_unique<TShapeBrushProps>(FBrush.get());
+  FPenProps = std::make_unique<TShapePenProps>(FPen.get());
+  SetBounds(0, 0, 65, 65);
+}
+
+TShape::~TShape() = default;
+
+void TShape::SetShape(TShapeType v) {
+  if (v == FShape) return;
+  FShape = v;
+  Invalidate();
+}
+
+void TShape::Paint() {
+  TCanvas* c = Canvas();
+  c->SetPen(FPen.get());
+  c->SetBrush(FBrush.get());
+  // A wide pen keeps its whole width inside the control.
+  const int pw = FPen->Style() == psClear ? 0 : FPen->Width();
+  int x = pw / 2, y = pw / 2;
+  int w = Width() - pw + 1, h = Height() - pw + 1;
+  if (pw == 0) {
+    w = Width();
+    h = Height();
+  }
+  if (FShape == stSquare || FShape == stRoundSquare || FShape == stCircle) {
+    const int s = std::min(w, h);
+    x += (w - s) / 2;
+    y += (h - s) / 2;
+    w = h = s;
+  }
+  switch (FShape) {
+    case stRectangle:
+    case stSquare: c->Rectangle(x, y, x + w, y + h); break;
+    case stRoundRect:
+    case stRoundSquare: c->RoundRect(x, y, x + w, y + h, std::min(w, h) / 4, std::min(w, h) / 4); break;
+    case stEllipse:
+    case stCircle: c->Ellipse(x, y, x + w, y + h); break;
+  }
+}
+
+// ---- TImage ------------------------------------------------------------------------------
+
+KORVAN_PUBLISHED(TImage) {
+  stdctrls_detail::PublishAlign(p);
+  p.Bool("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize, false);
+  p.Bool("Center", &TImage::Center, &TImage::SetCenter, false);
+  p.Int("DragCursor", &TImage::DragCursor, &TImage::SetDragCursor, crDrag);
+  p.Enum("DragMode", &TImage::DragMode, &TImage::SetDragMode, dmManual);
+  p.Bool("Enabled", &TImage::Enabled, &TImage::SetEnabled, true);
+  p.Bool("ParentShowHint", &TImage::ParentShowHint, &TImage::SetParentShowHint, true);
+  p.Picture("Picture", &TImage::Picture);
+  p.Component("PopupMenu", &TImage::PopupMenu, &TImage::SetPopupMenu);
+  p.Bool("ShowHint", &TImage::ShowHint, &TImage::SetShowHint)
+      .SetStoredIf([](TObject* o) { return !static_cast<TImage*>(o)->ParentShowHint(); });
+  p.Bool("Stretch", &TImage::Stretch, &TImage::SetStretch, false);
+  p.Bool("Transparent", &TImage::Transparent, &TImage::SetTransparent, false);
+  p.Bool("Visible", &TImage::Visible, &TImage::SetVisible, true);
+  stdctrls_detail::PublishMouseEvents(p);
+}
+
+TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner), FPicture(std::make_unique<TPicture>()) {
+  SetControlStyle(ControlStyle().Exclude(csSetCaption));
+  FPicture->OnChange = [this](TObject*) { PictureChanged(); };
+  SetBounds(0, 0, 105, 105);
+}
+
+TImage::~TImage() { FPicture->OnChange = nullptr; }
+
+void TImage::PictureChanged() {
+  if (FAutoSize && FPicture->Width() > 0 && FPicture->Height() > 0)
+    SetBounds(Left(), Top(), FPicture->Width(), FPicture->Height());
+  Invalidate();
+}
+
+void TImage::SetAutoSize(bool v) {
+  FAutoSize = v;
+  PictureChanged();
+}
+
+void TImage::SetCenter(bool v) {
+  FCenter = v;
+  Invalidate();
+}
+
+void TImage::SetStretch(bool v) {
+  FStretch = v;
+  Invalidate();
+}
+
+void TImage::SetTransparent(bool v) {
+  FTransparent = v;
+  Invalidate();
+}
+
+TRect TImage::DestRect() const {
+  if (FStretch) return ClientRect();
+  const int w = FPicture->Width(), h = FPicture->Height();
+  if (FCenter) return Bounds((Width() - w) / 2, (Height() - h) / 2, w, h);
+  return Bounds(0, 0, w, h);
+}
+
+void TImage::Paint() {
+  TGraphic* g = FPicture->Graphic();
+  if (!g || g->Empty()) return;
+  TCanvas* c = Canvas();
+  const TRect dest = DestRect();
+  auto* bitmap = dynamic_cast<TBitmap*>(g);
+  if (FTransparent && bitmap && !FStretch) {
+    c->BrushCopy(dest, bitmap, Rect(0, 0, bitmap->Width(), bitmap->Height()),
+                 bitmap->Canvas()->Pixels(0, bitmap->Height() - 1));
+    return;
+  }
+  if (FStretch)
+    c->StretchDraw(dest, g);
+  else
+    c->Draw(dest.Left, dest.Top, g);
 }
 
 }  // namespace korvan

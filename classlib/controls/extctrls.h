@@ -1,10 +1,15 @@
 // Panels and timers: TCustomPanel/TPanel (a container drawn in the classic look with bevels,
-// border and a centred caption) and TTimer (a component firing OnTimer on the message loop).
+// border and a centred caption) and TTimer (a component firing OnTimer on the message loop);
+// radio groups, bevels, shapes and images.
 #pragma once
+
+#include <memory>
+#include <vector>
 
 #include "classlib/backend/msgloop.h"
 #include "classlib/controls/controls.h"
 #include "classlib/controls/forms.h"
+#include "classlib/controls/stdctrls.h"
 
 namespace korvan {
 
@@ -79,6 +84,142 @@ class TTimer : public TComponent {
   bool FEnabled = true;
   Cardinal FInterval = 1000;
   HWND FWindowHandle = 0;
+};
+
+// ---- radio group, bevel, shape, image ----------------------------------------------------
+
+// A group box of radio buttons made from Items, laid out in Columns. A choice, by the user or
+// by writing ItemIndex, raises OnClick; the buttons belong to the group and are not stored.
+class TCustomRadioGroup : public TCustomGroupBox {
+  KORVAN_CLASS(TCustomRadioGroup, TCustomGroupBox)
+
+ public:
+  explicit TCustomRadioGroup(TComponent* AOwner);
+  ~TCustomRadioGroup() override;
+
+  int Columns() const { return FColumns; }
+  void SetColumns(int v);  // 1 to 16
+  int ItemIndex() const { return FItemIndex; }
+  void SetItemIndex(int v);
+  TStrings* Items() const { return FItems.get(); }
+  void SetItems(const TStrings* v) { FItems->Assign(*v); }
+  int ButtonCount() const { return static_cast<int>(FButtons.size()); }
+  TRadioButton* Buttons(int Index) const { return FButtons.at(Index); }
+
+  void Loaded() override;
+  void WndProc(TMessage& Message) override;
+
+ protected:
+  void BoundsChanged(bool Resized, TSize OldClient) override;
+
+ private:
+  void UpdateButtons();
+  void ArrangeButtons();
+  void ButtonClick(int Index);
+
+  std::unique_ptr<TStringList> FItems;
+  std::vector<TRadioButton*> FButtons;
+  int FColumns = 1;
+  int FItemIndex = -1;
+  bool FUpdating = false;
+};
+
+class TRadioGroup : public TCustomRadioGroup {
+  KORVAN_CLASS(TRadioGroup, TCustomRadioGroup)
+
+ public:
+  explicit TRadioGroup(TComponent* AOwner) : TCustomRadioGroup(AOwner) {}
+};
+
+enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
+KORVAN_ENUM_INFO(TBevelShape, bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer)
+enum TBevelStyle { bsLowered, bsRaised };
+KORVAN_ENUM_INFO(TBevelStyle, bsLowered, bsRaised)
+
+// A windowless 3-D box, frame or line in the button shadow and highlight colours.
+class TBevel : public TGraphicControl {
+  KORVAN_CLASS(TBevel, TGraphicControl)
+
+ public:
+  explicit TBevel(TComponent* AOwner);
+
+  TBevelShape Shape() const { return FShape; }
+  void SetShape(TBevelShape v);
+  TBevelStyle Style() const { return FStyle; }
+  void SetStyle(TBevelStyle v);
+
+ protected:
+  void Paint() override;
+
+ private:
+  TBevelShape FShape = bsBox;
+  TBevelStyle FStyle = bsLowered;
+};
+
+enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
+KORVAN_ENUM_INFO(TShapeType, stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle)
+
+// A windowless geometric shape drawn with its own Pen and Brush ("Brush.Color" in form files).
+class TShape : public TGraphicControl {
+  KORVAN_CLASS(TShape, TGraphicControl)
+
+ public:
+  explicit TShape(TComponent* AOwner);
+  ~TShape() override;
+
+  TBrush* Brush() const { return FBrush.get(); }
+  void SetBrush(const TBrush* v) { FBrush->Assign(*v); }
+  TPen* Pen() const { return FPen.get(); }
+  void SetPen(const TPen* v) { FPen->Assign(*v); }
+  TShapeType Shape() const { return FShape; }
+  void SetShape(TShapeType v);
+  // The published faces of Brush and Pen.
+  TPersistent* BrushProperties() const { return FBrushProps.get(); }
+  TPersistent* PenProperties() const { return FPenProps.get(); }
+
+ protected:
+  void Paint() override;
+
+ private:
+  std::unique_ptr<TBrush> FBrush;
+  std::unique_ptr<TPen> FPen;
+  std::unique_ptr<TPersistent> FBrushProps;
+  std::unique_ptr<TPersistent> FPenProps;
+  TShapeType FShape = stRectangle;
+};
+
+// A windowless picture: drawn at the top-left or Center, or Stretch-ed over the control;
+// AutoSize takes the picture's size; Transparent leaves the bottom-left colour out.
+class TImage : public TGraphicControl {
+  KORVAN_CLASS(TImage, TGraphicControl)
+
+ public:
+  explicit TImage(TComponent* AOwner);
+  ~TImage() override;
+
+  bool AutoSize() const { return FAutoSize; }
+  void SetAutoSize(bool v);
+  bool Center() const { return FCenter; }
+  void SetCenter(bool v);
+  TPicture* Picture() const { return FPicture.get(); }
+  void SetPicture(const TPicture* v) { FPicture->Assign(v); }
+  bool Stretch() const { return FStretch; }
+  void SetStretch(bool v);
+  bool Transparent() const { return FTransparent; }
+  void SetTransparent(bool v);
+  // Where the picture lands in the control.
+  TRect DestRect() const;
+
+ protected:
+  void Paint() override;
+
+ private:
+  void PictureChanged();
+  std::unique_ptr<TPicture> FPicture;
+  bool FAutoSize = false;
+  bool FCenter = false;
+  bool FStretch = false;
+  bool FTransparent = false;
 };
 
 }  // namespace korvan
