@@ -15,6 +15,7 @@ class TProcessClipboard : public TClipboardStore {
     FImage = std::make_unique<TBitmap>();
     FImage->Assign(bitmap);
   }
+  bool HasImage() const override { return FImage != nullptr; }
   bool Image(TBitmap& bitmap) const override {
     if (!FImage) return false;
     bitmap.Assign(*FImage);
@@ -37,30 +38,7 @@ std::unique_ptr<TClipboardStore>& Store() {
 
 }  // namespace
 
-std::string TClipboard::AsText() const { return Store()->Text().value_or(std::string()); }
-void TClipboard::SetAsText(const std::string& Value) { Store()->SetText(Value); }
-
-bool TClipboard::HasFormat(Word Format) const {
-  if (Format == CF_TEXT) return Store()->Text().has_value();
-  if (Format == CF_BITMAP) {
-    TBitmap probe;
-    return Store()->Image(probe);
-  }
-  return false;
-}
-
-void TClipboard::Clear() { Store()->Clear(); }
-
-void TClipboard::Assign(const TBitmap* Source) {
-  if (Source) Store()->SetImage(*Source);
-}
-
-bool TClipboard::AssignTo(TBitmap* Dest) const { return Dest && Store()->Image(*Dest); }
-
-TClipboard* Clipboard() {
-  static TClipboard c;
-  return &c;
-}
+TClipboardStore& ClipboardStore() { return *Store(); }
 
 void SetClipboardStore(std::unique_ptr<TClipboardStore> store) {
   Store() = store ? std::move(store) : std::make_unique<TProcessClipboard>();

@@ -300,6 +300,10 @@ class TQtClipboard : public TClipboardStore {
     ImageOf(bitmap) = image.convertToFormat(QImage::Format_RGB32);
     return true;
   }
+  bool HasImage() const override {
+    const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+    return m && m->hasImage();
+  }
   void Clear() override { QGuiApplication::clipboard()->clear(); }
 };
 

@@ -1,29 +1,26 @@
-// The clipboard that edits cut to and paste from. It holds text inside the application;
-// a windowed back end may later carry it to the desktop's clipboard.
+// The clipboard that edits cut to and paste from, for text and bitmaps. Headless it keeps its
+// data in the process; with real windows it is the desktop's clipboard (classlib/backend/clipboard.h).
 #pragma once
 
 #include <string>
 
+#include "classlib/backend/clipboard.h"
+#include "classlib/graphics/graphics.h"
 #include "classlib/rtl/object.h"
 
 namespace korvan {
 
 class TClipboard : public TObject {
  public:
-  const std::string& AsText() const { return FText; }
-  void SetAsText(const std::string& v) {
-    FText = v;
-    FHasText = true;
-  }
-  bool HasText() const { return FHasText; }
-  void Clear() {
-    FText.clear();
-    FHasText = false;
-  }
-
- private:
-  std::string FText;
-  bool FHasText = false;
+  std::string AsText() const;
+  void SetAsText(const std::string& v);
+  bool HasText() const { return HasFormat(CF_TEXT); }
+  bool HasFormat(Word Format) const;
+  void Clear();
+  // Puts a copy of the bitmap on the clipboard.
+  void Assign(const TBitmap* Source);
+  // Copies the clipboard's bitmap; false (Dest unchanged) when there is none.
+  bool AssignTo(TBitmap* Dest) const;
 };
 
 // The application's one clipboard.

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "classlib/backend/backend.h"
+#include "classlib/backend/caret.h"
 #include "classlib/controls/controls_p.h"
 #include "classlib/controls/forms.h"
 #include "classlib/controls/menus.h"
@@ -467,6 +468,7 @@ TWinControl::~TWinControl() {
   }
   controls_detail::ForgetControl(this);
   FPaintPending = false;
+  if (CaretState().Owner == FHandle) DestroyCaret();  // the caret dies with its window
   State().Windows.erase(FHandle);
   DeallocateHWnd(FHandle);
 }

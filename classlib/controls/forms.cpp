@@ -7,37 +7,17 @@
 #include "classlib/backend/backend.h"
 #include "classlib/backend/clock.h"
 #include "classlib/backend/dialogs.h"
+#include "classlib/backend/qtbackend.h"
 #include "classlib/controls/controls_p.h"
+#include "classlib/controls/forms_p.h"
+#include "classlib/controls/hints_p.h"
 #include "classlib/controls/menus.h"
-#include "classlib/graphics/painters.h"
 
 namespace korvan {
 namespace {
 
 constexpr int kDoubleClickMs = 500;
 constexpr int kDoubleClickHalfSize = 2;  // the double-click rectangle is 4 x 4 pixels
-constexpr int kCaptionHeight = 19;       // caption bar and the line under it
-constexpr int kToolCaptionHeight = 16;
-constexpr int kFixedFrame = 3;
-constexpr int kSizeFrame = 4;
-
-int FrameWidth(TFormBorderStyle s) {
-  switch (s) {
-    case bsNone: return 0;
-    case bsSizeable:
-    case bsSizeToolWin: return kSizeFrame;
-    default: return kFixedFrame;
-  }
-}
-
-int CaptionHeight(TFormBorderStyle s) {
-  switch (s) {
-    case bsNone: return 0;
-    case bsToolWindow:
-    case bsSizeToolWin: return kToolCaptionHeight;
-    default: return kCaptionHeight;
-  }
-}
 
 TScreen*& ScreenPtr() {
   static TScreen* s = nullptr;
@@ -63,6 +43,10 @@ class TInputRouter : public TInputSink {
     if (!form) return;
     TPoint screen = ClampToCursorClip({form->Left() + pos.x, form->Top() + pos.y});
     NoteCursorPos(screen);
+    if (action != maWheel) {
+      hints_detail::MouseInput(form->Enabled() ? HitTest(form, screen) : nullptr, action != maMove, screen);
+      if (NonClientInput(form, action, button, shift, screen)) return;
+    }
     if (action == maWheel) {
       if (!form->Enabled()) return;
       TWinControl* target = controls_detail::FocusedControl();
@@ -79,7 +63,7 @@ class TInputRouter : public TInputSink {
     const TPoint local = target->ScreenToClient(screen);
     UINT msg = WM_MOUSEMOVE;
     if (action == maPress) {
-      const bool dbl = IsDoubleClick(target, button, screen);
+      const bool dbl = IsDoubleClick(target, button, screen, false);
       static const UINT kDown[] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
       static const UINT kDbl[] = {WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK};
       msg = dbl ? kDbl[button] : kDown[button];
@@ -94,6 +78,7 @@ class TInputRouter : public TInputSink {
   }
 
   void KeyInput(HWND formHandle, bool down, Word key, TShiftState) override {
+    if (down) hints_detail::CancelHint();
     if (TWinControl* target = KeyTarget(formHandle)) target->Perform(down ? WM_KEYDOWN : WM_KEYUP, key);
   }
 
@@ -102,7 +87,23 @@ class TInputRouter : public TInputSink {
   }
 
   void CloseRequest(HWND formHandle) override {
-    if (auto* form = dynamic_cast<TCustomForm*>(FindControl(formHandle))) form->Close();
+    if (auto* form = dynamic_cast<TCustomForm*>(FindControl(formHandle))) form->Perform(WM_SYSCOMMAND, SC_CLOSE);
+  }
+
+  void BoundsChanged(HWND formHandle, const TRect& r) override {
+    if (auto* form = dynamic_cast<TCustomForm*>(FindControl(formHandle))) form->SetBoundsRect(r);
+  }
+
+  void ActivationChanged(HWND formHandle, bool active) override {
+    auto* form = dynamic_cast<TCustomForm*>(FindControl(formHandle));
+    if (!form || !form->Visible()) return;
+    if (!active) {
+      form->Perform(WM_NCACTIVATE, 0);
+    } else if (form->Active()) {
+      form->Perform(WM_NCACTIVATE, 1);
+    } else if (form->Enabled()) {
+      form->Activate();
+    }
   }
 
   void Forget(TControl* c) {
@@ -134,25 +135,49 @@ class TInputRouter : public TInputSink {
     }
   }
 
-  void UpdateHover(TControl* under) {
-    if (under == FHover) return;
+  // Input outside the client area, or to a caption button being held, goes to the form as
+  // non-client messages with the hit-test code; a captured mouse stays in the client path.
+  bool NonClientInput(TCustomForm* form, TMouseAction action, TMouseButton button, TShiftState shift, TPoint screen) {
+    if (!form->Enabled() || GetCaptureControl()) return false;
+    const LPARAM at = PointToLParam(screen);
+    const LRESULT hit = form->Perform(WM_NCHITTEST, 0, at);
+    if (form->FTrackedButton == HTNOWHERE && hit == HTCLIENT) return false;
+    UpdateHover(nullptr, hit);
+    static const UINT kDown[] = {WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN, WM_NCMBUTTONDOWN};
+    static const UINT kDbl[] = {WM_NCLBUTTONDBLCLK, WM_NCRBUTTONDBLCLK, WM_NCMBUTTONDBLCLK};
+    static const UINT kUp[] = {WM_NCLBUTTONUP, WM_NCRBUTTONUP, WM_NCMBUTTONUP};
+    UINT msg = WM_NCMOUSEMOVE;
+    if (action == maPress)
+      msg = IsDoubleClick(form, button, screen, true) ? kDbl[button] : kDown[button];
+    else if (action == maRelease)
+      msg = kUp[button];
+    (void)shift;
+    if (hit != HTNOWHERE || form->FTrackedButton != HTNOWHERE) form->Perform(msg, static_cast<WPARAM>(hit), at);
+    return true;
+  }
+
+  void UpdateHover(TControl* under, LRESULT hit = HTCLIENT) {
+    if (under == FHover && hit == FHoverHit) return;
+    FHoverHit = hit;
     TControl* old = FHover;
     FHover = under;
     if (old) old->Perform(CM_MOUSELEAVE, 0, 0);
     if (under && FHover == under) under->Perform(CM_MOUSEENTER, 0, 0);
-    TCursor cursor = crDefault;
+    TCursor cursor = hit == HTCLIENT ? crDefault : forms_detail::FrameCursor(hit);
     for (TControl* c = FHover; c && cursor == crDefault; c = c->Parent()) cursor = c->Cursor();
     if (Screen->Cursor() != crDefault) cursor = Screen->Cursor();
     Backend().SetNativeCursor(cursor);
   }
 
-  bool IsDoubleClick(TControl* target, TMouseButton button, TPoint screen) {
+  bool IsDoubleClick(TControl* target, TMouseButton button, TPoint screen, bool nonClient) {
     const std::int64_t now = ClockMs();
     const bool dbl = !FLastWasDouble && FLastPressTarget == target && FLastButton == button &&
+                     FLastWasNonClient == nonClient &&
                      now - FLastPressTime <= kDoubleClickMs && std::abs(screen.x - FLastPressPos.x) <= kDoubleClickHalfSize &&
                      std::abs(screen.y - FLastPressPos.y) <= kDoubleClickHalfSize &&
-                     target->ControlStyle().Contains(csDoubleClicks);
+                     (nonClient || target->ControlStyle().Contains(csDoubleClicks));
     FLastPressTarget = target;
+    FLastWasNonClient = nonClient;
     FLastButton = button;
     FLastPressTime = now;
     FLastPressPos = screen;
@@ -161,7 +186,9 @@ class TInputRouter : public TInputSink {
   }
 
   TControl* FHover = nullptr;
+  LRESULT FHoverHit = HTCLIENT;
   TControl* FLastPressTarget = nullptr;
+  bool FLastWasNonClient = false;
   TMouseButton FLastButton = mbLeft;
   std::int64_t FLastPressTime = 0;
   TPoint FLastPressPos;
@@ -179,6 +206,7 @@ TInputRouter& Router() {
 
 void controls_detail::RouterForget(TControl* Control) {
   Router().Forget(Control);
+  hints_detail::Forget(Control);
   TCustomForm* form = Control->ParentForm();
   if (form && form != Control) form->ControlDestroyed(Control);
 }
@@ -225,7 +253,11 @@ KORVAN_PUBLISHED(TForm) {
 }
 
 TCustomForm::TCustomForm(TComponent* AOwner)
-    : TWinControl(AOwner), FCanvas(std::make_unique<TCanvas>()), FComposed(std::make_unique<TBitmap>()) {
+    : TWinControl(AOwner),
+      FCanvas(std::make_unique<TCanvas>()),
+      FComposed(std::make_unique<TBitmap>()),
+      FWindowCanvas(std::make_unique<TCanvas>()),
+      FIcon(std::make_unique<TIcon>()) {
   FVisible = false;
   SetParentFont(false);
   SetColor(clBtnFace);
@@ -266,23 +298,12 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle v) {
 
 void TCustomForm::SetBorderIcons(TBorderIcons v) {
   FBorderIcons = v;
-  Invalidate();
+  InvalidateFrame();
 }
 
 void TCustomForm::FrameChanged(TSize oldClient) {
   BoundsChanged(true, oldClient);
   Resize();
-}
-
-TRect TCustomForm::ClientRect() const {
-  const int f = FrameWidth(FBorderStyle);
-  const int c = CaptionHeight(FBorderStyle);
-  return Rect(0, 0, std::max(0, Width() - 2 * f), std::max(0, Height() - 2 * f - c));
-}
-
-TPoint TCustomForm::ClientOffset() const {
-  const int f = FrameWidth(FBorderStyle);
-  return {f, f + CaptionHeight(FBorderStyle)};
 }
 
 TPoint TCustomForm::ClientOrigin() const {
@@ -292,6 +313,7 @@ TPoint TCustomForm::ClientOrigin() const {
 
 void TCustomForm::BoundsChanged(bool Resized, TSize OldClient) {
   TWinControl::BoundsChanged(Resized, OldClient);
+  if (Resized) InvalidateFrame();
   Backend().SetNativeBounds(Handle(), BoundsRect());
 }
 
@@ -305,7 +327,9 @@ void TCustomForm::SetWindowState(TWindowState v) {
   } else if (FWindowState == wsMaximized) {
     SetBoundsRect(FRestoreBounds);
   }
+  if (v == wsMinimized || FWindowState == wsMinimized) Backend().SetNativeMinimized(Handle(), v == wsMinimized);
   FWindowState = v;
+  InvalidateFrame();  // the maximise button turns into the restore button and back
 }
 
 void TCustomForm::SetModalResult(TModalResult v) {
@@ -367,8 +391,10 @@ void TCustomForm::Activate() {
   if (old == this) return;
   Screen->FActiveForm = this;
   if (old) {
+    old->Perform(WM_NCACTIVATE, 0);
     if (old->OnDeactivate) old->OnDeactivate(old);
   }
+  Perform(WM_NCACTIVATE, 1);
   if (OnActivate) OnActivate(this);
   if (Screen->FActiveForm != this) return;
   if (!FActiveControl || !FActiveControl->CanFocus()) FActiveControl = FindNextControl(nullptr, true, true);
@@ -379,6 +405,7 @@ void TCustomForm::Activate() {
 void TCustomForm::Deactivate() {
   if (Screen->FActiveForm != this) return;
   Screen->FActiveForm = nullptr;
+  Perform(WM_NCACTIVATE, 0);
   if (OnDeactivate) OnDeactivate(this);
   TWinControl* focus = controls_detail::FocusedControl();
   if (focus && (focus == this || focus->ParentForm() == this)) controls_detail::ChangeFocus(nullptr);
@@ -485,6 +512,7 @@ void TCustomForm::PaintWindow() {
 }
 
 void TCustomForm::WndProc(TMessage& m) {
+  if (NonClientMessage(m)) return;
   switch (m.Msg) {
     case WM_CLOSE: Close(); break;
     case CM_RELEASE:
@@ -493,91 +521,11 @@ void TCustomForm::WndProc(TMessage& m) {
       return;
     case CM_TEXTCHANGED:
       Backend().SetNativeTitle(Handle(), Caption());
+      InvalidateFrame();
       TWinControl::WndProc(m);
       break;
     default: TWinControl::WndProc(m); break;
   }
-}
-
-namespace {
-
-// The classic raised edge: two nested frames, light above and left, dark below and right.
-void RaisedEdge(TCanvas& c, TRect r, TColor outerLight, TColor outerDark, TColor innerLight, TColor innerDark) {
-  Frame3D(&c, r, outerLight, outerDark, 1);
-  Frame3D(&c, r, innerLight, innerDark, 1);
-}
-
-void CaptionButton(TCanvas& c, const TRect& r, int glyph) {
-  c.Brush()->SetColor(clBtnFace);
-  c.FillRect(r);
-  RaisedEdge(c, r, clBtnHighlight, cl3DDkShadow, cl3DLight, clBtnShadow);
-  c.Brush()->SetColor(clBtnText);
-  const int cx = r.Left + r.Width() / 2, cy = r.Top + r.Height() / 2;
-  switch (glyph) {
-    case 0:  // close: a cross of two-pixel strokes
-      for (int i = -3; i <= 3; ++i) {
-        c.FillRect(Rect(cx + i - 1, cy + i - 1, cx + i + 1, cy + i));
-        c.FillRect(Rect(cx + i - 1, cy - i - 1, cx + i + 1, cy - i));
-      }
-      break;
-    case 1:  // maximise: a box with a thick top
-      c.FrameRect(Rect(cx - 5, cy - 5, cx + 4, cy + 3));
-      c.FillRect(Rect(cx - 5, cy - 4, cx + 4, cy - 3));
-      break;
-    case 2:  // minimise: a bar at the bottom
-      c.FillRect(Rect(cx - 4, cy + 1, cx + 2, cy + 3));
-      break;
-    default:  // help: a question-mark stand-in
-      c.FillRect(Rect(cx - 1, cy + 2, cx + 1, cy + 4));
-      c.FrameRect(Rect(cx - 3, cy - 5, cx + 3, cy));
-      break;
-  }
-}
-
-}  // namespace
-
-void TCustomForm::DrawFrame(TCanvas& c) const {
-  if (FBorderStyle == bsNone) return;
-  const int f = FrameWidth(FBorderStyle);
-  const int ch = CaptionHeight(FBorderStyle);
-  const TRect whole = Rect(0, 0, Width(), Height());
-  c.Brush()->SetColor(clBtnFace);
-  c.FillRect(Rect(0, 0, Width(), f + ch));
-  c.FillRect(Rect(0, 0, f, Height()));
-  c.FillRect(Rect(Width() - f, 0, Width(), Height()));
-  c.FillRect(Rect(0, Height() - f, Width(), Height()));
-  RaisedEdge(c, whole, cl3DLight, cl3DDkShadow, clBtnHighlight, clBtnShadow);
-  const TRect bar = Rect(f, f, Width() - f, f + ch - 1);
-  c.Brush()->SetColor(Active() ? clActiveCaption : clInactiveCaption);
-  c.FillRect(bar);
-  const int bh = ch - 5, bw = bh + 2;
-  int x = bar.Right - 2;
-  if (FBorderIcons.Contains(biSystemMenu)) {
-    x -= bw;
-    CaptionButton(c, Bounds(x, bar.Top + 2, bw, bh), 0);
-    x -= 2;
-    const bool toolWindow = FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin;
-    if (!toolWindow && FBorderStyle != bsDialog &&
-        (FBorderIcons.Contains(biMinimize) || FBorderIcons.Contains(biMaximize))) {
-      x -= bw;
-      CaptionButton(c, Bounds(x, bar.Top + 2, bw, bh), 1);
-      x -= bw;
-      CaptionButton(c, Bounds(x, bar.Top + 2, bw, bh), 2);
-    } else if (FBorderIcons.Contains(biHelp)) {
-      x -= bw;
-      CaptionButton(c, Bounds(x, bar.Top + 2, bw, bh), 3);
-    }
-  }
-  TFont title;
-  title.SetName(Font()->Name());
-  title.SetSize(8);
-  title.SetStyle({fsBold});
-  title.SetColor(Active() ? clCaptionText : clInactiveCaptionText);
-  c.SetFont(&title);
-  c.Brush()->SetStyle(bsClear);
-  TRect textArea = Rect(bar.Left + 2, bar.Top, x - 2, bar.Bottom);
-  c.TextRect(textArea, textArea.Left, bar.Top + (bar.Height() - c.TextHeight("Ag")) / 2, Caption());
-  c.Brush()->SetStyle(bsSolid);
 }
 
 namespace {
@@ -598,9 +546,12 @@ void ComposeChildren(TCanvas& c, TBitmap* target, const TWinControl* w, TPoint a
 }  // namespace
 
 TBitmap* TCustomForm::ComposedImage() {
-  FComposed->SetSize(Width(), Height());
+  EnsureWindowImage();
+  if (!FFrameValid) {
+    FFrameValid = true;  // whatever the message's handlers drew is the frame now
+    Perform(WM_NCPAINT, 1);
+  }
   TCanvas c(FComposed.get());
-  DrawFrame(c);
   const TPoint o = ClientOffset();
   const TRect client = Bounds(o.x, o.y, Surface()->Width(), Surface()->Height());
   TRect clip;
@@ -609,6 +560,7 @@ TBitmap* TCustomForm::ComposedImage() {
     c.Draw(o.x, o.y, Surface());
     ComposeChildren(c, FComposed.get(), this, o, clip);
   }
+  ComposeCaret(c);
   return FComposed.get();
 }
 
@@ -617,6 +569,9 @@ void TCustomForm::SaveToPng(const std::string& FileName) { ComposedImage()->Save
 // ---- TScreen -----------------------------------------------------------------------------
 
 TWinControl* TScreen::ActiveControl() const { return controls_detail::FocusedControl(); }
+
+int TScreen::Width() const { return Backend().ScreenSize().cx; }
+int TScreen::Height() const { return Backend().ScreenSize().cy; }
 
 void TScreen::SetCursor(TCursor v) {
   FCursor = v;
@@ -663,7 +618,11 @@ bool TApplication::Pass() {
   busy |= PaintPendingControls();
   busy |= DeliverDueTimers();
   busy |= PaintPendingControls();
-  if (busy) PresentForms();
+  busy |= forms_detail::TakePresentRequest();
+  if (busy) {
+    PresentForms();
+    forms_detail::TakePresentRequest();  // frames painted while composing are shown already
+  }
   return busy;
 }
 
@@ -685,6 +644,10 @@ void TApplication::PresentForms() {
 }
 
 void TApplication::ProcessMessages() { Pass(); }
+
+void TApplication::Initialize() {
+  if (QtDisplayAvailable()) UseQtBackend();
+}
 
 void TApplication::Idle() {
   bool done = true;

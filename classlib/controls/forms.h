@@ -70,13 +70,18 @@ constexpr TModalResult mrIgnore = 5;
 constexpr TModalResult mrYes = 6;
 constexpr TModalResult mrNo = 7;
 constexpr TModalResult mrAll = 8;
+constexpr TModalResult mrNoToAll = 9;
+constexpr TModalResult mrYesToAll = 10;
 
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
 // A top-level window. Left/Top are screen coordinates; Width/Height include the frame that the
-// form draws itself (border, caption bar with title and system buttons); the client area
-// holds the children. ComposedImage is what the window shows.
+// form draws itself (border, caption bar with icon, title and system buttons); the client area
+// holds the children. ComposedImage is what the window shows. The frame is the non-client
+// area of the system: hit-tested (WM_NCHITTEST), painted (WM_NCPAINT, WM_NCACTIVATE) and
+// pressed (WM_NCLBUTTONDOWN ...) through the form's message map, so that a component which
+// replaces WindowProc sees and extends it; WindowCanvas draws on it.
 class TCustomForm : public TWinControl {
   KORVAN_CLASS(TCustomForm, TWinControl)
 
@@ -107,6 +112,15 @@ class TCustomForm : public TWinControl {
   void SetActiveControl(TWinControl* v);
   bool Active() const;
   TCanvas* Canvas() const { return FCanvas.get(); }
+  // The caption bar's icon; the default glyph while empty.
+  TIcon* Icon() const { return FIcon.get(); }
+  void SetIcon(const TIcon* v);
+
+  // A canvas on the whole window image, frame included: what it draws on the frame stays until
+  // the frame is painted again; the client area is composed over on every showing.
+  TCanvas* WindowCanvas();
+  // Paints the frame again (WM_NCPAINT) before the window is next shown.
+  void InvalidateFrame();
 
   TRect ClientRect() const override;
   TPoint ClientOrigin() const override;
@@ -159,8 +173,18 @@ class TCustomForm : public TWinControl {
   void Deactivate();
   void FrameChanged(TSize OldClient);
   void ControlDestroyed(TControl* Control);
-  void DrawFrame(TCanvas& Canvas) const;
   void PlaceOnFirstShow();
+  // The non-client area (forms_frame.cpp): the default handling of its messages.
+  bool NonClientMessage(TMessage& Message);
+  LRESULT NonClientHitTest(TPoint Screen) const;
+  void PaintFrame(bool ActiveCaption);
+  void DrawFrame(TCanvas& Canvas, bool ActiveCaption) const;
+  TRect CaptionButtonRect(LRESULT Hit) const;
+  bool CaptionButtonEnabled(LRESULT Hit) const;
+  void SystemCommand(WPARAM Command);
+  void ComposeCaret(TCanvas& Canvas);
+  // Sizes the window image to the form; a new size leaves the frame to be painted again.
+  void EnsureWindowImage();
 
   TFormBorderStyle FBorderStyle = bsSizeable;
   TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
@@ -176,6 +200,11 @@ class TCustomForm : public TWinControl {
   TWinControl* FActiveControl = nullptr;
   std::unique_ptr<TCanvas> FCanvas;
   std::unique_ptr<TBitmap> FComposed;
+  std::unique_ptr<TCanvas> FWindowCanvas;
+  std::unique_ptr<TIcon> FIcon;
+  bool FFrameValid = false;
+  LRESULT FTrackedButton = HTNOWHERE;  // the caption button held down, while the mouse is held
+  bool FTrackedDown = false;           // drawn pressed: the mouse is over it
 };
 
 class TForm : public TCustomForm {
@@ -195,8 +224,9 @@ class TScreen : public TObject {
   TWinControl* ActiveControl() const;
   TCursor Cursor() const { return FCursor; }
   void SetCursor(TCursor v);
-  int Width() const { return 1280; }
-  int Height() const { return 1024; }
+  // The back end's display; headless 1280 x 1024.
+  int Width() const;
+  int Height() const;
   int PixelsPerInch() const { return 96; }
 
  private:
@@ -219,7 +249,9 @@ class TApplication : public TComponent {
   TApplication();
   ~TApplication() override;
 
-  void Initialize() {}
+  // Chooses the back end: real windows on Qt when a window system can be reached (see
+  // classlib/backend/qtbackend.h), else the headless one. Tests never call it.
+  void Initialize();
   // Creates a form owned by the application; the first one becomes the main form.
   template <class T>
   T* CreateForm(T** Reference = nullptr) {
@@ -246,6 +278,24 @@ class TApplication : public TComponent {
   bool ShowMainForm() const { return FShowMainForm; }
   void SetShowMainForm(bool v) { FShowMainForm = v; }
 
+  // Hints (hints.cpp): Hint is the long part of the hint under the mouse, and OnHint follows
+  // each change of it; the short part shows in a tool tip after HintPause (HintShortPause
+  // while moving from one tip to the next) and hides after HintHidePause, in milliseconds.
+  const std::string& Hint() const { return FHint; }
+  void SetHint(const std::string& v);
+  bool ShowHint() const { return FShowHint; }
+  void SetShowHint(bool v);
+  TColor HintColor() const { return FHintColor; }
+  void SetHintColor(TColor v) { FHintColor = v; }
+  int HintPause() const { return FHintPause; }
+  void SetHintPause(int v) { FHintPause = v; }
+  int HintShortPause() const { return FHintShortPause; }
+  void SetHintShortPause(int v) { FHintShortPause = v; }
+  int HintHidePause() const { return FHintHidePause; }
+  void SetHintHidePause(int v) { FHintHidePause = v; }
+  // Hides the tool tip shown; it comes back only over another control.
+  void CancelHint();
+
   // For the exception in flight: OnException when assigned, else ShowException.
   void HandleException(TObject* Sender);
   // A message box with the exception's message.
@@ -255,6 +305,7 @@ class TApplication : public TComponent {
   TIdleEvent OnIdle;
   TMessageEvent OnMessage;
   TExceptionEvent OnException;
+  TNotifyEvent OnHint;
 
  protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -269,6 +320,12 @@ class TApplication : public TComponent {
   bool FTerminated = false;
   bool FShowMainForm = true;
   std::string FTitle;
+  std::string FHint;
+  bool FShowHint = true;
+  TColor FHintColor = clInfoBk;
+  int FHintPause = 500;
+  int FHintShortPause = 50;
+  int FHintHidePause = 2500;
 };
 
 // The application object, made on first use; freed at exit or by DoneApplication.
