@@ -114,8 +114,12 @@ void TOscillo::LayoutStrip(int Bottom, int StripHeight) {
   FLeftBox = Rect(FDispRect.Left, boxTop, FDispRect.Left + a, Bottom - 4);
   FRightBox = FLeftBox;
   OffsetRect(FRightBox, a + kRightBoxGap, 0);
-  for (TRect* box : {&FSizeBar, &FTimeBox, &FLeftBox, &FRightBox})
-    Frame3D(c, *box, clBtnShadow, clBtnHighlight, 1);
+  // The boxes keep their outer rectangles (the readouts start at their edges); only the size
+  // bar moves inside its frame.
+  for (const TRect* box : {&FSizeBar, &FTimeBox, &FLeftBox, &FRightBox}) {
+    TRect frame = *box;
+    Frame3D(c, frame, clBtnShadow, clBtnHighlight, 1);
+  }
   InflateRect(FSizeBar, -1, -1);
 }
 
@@ -140,34 +144,32 @@ void TOscillo::PointToScale(int X, int Y, double& Time, double& Value) const {
 
 void TOscillo::DispRefresh() {
   if (!FPainted) return;
-  TCanvas* c = Canvas();
   DrawBackground();
-  c->SetClipRect(FDispRect);
-  TPen* pen = c->Pen();
+  // One clip for the whole trace, so that the segments do not set their own.
+  ClipToDisplay();
+  TPen* pen = Canvas()->Pen();
   pen->SetWidth(1);
   pen->SetMode(pmCopy);
   pen->SetStyle(psSolid);
+  // The zoom window follows the window shown, so that scrolling it is kept.
   if (!FZoomFull) {
-    FTimeStart = FZoomStart;
-    FTimeEnd = FZoomEnd;
+    FZoomStart = FTimeStart;
+    FZoomEnd = FTimeEnd;
   }
   double d = FTimeEnd - FTimeStart;
-  double perSecond = FSamplesXdiv / FRecTimeBase;
-  FFirst = static_cast<int>(Round(FTimeStart * perSecond));
-  FLast = static_cast<int>(Round(FTimeEnd * perSecond)) - 1;
+  FFirst = static_cast<int>(Round(FTimeStart / FRecTimeBase * FSamplesXdiv));
+  FLast = static_cast<int>(Round(FTimeEnd / FRecTimeBase * FSamplesXdiv)) - 1;
   FTimeSpan = d;
   FAbsSpan = std::abs(FSpan);
   if (FBufferFill > 0) {
-    int step = FW > 0 ? static_cast<int>(Round(d * perSecond / FW)) : 1;
+    int step = FW > 0 ? static_cast<int>(Round(d / FRecTimeBase * FSamplesXdiv / FW)) : 1;
     if (step >= FBufferFill || step < 1) step = 1;
     // The window may reach past the buffer when SamplesXdiv or ScalaPartX grew.
     int last = std::min(FLast, FBufferLen - 1);
     for (int i = FFirst + step; i <= last; i += step) DrawSignals(i, step);
   }
-  if (FRecStart) {
-    ClipToDisplay();
-    return;
-  }
+  // A recording keeps the clip until it ends.
+  if (FRecStart) return;
   Unclip();
   DrawSize();
   if (onRefresh) onRefresh(this);

@@ -141,6 +141,24 @@ TEST_F(OscilloTest, TimeWindowWriters) {
   EXPECT_DOUBLE_EQ(o->TimeStart(), 0);
 }
 
+TEST_F(OscilloTest, ZoomWindowKeepsWhereItWasScrolled) {
+  TOscillo* o = MakePainted();
+  o->SetTimeStart(0.004);
+  o->SetZoomFull(false);  // the zoom window of a new scope: a tenth inside the full view
+  EXPECT_DOUBLE_EQ(o->TimeStart(), 0.001);
+  EXPECT_DOUBLE_EQ(o->TimeEnd(), 0.009);
+  o->SetTimeStart(0.005);
+  EXPECT_DOUBLE_EQ(o->TimeStart(), 0.005);
+  EXPECT_DOUBLE_EQ(o->TimeEnd(), 0.013);
+  o->SetZoomFull(true);  // back where the full view was left
+  EXPECT_DOUBLE_EQ(o->TimeStart(), 0.004);
+  EXPECT_DOUBLE_EQ(o->TimeEnd(), 0.014);
+  o->SetZoomFull(false);
+  EXPECT_DOUBLE_EQ(o->TimeStart(), 0.005);
+  EXPECT_DOUBLE_EQ(o->TimeEnd(), 0.013);
+  EXPECT_DOUBLE_EQ(o->ShownTimeSpan(), 0.008);
+}
+
 TEST_F(OscilloTest, TimeBaseAndGainsFollowOnlyWhileTheBufferIsEmpty) {
   TOscillo* o = MakePainted();
   o->SetTimeBase(0);
@@ -214,6 +232,21 @@ TEST_F(OscilloTest, LayoutAndCoordinates) {
   EXPECT_TRUE(PixelIs(o->Surface(), 190, 271, clRed));
   EXPECT_TRUE(PixelIs(o->Surface(), 230, 271, 0xC0C0C0));
   EXPECT_GT(Count(o, kDisp, clSilver), 0) << "grid";
+}
+
+TEST_F(OscilloTest, SizeBarFillsItsFrame) {
+  TOscillo* o = Make();
+  o->SetColBgnd(clNavy);  // shows any pixel the strip leaves unpainted
+  Host.Process();
+  // Size bar of 270 x 280: frame (186, 267) .. (265, 275), interior 187..264 x 268..274;
+  // the window (samples 0..999 of 2000) is the red part from 187 to 225.
+  struct Case {
+    int x, y;
+    TColor color;
+  } cases[] = {{186, 270, 0x808080}, {200, 267, 0x808080}, {265, 270, 0xFFFFFF},
+               {200, 275, 0xFFFFFF}, {187, 268, clRed},    {224, 274, clRed},
+               {225, 270, 0xC0C0C0}, {264, 268, 0xC0C0C0}, {264, 274, 0xC0C0C0}};
+  for (const auto& c : cases) EXPECT_TRUE(PixelIs(o->Surface(), c.x, c.y, c.color)) << c.x << "," << c.y;
 }
 
 TEST_F(OscilloTest, SamplesLandWhereTheMappingSays) {
