@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "classlib/components/formfile.h"
 #include "foundation/korvan_timer.h"
 #include "tests/support/korvan_testing.h"
 
@@ -62,6 +63,12 @@ class DisplayTest : public testing::AppFixture {
     return d;
   }
   TColor Pixel(TDisplay* d, int x, int y) { return ColorToRGB(d->Surface()->Canvas()->Pixels(x, y)); }
+  int Count(TDisplay* d, const TRect& area, TColor color) {
+    int n = 0;
+    for (int y = area.Top; y < area.Bottom; ++y)
+      for (int x = area.Left; x < area.Right; ++x) n += Pixel(d, x, y) == color;
+    return n;
+  }
 
   testing::FormHost Host{420, 220};
 };
@@ -149,6 +156,41 @@ TEST_F(DisplayTest, CaptionWritersRedrawAsTheirRulesSay) {
   mark();
   d->SetColTxtHead(clWhite);
   EXPECT_FALSE(marked());
+}
+
+TEST_F(DisplayTest, EmptyAndOverlongCaptionsStayInTheBox) {
+  TProbeDisplay* d = Make();
+  d->SetColHead(clNavy);
+  d->SetColTxtHead(clRed);
+  Host.Process();
+  const TRect box = d->FCaptBox;
+  const int area = box.Width() * box.Height();
+  d->SetNameHead("");
+  EXPECT_EQ(Count(d, box, clNavy), area);
+  d->SetNameHead(std::string(32, 'W'));
+  const TRect head = d->FHeadRect;
+  EXPECT_GT(Count(d, box, clRed), 0);
+  EXPECT_EQ(Count(d, head, clRed),
+            Count(d, box, clRed))
+      << "caption text outside its box";
+}
+
+TEST_F(DisplayTest, EveryPublishedPropertyIsStored) {
+  TDisplay d(nullptr);
+  d.SetName("Disp1");
+  std::string text = WriteComponentToText(&d);
+  for (const char* p : {"NameHead = ", "DisplayTyp = complete", "ColHead = clBlack",
+                        "ColTxtHead = clBlack"})
+    EXPECT_NE(text.find(p), std::string::npos) << p << " in\n" << text;
+  d.SetNameHead("Bus A");
+  d.SetDisplayTyp(tdispType::dispBottom);
+  d.SetColTxtHead(clLime);
+  std::unique_ptr<TComponent> back(ReadComponentFromText(WriteComponentToText(&d)));
+  auto* r = dynamic_cast<TDisplay*>(back.get());
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->NameHead(), "Bus A");
+  EXPECT_EQ(r->DisplayTyp(), tdispType::dispBottom);
+  EXPECT_EQ(r->ColTxtHead(), clLime);
 }
 
 TEST_F(DisplayTest, NoCaptionBoxWithoutHeadBar) {
