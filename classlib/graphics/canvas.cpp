@@ -3,6 +3,8 @@
 // writes each covered pixel once with the pen or brush mix mode.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 #include "classlib/graphics/bitmap_p.h"
 #include "classlib/graphics/canvas_p.h"
@@ -282,20 +284,67 @@ TPoint Nearest(const std::vector<TPoint>& pts, TPointF p) {
 }  // namespace
 
 // ---- TMask -----------------------------------------------------------------------------
+// Pooled buffers are all None: a mask clears what it touched when it gives its buffer back.
+struct TMask::TBuffer {
+  std::vector<std::uint8_t> Bits;
+  std::vector<int> Lo, Hi;
+};
+
+namespace {
+
+constexpr std::size_t kPooledMasks = 4;
+constexpr std::size_t kPooledMaskBytes = std::size_t{1} << 22;
+
+std::vector<std::unique_ptr<TMask::TBuffer>>& MaskPool() {
+  static thread_local std::vector<std::unique_ptr<TMask::TBuffer>> pool;
+  return pool;
+}
+
+}  // namespace
+
 TMask::TMask(const TRect& box, TPoint origin) : FBox(box), FOrigin(origin) {
   FW = std::max(0, box.Width());
   FH = std::max(0, box.Height());
   if (FW <= 0 || FH <= 0) FW = FH = 0;
-  FBits.assign(static_cast<std::size_t>(FW) * FH, None);
+  auto& pool = MaskPool();
+  std::unique_ptr<TBuffer> buffer;
+  if (pool.empty()) {
+    buffer = std::make_unique<TBuffer>();
+  } else {
+    buffer = std::move(pool.back());
+    pool.pop_back();
+  }
+  buffer->Bits.resize(static_cast<std::size_t>(FW) * FH, None);
+  buffer->Lo.assign(FH, FW);
+  buffer->Hi.assign(FH, 0);
+  FBits = buffer->Bits.data();
+  FLo = buffer->Lo.data();
+  FHi = buffer->Hi.data();
+  FBuffer = buffer.release();
+}
+
+TMask::~TMask() {
+  std::unique_ptr<TBuffer> buffer(FBuffer);
+  auto& pool = MaskPool();
+  if (pool.size() >= kPooledMasks || buffer->Bits.capacity() > kPooledMaskBytes) return;
+  for (int i = 0; i < FH; ++i)
+    if (FLo[i] < FHi[i])
+      std::memset(FBits + static_cast<std::size_t>(i) * FW + FLo[i], None, FHi[i] - FLo[i]);
+  pool.push_back(std::move(buffer));
 }
 
 void TMask::Span(int y, int x0, int x1, std::uint8_t v) {
   int sy = y + FOrigin.y - FBox.Top;
   if (sy < 0 || sy >= FH) return;
   int a = std::max(x0 + FOrigin.x - FBox.Left, 0), b = std::min(x1 + FOrigin.x - FBox.Left, FW);
-  std::uint8_t* row = &FBits[static_cast<std::size_t>(sy) * FW];
-  for (int i = a; i < b; ++i)
-    if (v == Fore || row[i] == None) row[i] = v;
+  if (a >= b) return;
+  std::uint8_t* row = FBits + static_cast<std::size_t>(sy) * FW;
+  if (v == Fore) {
+    std::memset(row + a, Fore, b - a);
+  } else {
+    for (int i = a; i < b; ++i) row[i] = row[i] == None ? v : row[i];
+  }
+  Touch(sy, a, b);
 }
 
 std::uint8_t TMask::At(int x, int y) const {
@@ -360,22 +409,71 @@ bool HatchAt(TBrushStyle style, int x, int y) {
   }
 }
 
+namespace {
+
+template <class F>
+void MixRun(QRgb* line, int a, int b, bool mono, F mix) {
+  if (mono) {
+    for (int x = a; x < b; ++x) line[x] = 0xFF000000u | MonoPixel(mix(line[x]) & 0xFFFFFFu);
+  } else {
+    for (int x = a; x < b; ++x) line[x] = 0xFF000000u | (mix(line[x]) & 0xFFFFFFu);
+  }
+}
+
+// Surface columns a..b-1 of one row (sy) with one ink.
+void WriteRun(QRgb* line, int a, int b, int sy, const TInk& ink, const TTarget& t) {
+  const std::uint32_t p = ink.Pixel;
+  if (ink.Hatch != bsSolid) {
+    for (int sx = a; sx < b; ++sx) {
+      if (!HatchAt(ink.Hatch, sx - t.Origin.x, sy - t.Origin.y)) continue;
+      std::uint32_t v = MixPixel(ink.Mode, p, line[sx] & 0xFFFFFFu);
+      if (t.Mono) v = MonoPixel(v);
+      line[sx] = 0xFF000000u | v;
+    }
+    return;
+  }
+  switch (ink.Mode) {
+    case pmBlack:
+    case pmWhite:
+    case pmCopy:
+    case pmNotCopy: {  // the destination does not matter: one colour for the run
+      std::uint32_t v = MixPixel(ink.Mode, p, 0);
+      if (t.Mono) v = MonoPixel(v);
+      std::fill(line + a, line + b, 0xFF000000u | v);
+      return;
+    }
+    case pmXor: MixRun(line, a, b, t.Mono, [p](std::uint32_t d) { return p ^ d; }); return;
+    case pmNotXor: MixRun(line, a, b, t.Mono, [p](std::uint32_t d) { return ~(p ^ d); }); return;
+    case pmNot: MixRun(line, a, b, t.Mono, [](std::uint32_t d) { return ~d; }); return;
+    default: {
+      TPenMode mode = ink.Mode;
+      MixRun(line, a, b, t.Mono,
+             [mode, p](std::uint32_t d) { return MixPixel(mode, p, d & 0xFFFFFFu); });
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 void ApplyMask(const TMask& mask, TTarget& t, const TInk inks[4]) {
   if (mask.Empty() || !t.Image) return;
+  const TRect& box = mask.Box();
   for (const TRect& clip : t.Clips) {
     TRect r;
-    if (!IntersectRect(r, clip, mask.Box())) continue;
+    if (!IntersectRect(r, clip, box)) continue;
     for (int sy = r.Top; sy < r.Bottom; ++sy) {
+      auto [lo, hi] = mask.Touched(sy);
+      int a = std::max(r.Left, lo), b = std::min(r.Right, hi);
+      if (a >= b) continue;
+      const std::uint8_t* bits = mask.RowAt(sy) - box.Left;
       auto* line = reinterpret_cast<QRgb*>(t.Image->scanLine(sy));
-      for (int sx = r.Left; sx < r.Right; ++sx) {
-        std::uint8_t v = mask.AtSurface(sx, sy);
-        if (v == TMask::None) continue;
-        const TInk& ink = inks[v];
-        if (!ink.Used) continue;
-        if (ink.Hatch != bsSolid && !HatchAt(ink.Hatch, sx - t.Origin.x, sy - t.Origin.y)) continue;
-        std::uint32_t p = MixPixel(ink.Mode, ink.Pixel, line[sx] & 0xFFFFFFu);
-        if (t.Mono) p = MonoPixel(p);
-        line[sx] = 0xFF000000u | p;
+      for (int x = a; x < b;) {
+        std::uint8_t v = bits[x];
+        int e = x + 1;
+        while (e < b && bits[e] == v) ++e;
+        if (v != TMask::None && inks[v].Used) WriteRun(line, x, e, sy, inks[v], t);
+        x = e;
       }
     }
   }
@@ -540,6 +638,50 @@ TRect PathBox(const TPen& pen, TRect r) {
   return r;
 }
 
+// Alternate fill of rows y0..y1-1 with an active-edge list: an edge a->b covers the rows whose
+// centre lies in [min(a.y,b.y), max(a.y,b.y)) and crosses it at the x its own formula gives,
+// so spans do not depend on the order edges enter the list.
+void FillPolygon(TMask& m, const std::vector<TPoint>& pts, int y0, int y1) {
+  struct TEdge {
+    TPoint A, B;
+    int YMin, YMax;
+  };
+  std::vector<TEdge> edges;
+  edges.reserve(pts.size());
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    TPoint a = pts[i], b = pts[(i + 1) % pts.size()];
+    if (a.y == b.y) continue;
+    edges.push_back({a, b, std::min(a.y, b.y), std::max(a.y, b.y)});
+  }
+  std::stable_sort(edges.begin(), edges.end(),
+                   [](const TEdge& p, const TEdge& q) { return p.YMin < q.YMin; });
+  std::vector<const TEdge*> active;
+  std::vector<double> xs;
+  std::size_t next = 0;
+  while (next < edges.size() && edges[next].YMax <= y0) ++next;
+  for (int y = y0; y < y1; ++y) {
+    for (; next < edges.size() && edges[next].YMin <= y; ++next)
+      if (edges[next].YMax > y) active.push_back(&edges[next]);
+    active.erase(std::remove_if(active.begin(), active.end(),
+                                [y](const TEdge* e) { return e->YMax <= y; }),
+                 active.end());
+    if (active.empty()) {
+      if (next == edges.size()) break;
+      continue;
+    }
+    double yc = y + 0.5;
+    xs.clear();
+    for (const TEdge* e : active)
+      xs.push_back(e->A.x + (yc - e->A.y) * (e->B.x - e->A.x) / static_cast<double>(e->B.y - e->A.y));
+    std::sort(xs.begin(), xs.end());
+    for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+      int xa = static_cast<int>(std::ceil(xs[i] - 0.5));
+      int xb = static_cast<int>(std::ceil(xs[i + 1] - 0.5));
+      m.Span(y, xa, xb, TMask::Back);
+    }
+  }
+}
+
 }  // namespace
 
 void TCanvas::LineTo(int x, int y) {
@@ -595,23 +737,7 @@ void TCanvas::Polygon(const std::vector<TPoint>& pts) {
       // Alternate fill sampled at pixel centres, vertices on pixel corners.
       int y0 = std::max(ext.Top, m.Box().Top - t.Origin.y);
       int y1 = std::min(ext.Bottom, m.Box().Bottom - t.Origin.y);
-      std::vector<double> xs;
-      for (int y = y0; y < y1; ++y) {
-        double yc = y + 0.5;
-        xs.clear();
-        for (std::size_t i = 0; i < pts.size(); ++i) {
-          TPoint a = pts[i], b = pts[(i + 1) % pts.size()];
-          if (a.y == b.y) continue;
-          if (yc < std::min(a.y, b.y) || yc >= std::max(a.y, b.y)) continue;
-          xs.push_back(a.x + (yc - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y));
-        }
-        std::sort(xs.begin(), xs.end());
-        for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
-          int xa = static_cast<int>(std::ceil(xs[i] - 0.5));
-          int xb = static_cast<int>(std::ceil(xs[i + 1] - 0.5));
-          m.Span(y, xa, xb, TMask::Back);
-        }
-      }
+      FillPolygon(m, pts, y0, y1);
     }
     TInk inks[4];
     ShapeInks(*FPen, *FBrush, inks);
@@ -687,6 +813,45 @@ namespace {
 
 enum class TArcKind { Arc, Pie, Chord };
 
+// Fills columns l..r of row y with the pixels where `in` holds. `in` changes only near the
+// given break points (columns); between them it is tested once at each end of a run and the
+// run is filled whole, near them pixel by pixel.
+template <class Pred>
+void FillRowPiecewise(TMask& m, int y, int l, int r, double* breaks, int nBreaks, Pred in) {
+  constexpr int kNear = 2;
+  std::pair<int, int> near[4];
+  int n = 0;
+  for (int i = 0; i < nBreaks; ++i) {
+    double b = std::clamp(breaks[i], l - 2.0 * kNear, r + 2.0 * kNear);
+    int k = static_cast<int>(std::floor(b));
+    int lo = std::max(l, k - kNear), hi = std::min(r, k + 1 + kNear);
+    if (lo <= hi) near[n++] = {lo, hi};
+  }
+  for (int i = 1; i < n; ++i)  // a handful: insertion sort
+    for (int j = i; j > 0 && near[j] < near[j - 1]; --j) std::swap(near[j], near[j - 1]);
+  auto exact = [&](int from, int to) {
+    for (int x = from; x <= to; ++x)
+      if (in(x)) m.Plot(x, y, TMask::Back);
+  };
+  auto run = [&](int from, int to) {
+    if (from > to) return;
+    bool first = in(from), last = in(to);
+    if (first != last)
+      exact(from, to);
+    else if (first)
+      m.Span(y, from, to + 1, TMask::Back);
+  };
+  int x = l;
+  for (int i = 0; i < n; ++i) {
+    if (near[i].second < x) continue;
+    int lo = std::max(x, near[i].first);
+    run(x, lo - 1);
+    exact(lo, near[i].second);
+    x = near[i].second + 1;
+  }
+  run(x, r);
+}
+
 void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x4, int y4) {
   TTarget t;
   if (r.IsEmpty() || !TCanvasAccess::Target(*canvas, t)) return;
@@ -698,17 +863,17 @@ void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x
   TCentre c = CentreOf(box);
   TSweep sweep = SweepOf(c, x3, y3, x4, y4);
   TSpans spans = EllipseSpans(box);
-  std::vector<TPoint> ring = Boundary(spans);
-  std::vector<TPoint> arc;
-  for (TPoint p : ring)
-    if (sweep.Contains(PixelAngle(c, p.x, p.y))) arc.push_back(p);
-  SortAlong(arc, c, sweep.Start);
   bool full = sweep.Length >= 2 * kPi - 1e-9;
   TPointF e1 = EllipsePoint(box, sweep.Start), e2 = EllipsePoint(box, sweep.Start + sweep.Length);
-  TPoint p1 = Nearest(ring, e1), p2 = Nearest(ring, e2);
   TPoint mid{box.Left + (box.Width() - 1) / 2, box.Top + (box.Height() - 1) / 2};
 
   if (pen.Style() != psClear) {
+    std::vector<TPoint> ring = Boundary(spans);
+    std::vector<TPoint> arc;
+    for (TPoint p : ring)
+      if (sweep.Contains(PixelAngle(c, p.x, p.y))) arc.push_back(p);
+    if (Dashed(pen)) SortAlong(arc, c, sweep.Start);  // order matters to dashes only
+    TPoint p1 = Nearest(ring, e1), p2 = Nearest(ring, e2);
     TStroke stroke(m, pen, brush.Style() == bsSolid);
     for (TPoint p : arc) stroke.Pixel(p.x, p.y);
     if (kind == TArcKind::Pie && !full) {
@@ -718,22 +883,47 @@ void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x
       stroke.Line(p2.x, p2.y, p1.x, p1.y, false);
     }
   }
-  if (kind != TArcKind::Arc && brush.Style() != bsClear) {
+  if (kind != TArcKind::Arc && brush.Style() != bsClear && !m.Empty()) {
     TPointF em = EllipsePoint(box, sweep.Start + sweep.Length / 2);
     double arcSide = (e2.x - e1.x) * (em.y - e1.y) - (e2.y - e1.y) * (em.x - e1.x);
-    for (std::size_t i = 0; i < spans.Rows.size(); ++i) {
-      int y = spans.Top + static_cast<int>(i);
-      for (int x = spans.Rows[i].first; x <= spans.Rows[i].second; ++x) {
-        bool in;
-        if (full) {
-          in = true;
-        } else if (kind == TArcKind::Pie) {
-          in = (x == mid.x && y == mid.y) || sweep.Contains(PixelAngle(c, x, y));
-        } else {
-          double side = (e2.x - e1.x) * (y + 0.5 - e1.y) - (e2.y - e1.y) * (x + 0.5 - e1.x);
-          in = side * arcSide >= 0;
+    // Only the rows and columns the mask holds.
+    const TRect& mb = m.Box();
+    int rowFirst = std::max(0, mb.Top - t.Origin.y - spans.Top);
+    int rowLast = std::min(static_cast<int>(spans.Rows.size()), mb.Bottom - t.Origin.y - spans.Top);
+    int colFirst = mb.Left - t.Origin.x, colLast = mb.Right - 1 - t.Origin.x;
+    const double radials[2] = {sweep.Start, sweep.Start + sweep.Length};
+    for (int i = rowFirst; i < rowLast; ++i) {
+      int y = spans.Top + i;
+      int l = std::max(spans.Rows[i].first, colFirst), rr = std::min(spans.Rows[i].second, colLast);
+      if (l > rr) continue;
+      if (full) {
+        m.Span(y, l, rr + 1, TMask::Back);
+        continue;
+      }
+      double yc = y + 0.5;
+      double breaks[4];
+      int n = 0;
+      if (kind == TArcKind::Pie) {
+        // The angle changes sides where the row meets either radial, and at the centre.
+        breaks[n++] = c.x - 0.5;
+        if (y == mid.y) breaks[n++] = mid.x;
+        for (double a : radials) {
+          double dx = std::cos(a), dy = -std::sin(a);
+          if (std::abs(dy) < 1e-12) continue;
+          double u = (yc - c.y) / dy;
+          if (u >= -1e-6) breaks[n++] = c.x + u * dx - 0.5;
         }
-        if (in) m.Plot(x, y, TMask::Back);
+        FillRowPiecewise(m, y, l, rr, breaks, n, [&](int x) {
+          return (x == mid.x && y == mid.y) || sweep.Contains(PixelAngle(c, x, y));
+        });
+      } else {
+        // The chord's side changes where the row meets the chord.
+        double dy = e2.y - e1.y;
+        if (dy != 0) breaks[n++] = e1.x + (e2.x - e1.x) * (yc - e1.y) / dy - 0.5;
+        FillRowPiecewise(m, y, l, rr, breaks, n, [&](int x) {
+          double side = (e2.x - e1.x) * (yc - e1.y) - (e2.y - e1.y) * (x + 0.5 - e1.x);
+          return side * arcSide >= 0;
+        });
       }
     }
   }
@@ -763,15 +953,20 @@ void TCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
   Changed();
 }
 
+// Brush copies need no mask: each clip's part of the rectangle is filled row by row.
 void TCanvas::FillRect(const TRect& r) {
   Changing();
   TTarget t;
   if (FBrush->Style() != bsClear && !r.IsEmpty() && TCanvasAccess::Target(*this, t)) {
-    TMask m(MaskBox(t, r, 0), t.Origin);
-    FillSpans(m, RectSpans(r));
-    TInk inks[4];
-    inks[TMask::Back] = {true, SurfacePixel(FBrush->Color()), pmCopy, FBrush->Style()};
-    ApplyMask(m, t, inks);
+    TRect sr = r;
+    OffsetRect(sr, t.Origin.x, t.Origin.y);
+    TInk ink{true, SurfacePixel(FBrush->Color()), pmCopy, FBrush->Style()};
+    for (const TRect& clip : t.Clips) {
+      TRect x;
+      if (!IntersectRect(x, clip, sr)) continue;
+      for (int sy = x.Top; sy < x.Bottom; ++sy)
+        WriteRun(reinterpret_cast<QRgb*>(t.Image->scanLine(sy)), x.Left, x.Right, sy, ink, t);
+    }
   }
   Changed();
 }

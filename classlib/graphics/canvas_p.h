@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "classlib/graphics/graphics.h"
@@ -13,19 +14,25 @@
 namespace korvan {
 
 // Coverage of one primitive over a surface rectangle. Fore (pen, glyph) wins over the others;
-// Back (brush, text background) and Gap (dash gaps) only fill untouched pixels.
+// Back (brush, text background) and Gap (dash gaps) only fill untouched pixels. Each row keeps
+// the columns it was touched in, so that writing the mask visits only those; the buffers come
+// from a per-thread pool, as primitives follow each other in quick succession.
 class TMask {
  public:
   enum : std::uint8_t { None = 0, Fore = 1, Back = 2, Gap = 3 };
 
   // box: the surface rectangle that may be touched; origin: canvas point (0,0) on the surface.
   TMask(const TRect& box, TPoint origin);
+  ~TMask();
+  TMask(const TMask&) = delete;
+  TMask& operator=(const TMask&) = delete;
 
   void Plot(int x, int y, std::uint8_t v) {  // canvas coordinates
     int sx = x + FOrigin.x - FBox.Left, sy = y + FOrigin.y - FBox.Top;
     if (sx < 0 || sy < 0 || sx >= FW || sy >= FH) return;
     std::uint8_t& c = FBits[static_cast<std::size_t>(sy) * FW + sx];
     if (v == Fore || c == None) c = v;
+    Touch(sy, sx, sx + 1);
   }
   void Span(int y, int x0, int x1, std::uint8_t v);  // columns x0..x1-1
   std::uint8_t At(int x, int y) const;               // canvas coordinates; None outside
@@ -35,13 +42,38 @@ class TMask {
   const TRect& Box() const { return FBox; }
   TPoint Origin() const { return FOrigin; }
   bool Empty() const { return FW <= 0 || FH <= 0; }
-  std::uint8_t* Row(int sy) { return &FBits[static_cast<std::size_t>(sy - FBox.Top) * FW]; }
+  // A whole row for direct writing; it counts as touched.
+  std::uint8_t* Row(int sy) {
+    Touch(sy - FBox.Top, 0, FW);
+    return &FBits[static_cast<std::size_t>(sy - FBox.Top) * FW];
+  }
+  const std::uint8_t* RowAt(int sy) const {
+    return &FBits[static_cast<std::size_t>(sy - FBox.Top) * FW];
+  }
+  // Surface columns [first, second) of row sy that may hold values; empty when untouched.
+  std::pair<int, int> Touched(int sy) const {
+    int i = sy - FBox.Top;
+    return {FBox.Left + FLo[i], FBox.Left + FHi[i]};
+  }
 
  private:
+  void Touch(int row, int a, int b) {
+    if (a < FLo[row]) FLo[row] = a;
+    if (b > FHi[row]) FHi[row] = b;
+  }
+
   TRect FBox;
   TPoint FOrigin;
   int FW = 0, FH = 0;
-  std::vector<std::uint8_t> FBits;
+  std::uint8_t* FBits = nullptr;
+  int* FLo = nullptr;
+  int* FHi = nullptr;
+
+ public:
+  struct TBuffer;
+
+ private:
+  TBuffer* FBuffer = nullptr;
 };
 
 // How a mask value is written: a colour in surface order (0x00RRGGBB), the mix mode, and a
