@@ -203,6 +203,9 @@ TEST_F(OscilloFileTest, AcceptedVariants) {
       {"trailing bytes", '.', kGoodHeader, 1000, 33, 1000, 1000, 0.002},
       {"no separator under ','", ',', "Oscillo|1E-8|5|5|5|5|1000@\x1A", 1000, 0, 1000, 1000, 1e-8},
       {"',' under ','", ',', "Oscillo|0,002|0,5|5|5|5|1000@\x1A", 1000, 0, 1000, 1000, 0.002},
+      {"largest time base", '.', "Oscillo|100|1|1|1|1|1000@\x1A", 1000, 0, 1000, 1000, 100},
+      // Gains are only shown, never divided by: any finite value loads and is drawn.
+      {"any finite gains", '.', "Oscillo|0.002|0|-1|1E300|1E-300|1000@\x1A", 1000, 0, 1000, 1000, 0.002},
       // From a scope with fewer samples per division: all records load, the rest stays zero.
       {"shorter than the buffer", '.', "Oscillo|0.002|1|1|1|1|500@\x1A", 500, 0, 1000, 500, 0.002},
       {"longer than any buffer", '.', "Oscillo|0.002|1|1|1|1|20000@\x1A", 16001, 0, 16000, 16000, 0.002},
