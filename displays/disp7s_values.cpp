@@ -33,16 +33,16 @@ std::string IntText(int Value, int Size) {
 
 std::string FloatText(double Value, int Size) {
   std::string s = FloatToStr(Value);
-  const bool below1 = std::fabs(Value) < 1;
-  // Cutting the exponent form would show another number: tiny values are spelled out in
-  // decimals, and huge ones never fit the digits.
-  if (s.find('E') != std::string::npos) {
-    if (!below1) return kDispOverflowText;
-    s = FloatToStrF(Value, ffFixed, 15, 18);
-  }
   const int n = TextLength(s);
+  const bool below1 = std::fabs(Value) < 1;
   const auto cut = static_cast<std::size_t>(Size + 1);
   if (n > Size) {
+    // Cutting the exponent form would show another number: tiny values are spelled out in
+    // decimals, and huge ones never fit the digits. An exponent text that fits is shown whole.
+    if (s.find('E') != std::string::npos) {
+      if (!below1) return kDispOverflowText;
+      s = FloatToStrF(Value, ffFixed, 15, 18);
+    }
     if (below1) return s.substr(0, cut);
     const std::size_t p = s.find(FormatSettings().DecimalSeparator);
     // The point rides on the digit before it, so Size + 1 characters fill Size cells.

@@ -46,6 +46,10 @@ const FormatCase kFormatCases[] = {
     {"float_tiny_negative", 4, Write::Float, -1.5e-7, "", "-0.00"},
     {"float_tiny_keeps_digits", 8, Write::Float, 0.0000123, "", "0.0000123"},
     {"float_huge_overflows", 4, Write::Float, 1.5e20, "", kDispOverflowText},
+    // An exponent text that fits the digits is shown whole, as any other text that fits.
+    {"float_tiny_exponent_fits", 8, Write::Float, 1.5e-7, "", "   1.5E-7"},
+    {"float_tiny_exponent_fits_exactly", 4, Write::Float, 1e-6, "", "1E-6"},
+    {"float_huge_exponent_fits", 4, Write::Float, 1e15, "", "1E15"},
     {"str_upper_cased_padded", 4, Write::Str, 0, "ab", "AB  "},
     {"str_number_left_aligned", 4, Write::Str, 0, "42", "42  "},
     {"str_longer_kept", 2, Write::Str, 0, "12345678", "12345678"},
@@ -68,6 +72,29 @@ TEST_P(FormatTable, ValueBecomesText) {
 
 INSTANTIATE_TEST_SUITE_P(Disp7S, FormatTable, ::testing::ValuesIn(kFormatCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ValuesTest, FloatTextsUseTheProcessDecimalSeparator) {
+  struct Restore {
+    ~Restore() { FormatSettings() = TFormatSettings(); }
+  } restore;
+  FormatSettings().DecimalSeparator = ',';
+  struct Case {
+    double Value;
+    const char* Stored;
+  };
+  // The comma rides on its digit as the point does: the same cuts and the same extra blank.
+  for (Case c : {Case{3.14159, "3,141"}, Case{12.5, " 12,5"}, Case{0.5, "  0,5"},
+                 Case{-0.125, "-0,12"}, Case{123456.7, kDispOverflowText}}) {
+    TDisp7Seg d(nullptr);
+    d.SetDispSize(4);
+    d.SetValueFloat(c.Value);
+    EXPECT_EQ(d.ValueStr(), c.Stored) << c.Value;
+  }
+  auto* d = Make<TDisp7Seg>(10, 10, 400, 100, 4);
+  Process();
+  d->SetValueFloat(12.5);
+  EXPECT_EQ(SegmentReader(d).Masks(), SegmentReader::Expected(" 12,5", 4, false));
+}
 
 TEST_F(ValuesTest, NumbersFollowEachOther) {
   TDisp7Seg d(nullptr);
