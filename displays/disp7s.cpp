@@ -40,7 +40,7 @@ void TCustomDispSeg::PublishDisplay(TPublisher<T>& p) {
   p.Bool("RawMode", &T::RawMode, &T::SetRawMode, false);
   p.Int("DigitBlink", &T::DigitBlink, &T::SetDigitBlink, 0);
   if constexpr (requires { &T::DispItalic; })
-    p.Bool("DispItalic", &T::DispItalic, &T::SetDispItalic);  // always stored
+    p.Bool("DispItalic", &T::DispItalic, &T::SetDispItalic, false);
   p.Enum("Shape", &T::Shape, &T::SetShape, smtRoundrect);
   p.Color("ColSegm", &T::ColSegm, &T::SetColSegm, 0xFFFF);
   p.Color("ColBack", &T::ColBack, &T::SetColBack, kColBack);

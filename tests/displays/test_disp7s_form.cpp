@@ -36,7 +36,7 @@ TEST_F(FormTest, PublishedInDeclarationOrderAfterTheFrame) {
   EXPECT_EQ(OwnProperties(TDisp14Seg::StaticProps(), TRahmen::StaticProps()), DisplayProperties(false));
 }
 
-TEST_F(FormTest, AFreshDisplayStoresOnlyItsItalicSwitch) {
+TEST_F(FormTest, AFreshDisplayStoresNothingOfItsOwn) {
   TDisp7Seg d7(nullptr);
   TDisp14Seg d14(nullptr);
   for (TCustomDispSeg* d : {static_cast<TCustomDispSeg*>(&d7), static_cast<TCustomDispSeg*>(&d14)}) {
@@ -45,7 +45,7 @@ TEST_F(FormTest, AFreshDisplayStoresOnlyItsItalicSwitch) {
       const TPropInfo& p = props[i];
       if (p.IsObject()) continue;
       SCOPED_TRACE(d->ClassName() + "." + p.Name);
-      EXPECT_EQ(p.IsStored(d), p.Name == "DispItalic");
+      EXPECT_FALSE(p.IsStored(d));
     }
   }
   EXPECT_EQ(d7.Props().Find("DispMode")->Get(&d7), TPropValue::Ident("KvDisp7_On"));
@@ -159,11 +159,11 @@ TEST_F(FormRoundTrip, ReadWriteAndReadAgain) {
   EXPECT_NE(text.find("onClick = DispClick"), std::string::npos);
 }
 
-TEST_F(FormRoundTrip, ItalicOffIsWrittenToo) {
+TEST_F(FormRoundTrip, ADefaultDisplayWritesNoneOfItsValues) {
   std::unique_ptr<TForm> form = Load("object Panel: TForm\n  object D: TDisp7Seg\n  end\nend\n");
   const std::string text = WriteComponentToText(form.get());
-  EXPECT_NE(text.find("DispItalic = False"), std::string::npos) << text;
-  EXPECT_EQ(text.find("ValueStr"), std::string::npos) << text;
+  for (const char* name : {"DispItalic", "ValueStr", "ValueFloat", "ValueChar", "DispMode"})
+    EXPECT_EQ(text.find(name), std::string::npos) << name << "\n" << text;
 }
 
 }  // namespace
