@@ -44,23 +44,7 @@ TCanvas* MeasureCanvas(const TFont* font) {
 
 KORVAN_PUBLISHED(TCustomEdit) {}
 
-KORVAN_PUBLISHED(TEdit) {
-  PublishAlign(p);
-  p.Bool("AutoSelect", &TEdit::AutoSelect, &TEdit::SetAutoSelect, true);
-  p.Bool("AutoSize", &TEdit::AutoSize, &TEdit::SetAutoSize, true);
-  p.Enum("BorderStyle", &TEdit::BorderStyle, &TEdit::SetBorderStyle, bsSingle);
-  p.Enum("CharCase", &TEdit::CharCase, &TEdit::SetCharCase, ecNormal);
-  PublishLook(p, clWindow, false);
-  p.Bool("HideSelection", &TEdit::HideSelection, &TEdit::SetHideSelection, true);
-  p.Int("MaxLength", &TEdit::MaxLength, &TEdit::SetMaxLength, 0);
-  p.Char("PasswordChar", &TEdit::PasswordChar, &TEdit::SetPasswordChar, '\0');
-  p.Bool("ReadOnly", &TEdit::ReadOnly, &TEdit::SetReadOnly, false);
-  PublishTabs(p, true);
-  p.String("Text", &TEdit::Text, &TEdit::SetText);
-  p.Event("OnChange", &TEdit::OnChange);
-  PublishMouseEvents(p);
-  PublishKeyEvents(p);
-}
+KORVAN_PUBLISHED(TEdit) { PublishEdit(p); }
 
 TCustomEdit::TCustomEdit(TComponent* AOwner) : TStdWinControl(AOwner) {
   SetControlStyle(ControlStyle().Include(csOpaque));

@@ -151,4 +151,24 @@ void PublishKeyEvents(TPublisher<T>& p) {
   p.Event("OnKeyUp", &T::OnKeyUp);
 }
 
+// The properties of a one-line edit field (TEdit and its relatives).
+template <class T>
+void PublishEdit(TPublisher<T>& p) {
+  PublishAlign(p);
+  p.Bool("AutoSelect", &T::AutoSelect, &T::SetAutoSelect, true);
+  p.Bool("AutoSize", &T::AutoSize, &T::SetAutoSize, true);
+  p.Enum("BorderStyle", &T::BorderStyle, &T::SetBorderStyle, bsSingle);
+  p.Enum("CharCase", &T::CharCase, &T::SetCharCase, ecNormal);
+  PublishLook(p, clWindow, false);
+  p.Bool("HideSelection", &T::HideSelection, &T::SetHideSelection, true);
+  p.Int("MaxLength", &T::MaxLength, &T::SetMaxLength, 0);
+  p.Char("PasswordChar", &T::PasswordChar, &T::SetPasswordChar, '\0');
+  p.Bool("ReadOnly", &T::ReadOnly, &T::SetReadOnly, false);
+  PublishTabs(p, true);
+  p.String("Text", &T::Text, &T::SetText);
+  p.Event("OnChange", &T::OnChange);
+  PublishMouseEvents(p);
+  PublishKeyEvents(p);
+}
+
 }  // namespace korvan::stdctrls_detail
