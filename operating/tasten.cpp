@@ -88,7 +88,10 @@ void TBevel3D::SetDown(bool V) {
   if (V == Down()) return;
   SetState(V);
   DrawText(true);
-  UpdateExclusive(this, FGroupIndex, Down());
+  // Only a write that brought the button down is news to the group. A member that cannot
+  // come up (no push-pull style, but down from a form file) would otherwise answer every
+  // notice with one of its own, and two of them would do so without end.
+  if (V && Down()) UpdateExclusive(this, FGroupIndex, true);
 }
 
 // ---- Painting ---------------------------------------------------------------------------------

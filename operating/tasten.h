@@ -36,8 +36,8 @@ class TGroupMember {
 };
 
 // The sender a CM_BUTTONPRESSED notice carries in LParam.
-inline LPARAM GroupSenderParam(TControl* Sender) {
-  return reinterpret_cast<LPARAM>(static_cast<TObject*>(Sender));
+inline LPARAM GroupSenderParam(const TControl* Sender) {
+  return reinterpret_cast<LPARAM>(static_cast<const TObject*>(Sender));
 }
 
 // Announces that Sender went down: CM_BUTTONPRESSED (WParam = GroupIndex, LParam = Sender) to
@@ -45,8 +45,8 @@ inline LPARAM GroupSenderParam(TControl* Sender) {
 // without a group or without a parent.
 void UpdateExclusive(TControl* Sender, int GroupIndex, bool Down);
 
-// For a receiver of CM_BUTTONPRESSED: the notice is of its group, from another member, and
-// that member is down.
+// For a receiver of CM_BUTTONPRESSED: the notice is of its group, from another member on the
+// same parent, and that member is down. A sender that is no sibling is never read.
 bool GroupReleaseWanted(const TMessage& Message, const TControl* Receiver, int GroupIndex);
 
 // How many components that Owner owns are of class C (or derived) with this group index.

@@ -15,10 +15,24 @@ void UpdateExclusive(TControl* Sender, int GroupIndex, bool Down) {
   Sender->Parent()->Broadcast(m);
 }
 
+namespace {
+// The sibling of Receiver that LParam names, found by address alone: LParam is only ever
+// compared, never followed, unless it names a control of the same parent.
+const TControl* NamedSibling(LPARAM Param, const TControl* Receiver) {
+  const TWinControl* parent = Receiver->Parent();
+  if (!parent || Param == 0) return nullptr;
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    const TControl* c = parent->Controls(i);
+    if (GroupSenderParam(c) == Param) return c;
+  }
+  return nullptr;
+}
+}  // namespace
+
 bool GroupReleaseWanted(const TMessage& Message, const TControl* Receiver, int GroupIndex) {
   if (Message.WParam != static_cast<WPARAM>(GroupIndex)) return false;
-  auto* sender = reinterpret_cast<TObject*>(Message.LParam);
-  if (!sender || sender == static_cast<const TObject*>(Receiver)) return false;
+  const TControl* sender = NamedSibling(Message.LParam, Receiver);
+  if (!sender || sender == Receiver) return false;
   // Speed buttons and other classes send the same notice; only a member is read.
   const auto* member = dynamic_cast<const TGroupMember*>(sender);
   return member && member->GroupDown();

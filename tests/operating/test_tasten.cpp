@@ -196,13 +196,45 @@ TEST_F(BevelTest, NoticesFromStrangersAreIgnored) {
     m.LParam = sender;
     Host->Form()->Broadcast(m);
   };
+  // A down member of group 1 on another parent is no sibling of A.
+  auto* panel = new TPanel(Host->Form());
+  panel->SetParent(Host->Form());
+  TBevel3D* elsewhere = Bevel("D", panel);
+  elsewhere->SetButtonStyle(tsPushPull);
+  elsewhere->SetDown(true);
+  int notAControl = 0;
   notice(GroupSenderParam(stranger), 1);
   notice(GroupSenderParam(g[0]), 1);
   notice(GroupSenderParam(g[1]), 1);  // B is up
+  notice(GroupSenderParam(elsewhere), 1);
+  notice(reinterpret_cast<LPARAM>(&notAControl), 1);  // never followed
   notice(0, 1);
   EXPECT_EQ(Downs(g), (std::vector<bool>{true, false, false}));
   ClickOn(g[1]);
   EXPECT_EQ(Downs(g), (std::vector<bool>{false, true, false}));
+}
+
+// Members that cannot come up (no push-pull style, down from the file) hear a notice, stay
+// down and announce nothing, so a click on another member ends.
+TEST_F(BevelTest, StuckMembersFromAFileDoNotEchoNotices) {
+  MakeHost(420, 520);
+  std::string text = "object Form1: TForm\n";
+  for (const char* n : {"X", "Y"})
+    text += std::string(" object ") + n + ": TBevel3D\n Down = True\n GroupIndex = 1\n end\n";
+  text += " object C: TBevel3D\n Top = 200\n ButtonStyle = tsPushPull\n GroupIndex = 1\n end\nend\n";
+  ReadRootFromText(text, Host->Form(), "stuck");
+  auto* x = dynamic_cast<TBevel3D*>(Host->Form()->FindComponent("X"));
+  auto* y = dynamic_cast<TBevel3D*>(Host->Form()->FindComponent("Y"));
+  auto* c = dynamic_cast<TBevel3D*>(Host->Form()->FindComponent("C"));
+  ASSERT_TRUE(x && y && c);
+  for (TBevel3D* b : {x, y, c}) b->SetParent(Host->Form());
+  Host->Process();
+  ASSERT_TRUE(x->Down());
+  ASSERT_TRUE(y->Down());
+  ClickOn(c);
+  EXPECT_TRUE(c->Down());
+  EXPECT_TRUE(x->Down()) << "a button without push-pull style keeps its state";
+  EXPECT_TRUE(y->Down());
 }
 
 // ---- Auto-repeat ------------------------------------------------------------------------------
