@@ -296,8 +296,8 @@ void TPoti270::UserChange(double V) {
 void TPoti270::MovePointer(double Delta) {
   if (FPresetDown) return;
   const double v = ClampValue(FValue + Span() * Delta);
-  // The drag target is followed only while the button is held; otherwise move at once.
-  if (FDragDelay > 0 && !MouseCapture()) {
+  // The drag target is followed only while the drag timer runs; otherwise move at once.
+  if (FDragDelay > 0 && !FDragTimerOn) {
     if (v == FValue) return;
     SetValue(v);
     FChanged = true;
@@ -319,7 +319,10 @@ void TPoti270::MouseDown(TMouseButton, TShiftState Shift, int X, int Y) {
   FPresetDown = false;
   FLastMouse = {X, Y};
   const double v = ValueOfAngle(ClampedScaleAngle(MouseAngle(FCentre, X, Y)));
-  if (FDragDelay > 0) EnableTimer(FTimerId, kDragTickMs);
+  if (FDragDelay > 0) {
+    EnableTimer(FTimerId, kDragTickMs);
+    FDragTimerOn = true;
+  }
   UserChange(v);
 }
 
@@ -340,12 +343,23 @@ void TPoti270::MouseMove(TShiftState Shift, int X, int Y) {
 
 void TPoti270::MouseUp(TMouseButton, TShiftState, int, int) {
   DisableTimer(FTimerId);
+  FDragTimerOn = false;
   if (FChanged) Raise(onChanged, this);
   if (FPresetDown) {
     DrawPresetButton(Canvas(), FPresetRect, FColPreset, false);
     FPresetDown = false;
     Raise(onPreset, this);
   }
+}
+
+// The class library has only OnMouseWheel; the turn events follow it here when it leaves the
+// wheel unhandled. The knob itself does not turn.
+bool TPoti270::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
+  bool handled = TRahmen::DoMouseWheel(Shift, WheelDelta, MousePos);
+  if (handled || WheelDelta == 0) return handled;
+  const TMouseWheelUpDownEvent& turn = WheelDelta < 0 ? OnMouseWheelDown : OnMouseWheelUp;
+  if (turn) turn(this, Shift, MousePos, handled);
+  return handled;
 }
 
 void TPoti270::TimerExpired(TObject*) {

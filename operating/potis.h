@@ -124,6 +124,7 @@ class TPoti270 : public TRahmen {
   TNotifyEvent onChanging;  // the user changed the value (press, move, drag tick, MovePointer)
   TNotifyEvent onChanged;   // a press-release cycle that changed the value has ended
   TNotifyEvent onPreset;    // the preset button was released
+  // Raised when OnMouseWheel leaves a wheel turn unhandled.
   TMouseWheelUpDownEvent OnMouseWheelUp;
   TMouseWheelUpDownEvent OnMouseWheelDown;
 
@@ -151,6 +152,7 @@ class TPoti270 : public TRahmen {
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) override;
 
  private:
   bool Reading() const { return ComponentState().Contains(csReading); }
@@ -188,6 +190,8 @@ class TPoti270 : public TRahmen {
   TPoint FLastMouse;
   bool FChanged = false;
   bool FPresetDown = false;
+  // The drag timer runs: from a press with DragDelay to the next release.
+  bool FDragTimerOn = false;
   TColor FColPointer = clBtnFace;
   TColor FColScala = clBlack;
   TColor FColButton = static_cast<TColor>(0xBFBF00);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -420,6 +421,56 @@ TEST_F(PotiTest, MovePointer) {
   Release(100, 50);
 }
 
+// With DragDelay the target is a drag target only while the drag timer runs: a right-button
+// hold or a DragDelay given during a left press leaves MovePointer moving the value at once.
+TEST_F(PotiTest, MovePointerWithoutTheDragTimerMovesAtOnce) {
+  TPoti270* p = Poti();
+  p->SetDragDelay(3);
+  Press(140, 140, mbRight);
+  p->MovePointer(0.3);
+  EXPECT_EQ(p->Value(), 3);
+  Release(140, 140, mbRight);
+  p->SetDragDelay(0);
+  AdvanceTime(1000);
+  Press(100, 50);
+  p->SetDragDelay(3);
+  p->MovePointer(0.1);
+  EXPECT_EQ(p->Value(), 6);
+  Release(100, 50);
+  // The right release ends a cycle in which MovePointer changed the value.
+  EXPECT_EQ(Log, (std::vector<std::string>{"changing", "changed", "changing", "changing", "changed"}));
+}
+
+// The wheel turns nothing; it raises OnMouseWheel, then the turn event of its direction when
+// OnMouseWheel leaves it unhandled.
+TEST_F(PotiTest, WheelRaisesTheTurnEventsOnly) {
+  TPoti270* p = Poti();
+  p->SetValue(5);
+  Press(100, 50);
+  Release(100, 50);
+  ASSERT_TRUE(p->Focused());
+  bool handleFirst = false;
+  p->OnMouseWheel = [&](TObject*, TShiftState, int Delta, TPoint, bool& Handled) {
+    Log.push_back("wheel " + std::to_string(Delta));
+    Handled = handleFirst;
+  };
+  p->OnMouseWheelUp = [&](TObject* s, TShiftState, TPoint, bool& Handled) {
+    EXPECT_EQ(s, p);
+    Log.push_back("up");
+    Handled = true;
+  };
+  p->OnMouseWheelDown = [&](TObject*, TShiftState, TPoint, bool& Handled) {
+    Log.push_back("down");
+    Handled = true;
+  };
+  Host->Wheel(120);
+  Host->Wheel(-120);
+  handleFirst = true;
+  Host->Wheel(120);
+  EXPECT_EQ(Log, (std::vector<std::string>{"wheel 120", "up", "wheel -120", "down", "wheel 120"}));
+  EXPECT_EQ(p->Value(), 5);
+}
+
 TEST_F(PotiTest, PresetButtonRaisesOnPresetOnly) {
   TPoti270* p = Poti();
   p->SetPresEnable(true);
@@ -477,6 +528,31 @@ TEST_F(PotiTest, KnobPicture) {
   EXPECT_TRUE(PixelIs(*Host, p, 73, 136, p->ColButton())) << "ring beside the shade";
   EXPECT_TRUE(PixelIs(*Host, p, 60, 60, clBtnFace)) << "between the knob and the arc";
   EXPECT_TRUE(PixelIs(*Host, p, 1, 50, clBtnHighlight)) << "outer bevel";
+}
+
+// Scale of two divisions on the default 200 x 200 knob: the arc of radius 670 units (box
+// 39..160) over the top only, the middle major tick straight up from y 39 to 30, and the
+// labels beyond the ticks.
+TEST_F(PotiTest, ScaleArcTicksAndLabels) {
+  TPoti270* p = Poti();
+  p->SetScalaPart(2);
+  p->SetColScala(clRed);
+  Host->Process();
+  EXPECT_TRUE(PixelIs(*Host, p, 99, 39, clRed)) << "arc at the top";
+  EXPECT_TRUE(PixelIs(*Host, p, 39, 100, clRed)) << "arc at the left";
+  EXPECT_EQ(CountOf(p, Rect(90, 150, 111, 165), clRed), 0) << "no arc in the bottom gap";
+  for (int y = 31; y <= 38; ++y) EXPECT_TRUE(PixelIs(*Host, p, 100, y, clRed)) << "tick row " << y;
+  EXPECT_EQ(CountOf(p, Rect(98, 41, 103, 60), clRed), 0) << "the tick stops at the arc";
+  // The label "5.0" of the middle tick stands above it, in the font colour.
+  EXPECT_GT(CountOf(p, Rect(80, 9, 121, 30), clBlack), 0);
+  EXPECT_EQ(CountOf(p, Rect(80, 9, 121, 30), clRed), 0);
+  // A minor tick halfway between the start and the top, 67.5 degrees into the scale.
+  const TPoint c = p->Centre();
+  const double a = (-135 + 67.5) * std::numbers::pi / 180;
+  const double r = 65;  // pixels from the centre, between the arc (61) and the tick's end (69)
+  EXPECT_TRUE(PixelIs(*Host, p, c.x + static_cast<int>(std::lround(r * std::sin(a))),
+                      c.y - static_cast<int>(std::lround(r * std::cos(a))), clRed))
+      << "minor tick";
 }
 
 TEST_F(PotiTest, XorPointerIsErasedByRedrawing) {
