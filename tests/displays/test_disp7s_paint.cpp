@@ -1,6 +1,7 @@
 // Painting of the segment displays: layout, modes and the lamp test, raw patterns, blinking
 // on the manual clock, the LEDs and the unit text; and a picture of a few displays.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,8 @@ TEST_F(PaintTest, OpenSidesAndPlainWindows) {
     Process();
     EXPECT_EQ(d->WindowRect(), c.Window);
     EXPECT_EQ(d->DigitArea(), c.Digits);
+    // The maker tag stands only beside a LED or unit column.
+    EXPECT_EQ(AnyPixel(d, Rect(90, 0, 140, 12), 0x808080), c.LedEnable || c.TextEnable);
     delete d;
   }
 }
@@ -365,6 +368,27 @@ TEST_F(PaintTest, RepaintsFollowStyleChanges) {
   EXPECT_EQ(repaints, 3);
   Process();
   EXPECT_EQ(repaints, 3);
+}
+
+// ---- Mouse --------------------------------------------------------------------------------
+
+TEST_F(PaintTest, ClicksReachTheEvents) {
+  auto* d = Make<TDisp7Seg>(10, 10, 144, 72, 2);
+  std::vector<std::string> events;
+  d->onClick = [&](TObject* s) {
+    EXPECT_EQ(s, d);
+    events.push_back("click");
+  };
+  d->OnDblClick = [&](TObject* s) {
+    EXPECT_EQ(s, d);
+    events.push_back("dblclick");
+  };
+  Process();
+  Host->Click(d, 40, 30);
+  EXPECT_EQ(events, (std::vector<std::string>{"click"}));
+  events.clear();
+  Host->DoubleClick(d, 40, 30);
+  EXPECT_NE(std::find(events.begin(), events.end(), "dblclick"), events.end());
 }
 
 // ---- A picture for a person to look at ----------------------------------------------------

@@ -140,6 +140,14 @@ TEST_F(ValuesTest, ValueCharFollowsCharPos) {
   EXPECT_EQ(d.ValueStr(), "  -5");
   d.SetValueChar('\xFF');
   EXPECT_EQ(d.ValueChar(), '\xFF');
+
+  // A CharPos left beyond a text shortened by a smaller DispSize keeps the character it had.
+  d.SetCharPos(4);
+  d.SetValueStr("wxyz");
+  d.SetDispSize(2);
+  d.SetValueStr("ab");
+  EXPECT_EQ(d.CharPos(), 4);
+  EXPECT_EQ(d.ValueChar(), 'Z');
 }
 
 TEST_F(ValuesTest, SizesAndPositionsAreClamped) {
@@ -194,6 +202,9 @@ struct ShownCase {
 const ShownCase kShownCases[] = {
     {"int_negative", false, 4, Write::Int, -5, "", "  -5"},
     {"int_overflow", false, 2, Write::Int, 123, "", "8.8."},
+    // All twenty characters of the overflow text reach the painter: eight cells of "8.".
+    {"int_overflow_every_cell", false, 8, Write::Int, 123456789, "", "8.8.8.8.8.8.8.8."},
+    {"seg14_float_overflow", true, 8, Write::Float, 1.2345678e20, "", "8.8.8.8.8.8.8.8."},
     {"float_point_rides", false, 4, Write::Float, 3.14159, "", "3.141"},
     {"float_below_one", false, 4, Write::Float, 0.5, "", "  0.5"},
     {"float_tiny", false, 4, Write::Float, 1.5e-7, "", "0.000"},
