@@ -32,14 +32,18 @@ int DecimalExponent(double v) {
 
 struct TSiPrefix {
   const char* Prefix;
-  double Scale;  // what a value is multiplied by
+  double Factor;  // what an axis multiplies its values by
+  // Large values are divided rather than multiplied by the inexact 1e-3 .. 1e-12, so that a
+  // readout such as 1.0115 MHz keeps its half-way digit and rounds up.
+  double Divisor;
+  double Scaled(double v) const { return Divisor > 1 ? v / Divisor : v * Factor; }
 };
 
 // Prefix for a decimal exponent, or nullptr outside f .. T.
 const TSiPrefix* PrefixOf(int e) {
-  static const TSiPrefix kPrefixes[] = {{"f", 1e15}, {"p", 1e12}, {"n", 1e9}, {"u", 1e6},
-                                        {"m", 1e3},  {"", 1},     {"k", 1e-3}, {"M", 1e-6},
-                                        {"G", 1e-9}, {"T", 1e-12}};
+  static const TSiPrefix kPrefixes[] = {
+      {"f", 1e15, 1},  {"p", 1e12, 1},  {"n", 1e9, 1},    {"u", 1e6, 1},     {"m", 1e3, 1},
+      {"", 1, 1},      {"k", 1e-3, 1e3}, {"M", 1e-6, 1e6}, {"G", 1e-9, 1e9}, {"T", 1e-12, 1e12}};
   if (e < -15 || e > 14) return nullptr;
   int group = e >= 0 ? e / 3 : -((-e + 2) / 3);
   return &kPrefixes[group + 5];
@@ -173,7 +177,7 @@ std::string FormatEinh(double Value, const std::string& Einh, bool AutoDec, bool
     digits = std::abs(e) % 3;
     if (digits == 0) digits = 3;
   }
-  std::string s = FloatToStrF(Value * prefix->Scale, ffFixed, 4, digits);
+  std::string s = FloatToStrF(prefix->Scaled(Value), ffFixed, 4, digits);
   if (digits > 1 && !KeepZeros) {
     char sep = FormatSettings().DecimalSeparator;
     while (s.size() >= 2 && s.back() == '0' && s[s.size() - 2] != sep) s.pop_back();
@@ -187,7 +191,7 @@ std::string FormatBasis(double A, double B, double& Factor, const std::string& E
     Factor = 1;
     return Einh;
   }
-  Factor = prefix->Scale;
+  Factor = prefix->Factor;
   return prefix->Prefix + Einh;
 }
 

@@ -150,6 +150,9 @@ TEST_F(RoutinesTest, FormatEinhScalesToTheSiPrefixes) {
       {33e-9, "F", true, false, "33.0nF"},    {1.5e-6, "s", true, false, "1.5us"},
       {2.2e6, "Ohm", true, false, "2.2MOhm"}, {3.3e9, "Hz", true, false, "3.3GHz"},
       {1.2e13, "B", true, false, "12.0TB"},   {1, "V", true, false, "1.0V"},
+      // Half-way digits of large values round up: they are divided, not multiplied by 1e-6.
+      {1011500, "Hz", true, false, "1.012MHz"}, {100150000, "Hz", true, false, "100.2MHz"},
+      {100150000000000, "Hz", true, false, "100.2THz"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Value);
