@@ -268,7 +268,8 @@ void TSmartTimer::ClearTimer() {
 }
 
 void TSmartTimer::TimerInt(TObject*) {
-  if (FTimerMode == tmIterate) --FCycles;
+  // Cycles is written freely; the count saturates rather than overflow below the lowest value.
+  if (FTimerMode == tmIterate && FCycles > std::numeric_limits<int>::min()) --FCycles;
   if (TimerEvent) {
     std::shared_ptr<bool> alive = FAlive;
     TTimerEvent event = TimerEvent;  // the handler may reassign the event

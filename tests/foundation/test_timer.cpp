@@ -1,13 +1,14 @@
 // The shared tick service, the smart timer and the unit start, on the manual clock.
 
-#include "classlib/components/formfile.h"
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <stdexcept>
 #include <vector>
 
 #include "classlib/backend/clock.h"
+#include "classlib/components/formfile.h"
 #include "foundation/korvan_timer.h"
 #include "foundation/korvan_timer_p.h"
 #include "tests/foundation/foundation_fixture.h"
@@ -335,7 +336,8 @@ TEST_F(SmartTimerTest, IterateCountsDownAndStops) {
     int Cycles;
     std::vector<int> Seen;
   };
-  for (const Case& c : {Case{3, {2, 1, 0}}, Case{0, {-1}}, Case{-4, {-5}}}) {
+  const int lowest = std::numeric_limits<int>::min();
+  for (const Case& c : {Case{3, {2, 1, 0}}, Case{0, {-1}}, Case{-4, {-5}}, Case{lowest, {lowest}}}) {
     SCOPED_TRACE(c.Cycles);
     TEventLog log;
     auto t = Make(log);
