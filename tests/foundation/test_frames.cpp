@@ -349,6 +349,7 @@ TEST_F(ButtonTest, PushPullStaysPressedThroughARepaint) {
   ctl->Repaint();
   EXPECT_TRUE(ctl->Down());
   EXPECT_EQ(ctl->FBackBmp->Canvas()->Pixels(1, 50), ColorOf('S'));  // pressed look again
+  EXPECT_NE(ctl->Canvas()->Pixels(1, 50), ColorOf('S'));  // the screen waits for the heir's copy
 }
 
 TEST_F(ButtonTest, SetStateActsForPushPullAndWhileLoading) {
@@ -378,8 +379,10 @@ TEST_F(ButtonTest, SetStateActsForPushPullAndWhileLoading) {
   EXPECT_EQ(log, std::vector<std::string>{"click"});
 }
 
-TEST_F(ButtonTest, InverseLeavesTheRectangleWhereItStopped) {
-  TRahmenHeir r(nullptr);
+// Also before the first paint, when the background bitmap is still empty.
+template <class Heir>
+void CheckInverseRectangles() {
+  Heir r(nullptr);
   r.SetButtonStyle(tsPush);
   r.Inverse(true);
   EXPECT_EQ(r.FInnerRect, (TRect{1, 1, 199, 99}));
@@ -387,18 +390,23 @@ TEST_F(ButtonTest, InverseLeavesTheRectangleWhereItStopped) {
   r.Inverse(false);
   EXPECT_EQ(r.FInnerRect, (TRect{-1, 1, 199, 99}));
 
-  TRahmenHeir inner(nullptr);
+  Heir inner(nullptr);
   inner.SetBevelOut(bvNone);
   inner.SetBevelIn(bvLowered);
   inner.Inverse(true);
   EXPECT_EQ(inner.FInnerRect, (TRect{4, 4, 196, 96}));
 
-  TRahmenHeir none(nullptr);
+  Heir none(nullptr);
   none.SetBevelOut(bvNone);
   none.SetFramed(true);
   none.Inverse(true);
   EXPECT_EQ(none.FInnerRect, (TRect{1, 1, 199, 99}));
   EXPECT_TRUE(none.Down());
+}
+
+TEST_F(ButtonTest, InverseLeavesTheRectangleWhereItStopped) {
+  CheckInverseRectangles<TRahmenHeir>();
+  CheckInverseRectangles<TKorvanHeir>();
 }
 
 TEST_F(ButtonTest, DisabledControlGetsNoInput) {
