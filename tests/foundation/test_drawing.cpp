@@ -110,7 +110,10 @@ TEST_F(DrawingTest, WordWrapBreaksAtBlanksBarsAndWidth) {
 TEST_F(DrawingTest, WordWrapEndsForAnyWidthAndKeepsTheWholeText) {
   std::string longText;
   for (int i = 0; i < 60; ++i) longText += "word ";
+  // A 32-character line starting with a break character: the look back before its first
+  // character must not give an empty line.
   const std::string texts[] = {" leading blank", "  two  blanks  ", "x,y;z", longText,
+                               "," + std::string(31, 'a'), " " + std::string(31, 'b'),
                                " a b c d e f g h i j k l m n o p q r s t u v w x y z a b c"};
   for (const std::string& t : texts) {
     for (int width : {0, 1, 5, 30, 200}) {
@@ -230,10 +233,13 @@ TEST_F(DrawingTest, FontAutoSizeFitsTheBox) {
   EXPECT_EQ(C->Font()->Name(), "Arial");
 }
 
-TEST_F(DrawingTest, FontAutoSizeStopsAtTheSmallestSize) {
+TEST_F(DrawingTest, FontAutoSizeStaysWithinItsBounds) {
   C->Font()->SetSize(12);
   FontAutoSize(C, {0, 0, 0, 10}, "wide text");
   EXPECT_EQ(C->Font()->Size(), kMinFontAutoSize);
+  C->Font()->SetSize(12);
+  FontAutoSize(C, {0, 0, 1000000, 1000000}, "x");
+  EXPECT_EQ(C->Font()->Size(), kMaxFontAutoSize);
 }
 
 TEST_F(DrawingTest, CheckLengthMeasuresTheWiderLabel) {
