@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cwchar>
 #include <memory>
 
 #include "classlib/graphics/bitmap_p.h"
@@ -342,7 +343,19 @@ void TMask::Span(int y, int x0, int x1, std::uint8_t v) {
   if (v == Fore) {
     std::memset(row + a, Fore, b - a);
   } else {
-    for (int i = a; i < b; ++i) row[i] = row[i] == None ? v : row[i];
+    // Mostly untouched: eight at a time where all eight are None.
+    const std::uint64_t fill = 0x0101010101010101ull * v;
+    int i = a;
+    for (; i + 8 <= b; i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, row + i, 8);
+      if (w == 0) {
+        std::memcpy(row + i, &fill, 8);
+      } else {
+        for (int k = i; k < i + 8; ++k) row[k] = row[k] == None ? v : row[k];
+      }
+    }
+    for (; i < b; ++i) row[i] = row[i] == None ? v : row[i];
   }
   Touch(sy, a, b);
 }
@@ -411,6 +424,26 @@ bool HatchAt(TBrushStyle style, int x, int y) {
 
 namespace {
 
+// First column from `from` on (before `to`) whose mask value is not v; eight at a time.
+int RunEnd(const std::uint8_t* bits, int from, int to, std::uint8_t v) {
+  const std::uint64_t same = 0x0101010101010101ull * v;
+  int e = from;
+  for (; e + 8 <= to; e += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, bits + e, 8);
+    if (w != same) break;
+  }
+  while (e < to && bits[e] == v) ++e;
+  return e;
+}
+
+// One value into a run of pixels; wchar_t is 32 bits here, and wmemset is the library's
+// fastest 32-bit fill.
+void FillPixels(QRgb* p, int n, QRgb v) {
+  static_assert(sizeof(wchar_t) == sizeof(QRgb));
+  std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(v), n);
+}
+
 template <class F>
 void MixRun(QRgb* line, int a, int b, bool mono, F mix) {
   if (mono) {
@@ -439,7 +472,7 @@ void WriteRun(QRgb* line, int a, int b, int sy, const TInk& ink, const TTarget& 
     case pmNotCopy: {  // the destination does not matter: one colour for the run
       std::uint32_t v = MixPixel(ink.Mode, p, 0);
       if (t.Mono) v = MonoPixel(v);
-      std::fill(line + a, line + b, 0xFF000000u | v);
+      FillPixels(line + a, b - a, 0xFF000000u | v);
       return;
     }
     case pmXor: MixRun(line, a, b, t.Mono, [p](std::uint32_t d) { return p ^ d; }); return;
@@ -470,8 +503,7 @@ void ApplyMask(const TMask& mask, TTarget& t, const TInk inks[4]) {
       auto* line = reinterpret_cast<QRgb*>(t.Image->scanLine(sy));
       for (int x = a; x < b;) {
         std::uint8_t v = bits[x];
-        int e = x + 1;
-        while (e < b && bits[e] == v) ++e;
+        int e = RunEnd(bits, x + 1, b, v);
         if (v != TMask::None && inks[v].Used) WriteRun(line, x, e, sy, inks[v], t);
         x = e;
       }
@@ -892,6 +924,9 @@ void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x
     int rowLast = std::min(static_cast<int>(spans.Rows.size()), mb.Bottom - t.Origin.y - spans.Top);
     int colFirst = mb.Left - t.Origin.x, colLast = mb.Right - 1 - t.Origin.x;
     const double radials[2] = {sweep.Start, sweep.Start + sweep.Length};
+    const double sx = std::cos(radials[0]), sy = std::sin(radials[0]);
+    const double ex = std::cos(radials[1]), ey = std::sin(radials[1]);
+    const bool narrow = sweep.Length <= kPi;
     for (int i = rowFirst; i < rowLast; ++i) {
       int y = spans.Top + i;
       int l = std::max(spans.Rows[i].first, colFirst), rr = std::min(spans.Rows[i].second, colLast);
@@ -914,7 +949,14 @@ void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x
           if (u >= -1e-6) breaks[n++] = c.x + u * dx - 0.5;
         }
         FillRowPiecewise(m, y, l, rr, breaks, n, [&](int x) {
-          return (x == mid.x && y == mid.y) || sweep.Contains(PixelAngle(c, x, y));
+          if (x == mid.x && y == mid.y) return true;
+          // Clear of both radials the sides decide; near them the angle itself does.
+          double X = x + 0.5 - c.x, Y = c.y - yc;
+          double cs = sx * Y - sy * X, ce = ex * Y - ey * X;
+          double margin = 1e-7 * (std::abs(X) + std::abs(Y));
+          if (std::abs(cs) > margin && std::abs(ce) > margin)
+            return narrow ? (cs > 0 && ce < 0) : (cs > 0 || ce < 0);
+          return sweep.Contains(PixelAngle(c, x, y));
         });
       } else {
         // The chord's side changes where the row meets the chord.

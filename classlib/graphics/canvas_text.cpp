@@ -52,8 +52,9 @@ double CellPerEm(const QFont& base) {
 
 }  // namespace
 
-QFont QtFontOf(const TFont& f) {
-  EnsureQtApplication();
+namespace {
+
+QFont MakeQtFont(const TFont& f) {
   QFont q = BaseFont(f);
   int h = f.Height();
   int em;
@@ -64,6 +65,43 @@ QFont QtFontOf(const TFont& f) {
   else
     em = 11;  // the default 8 points
   q.setPixelSize(std::max(1, em));
+  return q;
+}
+
+// The last few fonts resolved: a fresh QFont looks its face up in the font database every time,
+// and painting asks for the same few fonts again and again.
+struct TQtFontCache {
+  struct TEntry {
+    std::string Name;
+    unsigned Style = 0;
+    int Pitch = 0, Height = 0;
+    QFont Font;
+  };
+  static constexpr std::size_t kEntries = 8;
+  std::mutex Lock;
+  std::vector<TEntry> Entries;
+  std::size_t Next = 0;
+};
+
+}  // namespace
+
+QFont QtFontOf(const TFont& f) {
+  EnsureQtApplication();
+  static auto* cache = new TQtFontCache;  // never freed: fonts outlive the statics at exit
+  std::lock_guard<std::mutex> guard(cache->Lock);
+  for (const auto& e : cache->Entries)
+    if (e.Height == f.Height() && e.Style == f.Style().Bits() &&
+        e.Pitch == static_cast<int>(f.Pitch()) && e.Name == f.Name())
+      return e.Font;
+  TQtFontCache::TEntry e{f.Name(), f.Style().Bits(), static_cast<int>(f.Pitch()), f.Height(),
+                         MakeQtFont(f)};
+  if (cache->Entries.size() < TQtFontCache::kEntries) {
+    cache->Entries.push_back(std::move(e));
+    return cache->Entries.back().Font;
+  }
+  cache->Entries[cache->Next] = std::move(e);
+  QFont q = cache->Entries[cache->Next].Font;
+  cache->Next = (cache->Next + 1) % TQtFontCache::kEntries;
   return q;
 }
 
