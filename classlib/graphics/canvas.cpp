@@ -923,9 +923,9 @@ void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x
     int rowFirst = std::max(0, mb.Top - t.Origin.y - spans.Top);
     int rowLast = std::min(static_cast<int>(spans.Rows.size()), mb.Bottom - t.Origin.y - spans.Top);
     int colFirst = mb.Left - t.Origin.x, colLast = mb.Right - 1 - t.Origin.x;
-    const double radials[2] = {sweep.Start, sweep.Start + sweep.Length};
-    const double sx = std::cos(radials[0]), sy = std::sin(radials[0]);
-    const double ex = std::cos(radials[1]), ey = std::sin(radials[1]);
+    const double end = sweep.Start + sweep.Length;
+    const double sx = std::cos(sweep.Start), sy = std::sin(sweep.Start);
+    const double ex = std::cos(end), ey = std::sin(end);
     const bool narrow = sweep.Length <= kPi;
     for (int i = rowFirst; i < rowLast; ++i) {
       int y = spans.Top + i;
@@ -942,10 +942,9 @@ void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x
         // The angle changes sides where the row meets either radial, and at the centre.
         breaks[n++] = c.x - 0.5;
         if (y == mid.y) breaks[n++] = mid.x;
-        for (double a : radials) {
-          double dx = std::cos(a), dy = -std::sin(a);
-          if (std::abs(dy) < 1e-12) continue;
-          double u = (yc - c.y) / dy;
+        for (auto [dx, up] : {std::pair{sx, sy}, std::pair{ex, ey}}) {
+          if (std::abs(up) < 1e-12) continue;
+          double u = (c.y - yc) / up;
           if (u >= -1e-6) breaks[n++] = c.x + u * dx - 0.5;
         }
         FillRowPiecewise(m, y, l, rr, breaks, n, [&](int x) {

@@ -35,14 +35,19 @@ void BlitImage(TCanvas& canvas, const TRect& dest, const QImage& src, const TRec
   dw = d.Width();
   dh = d.Height();
 
-  // A private copy of the source keeps overlapping copies within one surface correct.
+  // A private copy of the source keeps overlapping copies within one surface correct; another
+  // surface in the format wanted is read in place.
   QImage source;
+  const QImage* from = &src;  // source column c, row r is pixel (ox + c, oy + r) of *from
+  int ox = sx0, oy = sy0;
   if (needSource) {
-    source = src.copy(sx0, sy0, sw, sh);
-    if (key == TBlitKey::Alpha)
-      source = source.convertToFormat(QImage::Format_ARGB32);
-    else if (source.format() != QImage::Format_RGB32)
-      source = source.convertToFormat(QImage::Format_RGB32);
+    QImage::Format want = key == TBlitKey::Alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    if (&src == t.Image || src.format() != want) {
+      source = src.copy(sx0, sy0, sw, sh);
+      if (source.format() != want) source = source.convertToFormat(want);
+      from = &source;
+      ox = oy = 0;
+    }
   }
   // Columns of the source outside its image are not copied.
   auto inSource = [&](int sx, int sy) {
@@ -64,13 +69,24 @@ void BlitImage(TCanvas& canvas, const TRect& dest, const QImage& src, const TRec
       int k = static_cast<int>((static_cast<std::int64_t>(2 * j + 1) * sh) / (2 * dh));
       int srow = mirrorY ? sh - 1 - k : k;
       auto* line = reinterpret_cast<QRgb*>(t.Image->scanLine(y));
-      const QRgb* sline = needSource ? reinterpret_cast<const QRgb*>(source.constScanLine(srow))
-                                     : nullptr;
+      if (needSource && (sy0 + srow < 0 || sy0 + srow >= src.height())) continue;
+      const QRgb* sline =
+          needSource ? reinterpret_cast<const QRgb*>(from->constScanLine(oy + srow)) : nullptr;
       if (needSource && code == 0xCC && key == TBlitKey::None && !t.Mono && sw == dw && !mirrorX &&
           inSource(colMap[r.Left - ds.Left], srow) &&
           inSource(colMap[r.Right - 1 - ds.Left], srow)) {
-        std::memcpy(line + r.Left, sline + colMap[r.Left - ds.Left],
+        std::memcpy(line + r.Left, sline + ox + colMap[r.Left - ds.Left],
                     static_cast<std::size_t>(r.Width()) * sizeof(QRgb));
+        continue;
+      }
+      if (needSource && code == 0xCC && key != TBlitKey::Alpha && !t.Mono) {  // plain stretch
+        for (int x = r.Left; x < r.Right; ++x) {
+          int scol = colMap[x - ds.Left];
+          if (!inSource(scol, srow)) continue;
+          std::uint32_t s = sline[ox + scol] & 0xFFFFFFu;
+          if (key == TBlitKey::Color && s == keyPixel) continue;
+          line[x] = 0xFF000000u | s;
+        }
         continue;
       }
       for (int x = r.Left; x < r.Right; ++x) {
@@ -78,7 +94,7 @@ void BlitImage(TCanvas& canvas, const TRect& dest, const QImage& src, const TRec
         if (needSource) {
           int scol = colMap[x - ds.Left];
           if (!inSource(scol, srow)) continue;
-          QRgb sp = sline[scol];
+          QRgb sp = sline[ox + scol];
           if (key == TBlitKey::Alpha && qAlpha(sp) < 128) continue;
           s = sp & 0xFFFFFFu;
           if (key == TBlitKey::Color && s == keyPixel) continue;
