@@ -128,8 +128,8 @@ class TPoti270 : public TRahmen {
   TMouseWheelUpDownEvent OnMouseWheelUp;
   TMouseWheelUpDownEvent OnMouseWheelDown;
 
-  // Moves the value by Delta times the span, as the user would; with DragDelay during a press
-  // only the drag target moves.
+  // Moves the value by Delta times the span, as the user would; with DragDelay, while the drag
+  // timer runs (a left press), only the drag target moves.
   void MovePointer(double Delta);
   // Moves the XOR pointer line to the current value.
   void DrawValue();

@@ -59,7 +59,7 @@ TEST(DimColors, ChannelsCutToBitsFiveAndSix) {
       {clLime, static_cast<TColor>(0x006000)},
       {clWhite, static_cast<TColor>(0x606060)},
       {static_cast<TColor>(0x3F9FC0), static_cast<TColor>(0x200040)},
-      {clBtnFace, clScrollBar},  // the system-colour flag is kept, the index masked
+      {clBtnFace, static_cast<TColor>(0x404040)},  // resolved to $C0C0C0 first
   };
   for (auto c : cases) EXPECT_EQ(DimColor(c.color), c.dimmed) << ColorToString(c.color);
 }
