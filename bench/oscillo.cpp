@@ -79,9 +79,11 @@ BENCHMARK(BM_PlainSurfaceCopy);
 // Each iteration starts a recording and pushes one sweep of 2000 samples of four channels.
 // Allocations are counted over the samples before the last, whose buffer-full step refreshes.
 // Argument 1 records with GraphMode gmNone: the scope's own path without the canvas.
+// Argument 2 draws dots: the scope's drawing path with pixel writes in place of the lines.
 void BM_RecordSweep(benchmark::State& state) {
   TScopeRig rig;
-  if (state.range(0)) rig.Scope.SetGraphMode(osGraphMode::gmNone);
+  if (state.range(0) == 1) rig.Scope.SetGraphMode(osGraphMode::gmNone);
+  if (state.range(0) == 2) rig.Scope.SetJoined(false);
   long samples = 0, allocations = 0;
   for (auto _ : state) {
     rig.Scope.SetRecStart(true);
@@ -96,7 +98,7 @@ void BM_RecordSweep(benchmark::State& state) {
   state.counters["sweeps/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["allocs/sample"] = double(allocations) / double(samples);
 }
-BENCHMARK(BM_RecordSweep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordSweep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_FullRepaint(benchmark::State& state) {
   TScopeRig rig;
