@@ -9,6 +9,7 @@
 
 #include "classlib/backend/clock.h"
 #include "classlib/components/formfile.h"
+#include "foundation/korvan_frames.h"
 #include "foundation/korvan_timer.h"
 #include "foundation/korvan_timer_p.h"
 #include "tests/foundation/foundation_fixture.h"
@@ -464,6 +465,8 @@ TEST_F(UnitStartTest, NoTimerMeansNoMoreTimers) {
 
 TEST_F(UnitStartTest, ComponentsBeforeTheStartFailLoudly) {
   EXPECT_THROW(TSmartTimer(nullptr), EInvalidOperation);
+  EXPECT_THROW(TRahmen(nullptr), EInvalidOperation);
+  EXPECT_THROW(TKorvanBase(nullptr), EInvalidOperation);
   EXPECT_THROW(AddTimer([](TObject*) {}), EInvalidOperation);
   EXPECT_THROW(AddBlinker([](TObject*) {}), EInvalidOperation);
   // What components do in their destructors stays harmless.
