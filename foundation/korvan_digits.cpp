@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace korvan {
@@ -67,18 +69,16 @@ bool FindMask(const TCharMask (&table)[N], unsigned char ch, Word& mask) {
 
 char UpCaseAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// Draws one cell: the background, then the polygons of both masks, stretched onto the cell.
+// Draws one cell picture: the background, then the polygons of both masks.
 template <std::size_t N>
-void PaintCellBitmap(const std::array<TSegPolygon, N>& polygons, int width, int height,
-                     Word mask, Word pointMask, TColor back, TColor color, TCanvas* target,
-                     const TRect& cell) {
-  TBitmap bmp(width, height);
+void DrawCellPicture(TBitmap& bmp, const std::array<TSegPolygon, N>& polygons, Word mask,
+                     Word pointMask, TColor back, TColor color) {
   TCanvas* c = bmp.Canvas();
   c->Brush()->SetStyle(bsSolid);
   c->Brush()->SetColor(back);
   c->Pen()->SetStyle(psClear);
   c->Pen()->SetMode(pmCopy);
-  c->FillRect({0, 0, width, height});
+  c->FillRect({0, 0, bmp.Width(), bmp.Height()});
   c->Brush()->SetColor(color);
   std::vector<TPoint> points(6);
   for (Word m : {mask, pointMask}) {
@@ -88,7 +88,82 @@ void PaintCellBitmap(const std::array<TSegPolygon, N>& polygons, int width, int 
       c->Polygon(points);
     }
   }
-  target->StretchDraw(cell, &bmp);
+}
+
+// Cell pictures already stretched to their cell size, by everything that decides their pixels:
+// a readout repaints the same few digits over and over, and then each costs one copy.
+class TCellCache {
+ public:
+  struct TKey {
+    const void* Polygons;
+    Word Mask, PointMask;
+    TColor Back, Color;
+    int Width, Height;
+    bool operator==(const TKey&) const = default;
+  };
+  static constexpr std::size_t kEntries = 64;
+  static constexpr int kMaxCellPixels = 1 << 20;
+
+  static TCellCache& Instance() {
+    static auto* cache = new TCellCache;  // never freed: painting may run until exit
+    return *cache;
+  }
+
+  // The picture stays valid for its holder even when a later find drops it.
+  template <class Build>
+  std::shared_ptr<const TBitmap> Find(const TKey& key, Build build) {
+    std::lock_guard<std::mutex> guard(FLock);
+    ++FClock;
+    for (TEntry& e : FEntries) {
+      if (e.Key == key) {
+        e.Used = FClock;
+        return e.Picture;
+      }
+    }
+    auto picture = std::make_shared<TBitmap>(key.Width, key.Height);
+    build(*picture);
+    if (FEntries.size() < kEntries) {
+      FEntries.push_back({key, picture, FClock});
+      return picture;
+    }
+    auto oldest = std::min_element(FEntries.begin(), FEntries.end(),
+                                   [](const TEntry& a, const TEntry& b) { return a.Used < b.Used; });
+    *oldest = {key, picture, FClock};
+    return picture;
+  }
+
+ private:
+  struct TEntry {
+    TKey Key;
+    std::shared_ptr<const TBitmap> Picture;
+    unsigned long long Used = 0;
+  };
+  std::mutex FLock;
+  std::vector<TEntry> FEntries;
+  unsigned long long FClock = 0;
+};
+
+// Paints one cell: its picture at cell size from the cache, or, for a cell too large to keep
+// or turned inside out, the picture stretched onto the cell directly.
+template <std::size_t N>
+void PaintCellBitmap(const std::array<TSegPolygon, N>& polygons, int width, int height,
+                     Word mask, Word pointMask, TColor back, TColor color, TCanvas* target,
+                     const TRect& cell) {
+  const int w = cell.Right - cell.Left, h = cell.Bottom - cell.Top;
+  if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > TCellCache::kMaxCellPixels) {
+    TBitmap bmp(width, height);
+    DrawCellPicture(bmp, polygons, mask, pointMask, back, color);
+    target->StretchDraw(cell, &bmp);
+    return;
+  }
+  const TCellCache::TKey key{&polygons, mask, pointMask, back, color, w, h};
+  auto build = [&](TBitmap& scaled) {
+    TBitmap bmp(width, height);
+    DrawCellPicture(bmp, polygons, mask, pointMask, back, color);
+    scaled.Canvas()->StretchDraw({0, 0, w, h}, &bmp);
+  };
+  const std::shared_ptr<const TBitmap> picture = TCellCache::Instance().Find(key, build);
+  target->Draw(cell.Left, cell.Top, picture.get());
 }
 
 bool IsPointChar(unsigned char c) { return c == '.' || c == ',' || c == ':' || c == ';'; }
