@@ -220,6 +220,8 @@ bool TMenu::IsShortCut(Word Key, TShiftState Shift) {
 
 void TMenu::GetChildren(const TGetChildProc& Proc, TComponent* Root) { FItems->GetChildren(Proc, Root); }
 
+KORVAN_PUBLISHED(TMainMenu) {}
+
 bool DispatchShortCut(TControl* Control, Word Key, TShiftState Shift) {
   TCustomForm* form = Control ? Control->ParentForm() : nullptr;
   if (!form || Key == 0) return false;
