@@ -205,6 +205,7 @@ class TFormWindow : public QWidget {
       return;
     }
     QPoint local = e->position().toPoint();
+    ReleaseMissedButtons(e);
     if (Clip) {
       // Confinement: the pointer is put back inside the rectangle.
       const QPoint g = e->globalPosition().toPoint();
@@ -255,6 +256,18 @@ class TFormWindow : public QWidget {
     if (!b) return;
     const QPoint p = e->position().toPoint();
     DeliverMouse(FForm, action, *b, Modifiers(e->modifiers()), {p.x(), p.y()});
+  }
+
+  // A release the window system kept (it ended a system move or resize) is delivered late,
+  // so no button stays held for the controls.
+  void ReleaseMissedButtons(QMouseEvent* e) {
+    static const Qt::MouseButton kQt[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    static const TMouseButton kOurs[] = {mbLeft, mbRight, mbMiddle};
+    static const Word kKeys[] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
+    const QPoint p = e->position().toPoint();
+    for (int i = 0; i < 3; ++i)
+      if (GetKeyState(kKeys[i]) < 0 && !(e->buttons() & kQt[i]))
+        DeliverMouse(FForm, maRelease, kOurs[i], Modifiers(e->modifiers()), {p.x(), p.y()});
   }
 
   void Report() {

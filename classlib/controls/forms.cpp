@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "classlib/backend/backend.h"
+#include "classlib/backend/caret.h"
 #include "classlib/backend/clock.h"
 #include "classlib/backend/dialogs.h"
 #include "classlib/backend/qtbackend.h"
 #include "classlib/controls/controls_p.h"
 #include "classlib/controls/forms_p.h"
+#include "classlib/controls/hints.h"
 #include "classlib/controls/hints_p.h"
 #include "classlib/controls/menus.h"
 
@@ -414,7 +416,7 @@ void TCustomForm::Deactivate() {
   TCustomForm* main = AppPtr() ? AppPtr()->MainForm() : nullptr;
   if (main && main != this && main->Visible() && main->Enabled()) next = main;
   for (auto it = Screen->FForms.rbegin(); !next && it != Screen->FForms.rend(); ++it)
-    if (*it != this && (*it)->Visible() && (*it)->Enabled()) next = *it;
+    if (*it != this && (*it)->Visible() && (*it)->Enabled() && !dynamic_cast<THintWindow*>(*it)) next = *it;
   if (next) next->Activate();
   Invalidate();
 }
@@ -710,6 +712,14 @@ TApplication* TApplicationAccess::operator->() const {
     static bool registered = false;
     if (!registered) {
       registered = true;
+      // The loop's state (timers, windows, queue, back end, caret, hints) is made before
+      // DoneApplication is registered, so it outlives the forms freed at exit.
+      MsUntilNextTimer();
+      IsWindow(0);
+      HasPostedMessages();
+      Backend();
+      CaretState();
+      ApplicationHintWindow();
       std::atexit(DoneApplication);
     }
   }

@@ -137,6 +137,14 @@ TEST_F(Hints, PressesKeysAndSwitchesHideOrWithholdTips) {
   Application->SetShowHint(true);
 }
 
+TEST_F(Hints, ATipNeverTakesTheActivation) {
+  FHost->Move(FMeter, 20, 20);
+  AdvanceTime(Application->HintPause());
+  ASSERT_TRUE(TipShown());
+  { FormHost other(50, 50); }  // its hiding hands the activation on
+  EXPECT_EQ(Screen->ActiveForm(), FHost->Form());
+}
+
 TEST_F(Hints, ControlsWithoutAHintShowTheirParents) {
   auto* inner = new TPanel(FHost->Form());
   inner->SetParent(FMeter);
