@@ -63,6 +63,17 @@ TComponent::~TComponent() {
   if (FOwner) FOwner->RemoveComponent(this);
 }
 
+void TComponent::operator delete(TComponent* Self, std::destroying_delete_t) {
+  Self->BeforeDestruction();
+  void* memory = dynamic_cast<void*>(Self);
+  Self->~TComponent();
+  ::operator delete(memory);
+}
+
+void* TComponent::operator new(std::size_t Size) { return ::operator new(Size); }
+
+void TComponent::operator delete(void* Memory) { ::operator delete(Memory); }
+
 TComponent* TComponent::Components(int Index) const {
   if (Index < 0 || Index >= ComponentCount())
     throw EListError("List index out of bounds (" + std::to_string(Index) + ")");

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,13 @@ class TComponent : public TPersistent {
   explicit TComponent(TComponent* AOwner);
   // Frees the owned components (last created first) and leaves the owner.
   ~TComponent() override;
+  // delete runs BeforeDestruction before any destructor, so the whole object is still intact.
+  // The plain forms beside it pair with new and free the memory of a constructor that throws.
+  void operator delete(TComponent* Self, std::destroying_delete_t);
+  static void* operator new(std::size_t Size);
+  static void operator delete(void* Memory);
+  static void* operator new(std::size_t, void* Place) noexcept { return Place; }
+  static void operator delete(void*, void*) noexcept {}
 
   std::string ClassName() const override { return "TComponent"; }
   static const char* StaticClassName() { return "TComponent"; }
@@ -106,6 +114,9 @@ class TComponent : public TPersistent {
   void DestroyComponents();
   // Marks the component csDestroying and tells the owned components the same.
   void Destroying();
+  // Called by delete before the most derived destructor runs; marks the component and what it
+  // owns csDestroying. Heirs that override it call the base.
+  virtual void BeforeDestruction() { Destroying(); }
 
   // Asks to be told by Notification(this, opRemove) when AComponent dies (across owners).
   void FreeNotification(TComponent* AComponent);
@@ -149,9 +160,9 @@ class TComponent : public TPersistent {
     Value ? FComponentState.Include(csWriting) : FComponentState.Exclude(csWriting);
   }
 
-  // Called once all properties of the form are read and references resolved; csLoading is
-  // still set during the call.
-  virtual void Loaded() {}
+  // Called once all properties of the form are read and references resolved, the root first;
+  // csLoading is set on entry and this base clears it, so heirs call it first.
+  virtual void Loaded() { ClearLoading(); }
 
  protected:
   // AComponent joined (opInsert) or is leaving (opRemove) this component's owner tree, or a

@@ -76,11 +76,10 @@ class TFormReader {
       if (!AtEnd()) Fail(FLine, "end of file expected");
       ResolveFixups();
       for (TComponent* c : FLoaded) c->SetLoadingState(false, true);
-      // Children first, the root last, each still csLoading during its own Loaded.
-      for (std::size_t i = 1; i <= FLoaded.size(); ++i) {
-        TComponent* c = FLoaded[i % FLoaded.size()];
+      // In the order read: the root first, then its children in file order.
+      for (TComponent* c : FLoaded) {
         c->Loaded();
-        c->ClearLoading();
+        c->ClearLoading();  // also for a heir that does not call the base
       }
       return FRoot;
     } catch (...) {

@@ -531,11 +531,16 @@ class TPublisher {
   TPropList& FList;
 };
 
+// A font that the control takes from its parent is not the control's own: without a condition
+// of its class, Font is stored only while a published ParentFont reads False.
+void StoreFontUnlessParentFont(TPropList& List);
+
 template <class T>
 TPropList BuildPropList() {
   TPropList list = T::inherited::StaticProps();
   TPublisher<T> p(list);
   T::Publish(p);
+  StoreFontUnlessParentFont(list);
   return list;
 }
 

@@ -113,6 +113,17 @@ TPropInfo DataProp(std::function<std::vector<std::uint8_t>(TObject*)> get,
 
 }  // namespace
 
+void StoreFontUnlessParentFont(TPropList& List) {
+  const TPropInfo* font = List.Find("Font");
+  const TPropInfo* parentFont = List.Find("ParentFont");
+  if (!font || font->Kind != pkFont || font->StoredIf || !parentFont ||
+      parentFont->Kind != pkBoolean)
+    return;
+  TPropInfo copy = *font;
+  copy.StoredIf = [get = parentFont->Get](TObject* o) { return get(o).Str != "True"; };
+  List.Add(std::move(copy));
+}
+
 const TPropList& FontProps() {
   // Every font property is written when the font is: a component may start from another font
   // than the class library's default.

@@ -189,6 +189,44 @@ TEST(State, OwnedComponentsAreDestroyingBeforeTheyDie) {
   EXPECT_TRUE(seen.Contains(csDestroying));
 }
 
+// Frees its components in BeforeDestruction, as a form base does, and records what it sees.
+class THost : public TComponent {
+ public:
+  THost(std::vector<std::string>* log) : TComponent(nullptr), FLog(log) {}
+  ~THost() override {
+    FLog->push_back(std::string("~Host") + (ComponentState().Contains(csDestroying) ? " destroying" : ""));
+  }
+  void BeforeDestruction() override {
+    FLog->push_back("before");
+    TComponent::BeforeDestruction();
+    DestroyComponents();
+  }
+  std::vector<std::string> Members;  // dies before the base destructors run
+
+ private:
+  std::vector<std::string>* FLog;
+};
+
+// Leaves a word in its host's members as it dies.
+class TGuest : public TComponent {
+ public:
+  TGuest(THost* host) : TComponent(host), FHost(host) {}
+  ~TGuest() override { FHost->Members.push_back("guest gone"); }
+
+ private:
+  THost* FHost;
+};
+
+TEST(State, DeleteRunsBeforeDestructionWhileTheWholeObjectLives) {
+  std::vector<std::string> log;
+  auto* host = new THost(&log);
+  new TGuest(host);
+  new TGuest(host);
+  TComponent* asBase = host;
+  delete asBase;  // the guests write into a member of the heir: it must still be there
+  EXPECT_EQ(log, (std::vector<std::string>{"before", "~Host destroying"}));
+}
+
 TEST(Assign, UnknownPairsRaiseTheSystemsMessage) {
   TSampleChannel a, b;
   b.SetWidth(7);

@@ -144,6 +144,26 @@ TEST_F(FormFile, WriterEmitsOnlyStoredValuesInDeclarationOrderWithChildrenAfter)
             "end\n");
 }
 
+TEST_F(FormFile, AFontTakenFromTheParentIsNotWritten) {
+  TSampleForm form(nullptr);
+  form.SetName("Form1");
+  auto* inherits = new TSampleLabel(&form);
+  inherits->SetName("L1");
+  auto* own = new TSampleLabel(&form);
+  own->SetName("L2");
+  own->Font()->SetName("Courier New");
+  const std::string text = WriteComponentToText(&form);
+  EXPECT_EQ(text.find("Font."), text.find("Font.Charset", text.find("object L2"))) << text;
+  // Read back, the first still follows its parent and the second keeps its own font.
+  Read(text);
+  auto* l1 = dynamic_cast<TSampleLabel*>(FForm->FindComponent("L1"));
+  auto* l2 = dynamic_cast<TSampleLabel*>(FForm->FindComponent("L2"));
+  EXPECT_TRUE(l1->ParentFont());
+  EXPECT_FALSE(l2->ParentFont());
+  EXPECT_EQ(l2->Font()->Name(), "Courier New");
+  EXPECT_EQ(WriteComponentToText(FForm.get()), text);
+}
+
 TEST_F(FormFile, ReaderUnderstandsTheFamiliarSyntax) {
   Read(
       "object Form1: TSampleForm\n"
@@ -207,10 +227,14 @@ TEST_F(FormFile, SettersRunInFileOrderWhileReadingAfterNameAndParent) {
       "      Caption = 'x'\n"
       "    end\n"
       "  end\n"
+      "  object L1: TSampleLabel\n"
+      "  end\n"
       "end\n");
+  // Loaded in the order read, the root first; the base's Loaded ends csLoading for L1.
   EXPECT_EQ(Log(), (Lines{"Timer1.Cycles!", "Timer1.Time!", "Timer1.TimerMode!", "G1.Parent=Form1!",
                           "G1.Mode!", "G1.Count!", "G2.Parent=G1!", "G2.Caption!",
-                          "Loaded G1 loading", "Loaded G2 loading", "Loaded Form1 loading"}));
+                          "Loaded Form1 loading", "Loaded G1 loading", "Loaded G2 loading",
+                          "Loaded L1"}));
   auto* timer = dynamic_cast<TSampleTimer*>(FForm->FindComponent("Timer1"));
   EXPECT_EQ(timer->Time(), 50);  // its setter's own limit still applies
   for (int i = 0; i < FForm->ComponentCount(); ++i)
@@ -233,8 +257,8 @@ TEST_F(FormFile, LoadedRunsAfterReferencesResolveForwardAndBack) {
       "end\n");
   EXPECT_EQ(Gadget("G1")->Buddy(), Gadget("G2"));
   EXPECT_EQ(Gadget("G2")->Buddy(), Gadget("G1"));
-  EXPECT_EQ(Log()[Log().size() - 4], "Loaded G1 buddy=G2 loading");
-  EXPECT_EQ(Log()[Log().size() - 3], "Loaded G2 buddy=G1 loading");
+  EXPECT_EQ(Log()[Log().size() - 3], "Loaded G1 buddy=G2 loading");
+  EXPECT_EQ(Log()[Log().size() - 2], "Loaded G2 buddy=G1 loading");
 }
 
 TEST_F(FormFile, ReferencesReachAnotherFormOfTheSameOwner) {

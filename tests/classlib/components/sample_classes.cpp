@@ -113,6 +113,23 @@ KORVAN_PUBLISHED(TSampleTimer) {
   p.Int("Cycles", &TSampleTimer::Cycles, &TSampleTimer::SetCycles);
 }
 
+// ---- TSampleLabel
+
+TSampleLabel::TSampleLabel(TComponent* AOwner)
+    : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
+  FFont->OnChange = [this](TObject*) { FParentFont = false; };
+}
+
+void TSampleLabel::Loaded() {
+  TComponent::Loaded();
+  Log().push_back("Loaded " + Name() + (ComponentState().Contains(csLoading) ? " loading" : ""));
+}
+
+KORVAN_PUBLISHED(TSampleLabel) {
+  p.Font("Font", &TSampleLabel::Font);
+  p.Bool("ParentFont", &TSampleLabel::ParentFont, &TSampleLabel::SetParentFont, true);
+}
+
 // ---- TSampleForm
 
 TSampleForm::TSampleForm(TComponent* AOwner) : TComponent(AOwner) {
@@ -134,7 +151,7 @@ void TSampleForm::Loaded() {
 KORVAN_PUBLISHED(TSampleForm) {}
 
 void RegisterSampleClasses() {
-  RegisterClasses<TSampleGadget, TSampleSwitch, TSampleTimer, TSampleForm>();
+  RegisterClasses<TSampleGadget, TSampleSwitch, TSampleTimer, TSampleLabel, TSampleForm>();
 }
 
 }  // namespace korvan::sample

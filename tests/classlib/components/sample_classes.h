@@ -189,6 +189,22 @@ class TSampleTimer : public TComponent {
   int FCycles = 1;
 };
 
+// Takes its font from its parent until given one of its own, as controls do; its Loaded calls
+// the base first.
+class TSampleLabel : public TComponent {
+  KORVAN_CLASS(TSampleLabel, TComponent)
+ public:
+  explicit TSampleLabel(TComponent* AOwner);
+  TFont* Font() const { return FFont.get(); }
+  bool ParentFont() const { return FParentFont; }
+  void SetParentFont(bool v) { FParentFont = v; }
+  void Loaded() override;
+
+ private:
+  std::unique_ptr<TFont> FFont;
+  bool FParentFont = true;
+};
+
 // A form root: registers its handlers and writes the gadgets parented to it.
 class TSampleForm : public TComponent {
   KORVAN_CLASS(TSampleForm, TComponent)
