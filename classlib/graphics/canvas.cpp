@@ -492,6 +492,8 @@ void WriteRun(QRgb* line, int a, int b, int sy, const TInk& ink, const TTarget& 
 void ApplyMask(const TMask& mask, TTarget& t, const TInk inks[4]) {
   if (mask.Empty() || !t.Image) return;
   const TRect& box = mask.Box();
+  uchar* const bits0 = t.Image->bits();  // rows by address: scanLine checks sharing each time
+  const qsizetype stride = t.Image->bytesPerLine();
   for (const TRect& clip : t.Clips) {
     TRect r;
     if (!IntersectRect(r, clip, box)) continue;
@@ -500,7 +502,7 @@ void ApplyMask(const TMask& mask, TTarget& t, const TInk inks[4]) {
       int a = std::max(r.Left, lo), b = std::min(r.Right, hi);
       if (a >= b) continue;
       const std::uint8_t* bits = mask.RowAt(sy) - box.Left;
-      auto* line = reinterpret_cast<QRgb*>(t.Image->scanLine(sy));
+      auto* line = reinterpret_cast<QRgb*>(bits0 + sy * stride);
       for (int x = a; x < b;) {
         std::uint8_t v = bits[x];
         int e = RunEnd(bits, x + 1, b, v);
@@ -705,7 +707,12 @@ void FillPolygon(TMask& m, const std::vector<TPoint>& pts, int y0, int y1) {
     xs.clear();
     for (const TEdge* e : active)
       xs.push_back(e->A.x + (yc - e->A.y) * (e->B.x - e->A.x) / static_cast<double>(e->B.y - e->A.y));
-    std::sort(xs.begin(), xs.end());
+    if (xs.size() > 16) {
+      std::sort(xs.begin(), xs.end());
+    } else {  // the usual few crossings
+      for (std::size_t i = 1; i < xs.size(); ++i)
+        for (std::size_t j = i; j > 0 && xs[j] < xs[j - 1]; --j) std::swap(xs[j], xs[j - 1]);
+    }
     for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
       int xa = static_cast<int>(std::ceil(xs[i] - 0.5));
       int xb = static_cast<int>(std::ceil(xs[i + 1] - 0.5));
@@ -1002,11 +1009,13 @@ void TCanvas::FillRect(const TRect& r) {
     TRect sr = r;
     OffsetRect(sr, t.Origin.x, t.Origin.y);
     TInk ink{true, SurfacePixel(FBrush->Color()), pmCopy, FBrush->Style()};
+    uchar* const bits = t.Image->bits();
+    const qsizetype stride = t.Image->bytesPerLine();
     for (const TRect& clip : t.Clips) {
       TRect x;
       if (!IntersectRect(x, clip, sr)) continue;
       for (int sy = x.Top; sy < x.Bottom; ++sy)
-        WriteRun(reinterpret_cast<QRgb*>(t.Image->scanLine(sy)), x.Left, x.Right, sy, ink, t);
+        WriteRun(reinterpret_cast<QRgb*>(bits + sy * stride), x.Left, x.Right, sy, ink, t);
     }
   }
   Changed();

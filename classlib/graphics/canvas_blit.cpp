@@ -50,14 +50,20 @@ void BlitImage(TCanvas& canvas, const TRect& dest, const QImage& src, const TRec
     }
   }
   // Columns of the source outside its image are not copied.
+  const int srcW = src.width(), srcH = src.height();
   auto inSource = [&](int sx, int sy) {
-    return sx0 + sx >= 0 && sy0 + sy >= 0 && sx0 + sx < src.width() && sy0 + sy < src.height();
+    return sx0 + sx >= 0 && sy0 + sy >= 0 && sx0 + sx < srcW && sy0 + sy < srcH;
   };
   std::vector<int> colMap(dw);
   for (int i = 0; i < dw; ++i) {
-    int k = static_cast<int>((static_cast<std::int64_t>(2 * i + 1) * sw) / (2 * dw));
+    int k = sw == dw ? i : static_cast<int>((static_cast<std::int64_t>(2 * i + 1) * sw) / (2 * dw));
     colMap[i] = mirrorX ? sw - 1 - k : k;
   }
+  // Rows by address: scanLine would check for sharing on every row.
+  uchar* const dstBits = t.Image->bits();
+  const qsizetype dstStride = t.Image->bytesPerLine();
+  const uchar* const srcBits = needSource ? from->constBits() : nullptr;
+  const qsizetype srcStride = needSource ? from->bytesPerLine() : 0;
   std::uint32_t pat = SurfacePixel(canvas.Brush()->Color());
   TRect ds = d;
   OffsetRect(ds, t.Origin.x, t.Origin.y);
@@ -66,12 +72,12 @@ void BlitImage(TCanvas& canvas, const TRect& dest, const QImage& src, const TRec
     if (!IntersectRect(r, clip, ds)) continue;
     for (int y = r.Top; y < r.Bottom; ++y) {
       int j = y - ds.Top;
-      int k = static_cast<int>((static_cast<std::int64_t>(2 * j + 1) * sh) / (2 * dh));
+      int k = sh == dh ? j : static_cast<int>((static_cast<std::int64_t>(2 * j + 1) * sh) / (2 * dh));
       int srow = mirrorY ? sh - 1 - k : k;
-      auto* line = reinterpret_cast<QRgb*>(t.Image->scanLine(y));
-      if (needSource && (sy0 + srow < 0 || sy0 + srow >= src.height())) continue;
+      auto* line = reinterpret_cast<QRgb*>(dstBits + y * dstStride);
+      if (needSource && (sy0 + srow < 0 || sy0 + srow >= srcH)) continue;
       const QRgb* sline =
-          needSource ? reinterpret_cast<const QRgb*>(from->constScanLine(oy + srow)) : nullptr;
+          needSource ? reinterpret_cast<const QRgb*>(srcBits + (oy + srow) * srcStride) : nullptr;
       if (needSource && code == 0xCC && key == TBlitKey::None && !t.Mono && sw == dw && !mirrorX &&
           inSource(colMap[r.Left - ds.Left], srow) &&
           inSource(colMap[r.Right - 1 - ds.Left], srow)) {
