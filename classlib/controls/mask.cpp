@@ -11,6 +11,8 @@ using namespace stdctrls_detail;
 
 namespace {
 
+constexpr UINT kRefocus = WM_USER + 0x4B3;
+
 struct TParsedMask {
   struct TSlot {
     char Kind;
@@ -224,13 +226,22 @@ void TCustomMaskEdit::DoExit() {
     try {
       ValidateEdit();
     } catch (Exception&) {
-      // The field keeps the focus until its input fits.
-      if (CanFocus()) SetFocus();
+      // The field takes the focus back, once the focus change under way is done, until its
+      // input fits.
+      PostMessage(Handle(), kRefocus);
       Application->HandleException(this);
       return;
     }
   }
   TCustomEdit::DoExit();
+}
+
+void TCustomMaskEdit::WndProc(TMessage& m) {
+  if (m.Msg == kRefocus) {
+    if (CanFocus()) SetFocus();
+    return;
+  }
+  TCustomEdit::WndProc(m);
 }
 
 }  // namespace korvan

@@ -57,7 +57,7 @@ void TStdWinControl::DoExit() {
 }
 
 void TStdWinControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (Button == mbLeft && TabStop() && !Focused() && CanFocus()) SetFocus();
+  if (Button == mbLeft && FocusOnClick() && !Focused() && CanFocus()) SetFocus();
   TCustomControl::MouseDown(Button, Shift, X, Y);
 }
 

@@ -81,6 +81,8 @@ class TStdWinControl : public TCustomControl {
   virtual void DoExit();
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void KeyDown(Word& Key, TShiftState Shift) override;
+  // Whether a left click takes the focus (tab stops do; radio buttons always).
+  virtual bool FocusOnClick() const { return TabStop(); }
   // Keys the control uses itself instead of passing them to the form (Enter in a memo).
   virtual bool WantsKey(Word Key, TShiftState Shift) const { return false; }
   // Answers a mnemonic (CM_DIALOGCHAR); true when the key was its own.
@@ -275,6 +277,7 @@ class TRadioButton : public TButtonControl {
  protected:
   void Paint() override;
   void Activate() override { SetChecked(true); }
+  bool FocusOnClick() const override { return true; }
   void KeyDown(Word& Key, TShiftState Shift) override;
 
  private:

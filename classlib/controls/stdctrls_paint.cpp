@@ -76,10 +76,10 @@ void DrawArrow(TCanvas* c, const TRect& r, int direction, TColor color) {
   for (int i = 0; i < 4; ++i) {
     const int half = 3 - i;
     switch (direction) {
-      case 1: c->FillRect(Rect(cx - half, cy - 2 + i, cx + half + 1, cy - 1 + i)); break;
-      case 3: c->FillRect(Rect(cx - half, cy + 1 - i, cx + half + 1, cy + 2 - i)); break;
-      case 0: c->FillRect(Rect(cx - 2 + i, cy - half, cx - 1 + i, cy + half + 1)); break;
-      default: c->FillRect(Rect(cx + 1 - i, cy - half, cx + 2 - i, cy + half + 1)); break;
+      case 1: c->FillRect(Rect(cx - half, cy + 1 - i, cx + half + 1, cy + 2 - i)); break;
+      case 3: c->FillRect(Rect(cx - half, cy - 2 + i, cx + half + 1, cy - 1 + i)); break;
+      case 0: c->FillRect(Rect(cx + 1 - i, cy - half, cx + 2 - i, cy + half + 1)); break;
+      default: c->FillRect(Rect(cx - 2 + i, cy - half, cx - 1 + i, cy + half + 1)); break;
     }
   }
 }

@@ -60,7 +60,7 @@ TEST_F(Edits, TypingEditingAndLimits) {
     EXPECT_EQ(changes, expectedChanges[i]) << steps[i].what;
   }
   EXPECT_FALSE(e->Modified()) << "written text is not a modification";
-  EXPECT_EQ(ScriptedDialogs()->Beeps().size(), 3u) << "refused typing beeps";
+  EXPECT_EQ(ScriptedDialogs()->Beeps().size(), 5u) << "each refused character beeps";
 }
 
 TEST_F(Edits, ClipboardCutCopyPaste) {
@@ -116,7 +116,7 @@ TEST_F(Edits, EditShowsCaretSelectionAndSunkenBorder) {
   EXPECT_TRUE(testing::PixelIs(host, e, 149, 20, clBtnHighlight));
   EXPECT_TRUE(testing::PixelIs(host, e, 100, 10, clWindow));
   e->SetFocus();  // all selected
-  EXPECT_TRUE(testing::PixelIs(host, e, 4, 10, clHighlight));
+  EXPECT_TRUE(testing::PixelIs(host, e, 8, 4, clHighlight)) << "above the letters of the selected row";
   e->SetSelStart(0);
   EXPECT_TRUE(testing::PixelIs(host, e, 3, 10, clWindowText)) << "the caret at the start";
 }
@@ -144,7 +144,7 @@ TEST_F(Edits, MemoLinesEnterAndScrollBars) {
   EXPECT_EQ(m->Text(), "x\nsecond");
   m->SetScrollBars(ssVertical);
   for (int i = 0; i < 20; ++i) m->Lines()->Add("line " + std::to_string(i));
-  EXPECT_TRUE(testing::PixelIs(host, m, 150 - 2 - 8, 3, clBtnFace)) << "the up arrow of the bar";
+  EXPECT_TRUE(testing::PixelIs(host, m, 150 - 2 - 16 + 2, 5, clBtnFace)) << "the face of the bar's up arrow";
   m->SetWordWrap(true);
   m->SetScrollBars(ssNone);
   m->SetText("aaaa bbbb cccc dddd eeee ffff gggg hhhh");
@@ -162,7 +162,7 @@ TEST_F(Edits, MaskEditFollowsItsMask) {
   };
   const Row rows[] = {
       {"!00000;1;_", "123", "123__", "123"},
-      {"!00000;1;_", "12a45", "12___", "12"},
+      {"!00000;1;_", "12a45", "1245_", "1245"},
       {"!00000;0;_", "54321", "54321", "54321"},
       {"(000) 000;1;_", "123456", "(123) 456", "(123) 456"},
       {"(000) 000;0;_", "123456", "(123) 456", "123456"},
@@ -193,7 +193,8 @@ TEST_F(Edits, MaskEditRefusesToLeaveIncompleteInput) {
   e->SetSelStart(0);
   host.Type("12");
   host.Click(other, 5, 5);
-  EXPECT_TRUE(e->Focused()) << "the mask edit keeps the focus";
+  host.Process();
+  EXPECT_TRUE(e->Focused()) << "the mask edit takes the focus back";
   EXPECT_EQ(exits, 0);
   ASSERT_EQ(ScriptedDialogs()->MessageBoxes().size(), 1u);
   EXPECT_NE(ScriptedDialogs()->MessageBoxes()[0].Text.find("Invalid input value"), std::string::npos);

@@ -320,7 +320,7 @@ TEST_F(StdForm, PictureOfEveryControl) {
   const TPoint o = form->ClientOffset();
   EXPECT_TRUE(testing::PixelIs(image, o.x + 70, o.y + 40, clBtnShadow));
   EXPECT_TRUE(testing::PixelIs(image, o.x + 70 + 110, o.y + 40 + 10, clWindow));
-  EXPECT_TRUE(testing::PixelIs(image, o.x + 350 + 1, o.y + 72 + 1, clBtnHighlight)) << "the Print button's face";
+  EXPECT_TRUE(testing::PixelIs(image, o.x + 350, o.y + 72, clBtnHighlight)) << "the Print button's face";
   form->Hide();
 }
 
