@@ -857,7 +857,7 @@ enum class TArcKind { Arc, Pie, Chord };
 // run is filled whole, near them pixel by pixel.
 template <class Pred>
 void FillRowPiecewise(TMask& m, int y, int l, int r, double* breaks, int nBreaks, Pred in) {
-  constexpr int kNear = 2;
+  constexpr int kNear = 1;
   std::pair<int, int> near[4];
   int n = 0;
   for (int i = 0; i < nBreaks; ++i) {
@@ -946,8 +946,9 @@ void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x
       double breaks[4];
       int n = 0;
       if (kind == TArcKind::Pie) {
-        // The angle changes sides where the row meets either radial, and at the centre.
-        breaks[n++] = c.x - 0.5;
+        // The angle changes sides where the row meets either radial, and jumps at the centre
+        // on the centre's own row.
+        if (std::abs(yc - c.y) < 1) breaks[n++] = c.x - 0.5;
         if (y == mid.y) breaks[n++] = mid.x;
         for (auto [dx, up] : {std::pair{sx, sy}, std::pair{ex, ey}}) {
           if (std::abs(up) < 1e-12) continue;
