@@ -1,6 +1,7 @@
 // Seven- and fourteen-segment digit painters used by the digital readouts of the meters, the
 // ten-turn potentiometer and the segment displays. A cell is drawn into a bitmap of fixed size
-// (80 x 100 or 160 x 200 units) and stretched onto the owner's rectangle and canvas.
+// (80 x 100 or 160 x 200 units) and stretched to the cell's size once per look (segments,
+// colours, size); painting the same look again is one copy onto the owner's canvas.
 #pragma once
 
 #include <array>
