@@ -5,6 +5,10 @@
 
 namespace korvan::rtl_p {
 
+// ASCII-only lower case: std::tolower follows the C locale, and a Latin-1 locale would fold
+// bytes of UTF-8 sequences.
+inline char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
 // The run time's wording for an I/O error code (errno, or 100, 101, 103 of its own).
 std::string InOutErrorMessage(int code);
 

@@ -85,8 +85,8 @@ bool TryStrToInt64(const std::string& s, std::int64_t& value);
 // rounding the printed value would get.
 enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber };
 
-// ffGeneral: Precision significant digits, trailing zeros removed, scientific ("1.5E-10") when
-// the value is below 0.00001 or has more integer digits than Precision; Digits is the least
+// ffGeneral: Precision significant digits, trailing zeros removed, scientific ("1E-5", "1E15")
+// when the value is below 0.0001 or has more integer digits than Precision; Digits is the least
 // number of exponent digits. ffExponent: "-d.dddE+dd" with Precision digits in all and at least
 // Digits exponent digits. ffFixed and ffNumber (with thousand separators): Digits decimals and
 // at most Precision significant digits, zero-padded, in one rounding step; a value with more
@@ -143,9 +143,9 @@ class TVarRec {
 };
 
 // Specifiers "%[index:][-][width][.precision]type" with type d u x (hex in capitals, either
-// case) s f e g n p and "%%"; width and precision may be "*" (taken from the arguments). A
-// bad specifier or argument raises EConvertError "Format 'fmt' invalid or incompatible with
-// argument".
+// case) s f e g n p and "%%"; width and precision may be "*" (taken from the arguments) and
+// count UTF-8 characters, so "%.2s" never cuts inside one. A bad specifier or argument raises
+// EConvertError "Format 'fmt' invalid or incompatible with argument".
 std::string Format(const std::string& format, std::initializer_list<TVarRec> args);
 
 // ---- Strings ------------------------------------------------------------------------------
@@ -208,7 +208,8 @@ std::string FormatDateTime(const std::string& format, TDateTime dt);
 std::string DateToStr(TDateTime dt);      // ShortDateFormat
 std::string TimeToStr(TDateTime dt);      // LongTimeFormat
 std::string DateTimeToStr(TDateTime dt);  // date, and the time unless it is midnight
-// Dates in the day, month and year order of ShortDateFormat, with DateSeparator; times as
+// Dates in the day, month and year order of ShortDateFormat, separated by DateSeparator or by
+// the separator ShortDateFormat itself writes ("." of "dd.mm.yy"); times as
 // h[:n[:s[.z]]] with TimeSeparator and an optional AM/PM. EConvertError "'x' is not a valid
 // date" ("... time", "... date and time").
 TDateTime StrToDate(const std::string& s);

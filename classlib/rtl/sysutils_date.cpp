@@ -4,6 +4,7 @@
 #include <ctime>
 #include <mutex>
 
+#include "classlib/rtl/rtl_p.h"
 #include "classlib/rtl/sysutils.h"
 
 namespace korvan {
@@ -210,9 +211,9 @@ void AppendFormatted(std::string& out, const std::string& f, const TParts& p, in
   std::size_t i = 0;
   while (i < f.size()) {
     char c = f[i];
-    char lc = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    char lc = rtl_p::AsciiLower(c);
     std::size_t run = 1;
-    while (i + run < f.size() && std::tolower(static_cast<unsigned char>(f[i + run])) == lc) ++run;
+    while (i + run < f.size() && rtl_p::AsciiLower(f[i + run]) == lc) ++run;
     bool wasHour = false;
     switch (lc) {
       case '\'':
@@ -341,10 +342,33 @@ void SkipBlanks(const std::string& s, std::size_t& i) {
 std::string DateOrder() {
   std::string order;
   for (char c : FormatSettings().ShortDateFormat) {
-    char lc = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    char lc = rtl_p::AsciiLower(c);
     if ((lc == 'd' || lc == 'm' || lc == 'y') && order.find(lc) == std::string::npos) order += lc;
   }
   return order.size() == 3 ? order : "mdy";
+}
+
+// The separators a date may use: DateSeparator, and what ShortDateFormat writes between its
+// fields ("dd.mm.yy" writes "." whatever DateSeparator is), so DateToStr reads back.
+std::string DateSeparators() {
+  const TFormatSettings& fs = FormatSettings();
+  std::string seps(1, fs.DateSeparator);
+  char quote = 0;
+  for (char c : fs.ShortDateFormat) {
+    if (quote) {
+      if (c == quote) quote = 0;
+      continue;
+    }
+    if (c == '\'' || c == '"') {
+      quote = c;
+      continue;
+    }
+    const char lc = rtl_p::AsciiLower(c);
+    if ((lc >= 'a' && lc <= 'z') || c == ' ' || static_cast<unsigned char>(c) >= 0x80) continue;
+    const char sep = c == '/' ? fs.DateSeparator : c;
+    if (seps.find(sep) == std::string::npos) seps += sep;
+  }
+  return seps;
 }
 
 int CurrentYear() {
@@ -354,7 +378,7 @@ int CurrentYear() {
 }
 
 bool ParseDate(const std::string& s, std::size_t& i, TDateTime& value) {
-  const char sep = FormatSettings().DateSeparator;
+  const std::string seps = DateSeparators();
   int n[3];
   std::size_t digits[3];
   int count = 0;
@@ -363,7 +387,7 @@ bool ParseDate(const std::string& s, std::size_t& i, TDateTime& value) {
     std::size_t start = i;
     if (!ReadNumber(s, i, n[count])) return false;
     digits[count++] = i - start;
-    if (count == 3 || i >= s.size() || s[i] != sep) break;
+    if (count == 3 || i >= s.size() || seps.find(s[i]) == std::string::npos) break;
     ++i;
   }
   if (count < 2) return false;

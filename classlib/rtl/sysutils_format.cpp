@@ -1,11 +1,11 @@
 // Number formatting and parsing: the decimal rounding core, FloatToStrF, FormatFloat, Format
 // and the string-to-number conversions.
 #include <charconv>
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <vector>
 
+#include "classlib/rtl/rtl_p.h"
 #include "classlib/rtl/sysutils.h"
 
 namespace korvan {
@@ -124,7 +124,8 @@ std::string GeneralText(TDecimal d, int precision, int expDigits) {
   if (d.IsZero()) return "0";
   std::string sign = d.Negative ? "-" : "";
   int count = static_cast<int>(d.Digits.size());
-  if (d.Exponent > precision || d.Exponent < -4) {
+  // Fixed from 0.0001 up: 0.0001 has Exponent -3, 0.00001 (written "1E-5") has -4.
+  if (d.Exponent > precision || d.Exponent < -3) {
     return sign + MantissaText(d, count - 1) + "E" +
            ExponentText(d.Exponent - 1, false, expDigits);
   }
@@ -562,6 +563,23 @@ std::string HexText(const TVarRec& a, int minDigits) {
   return IntToHexBits(u, minDigits);
 }
 
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Width and precision count characters, so a cut never splits a UTF-8 sequence.
+int CharCount(const std::string& s) {
+  int n = 0;
+  for (char c : s) n += !IsContinuation(c);
+  return n;
+}
+
+void CutToChars(std::string& s, int chars) {
+  std::size_t i = 0;
+  for (int n = 0; i < s.size(); ++i) {
+    if (!IsContinuation(s[i]) && n++ == chars) break;
+  }
+  s.resize(i);
+}
+
 bool IsIntegerArg(const TVarRec& a) {
   return a.VType == TVarRec::vtInteger || a.VType == TVarRec::vtInt64;
 }
@@ -593,7 +611,7 @@ std::string Convert(char type, const TVarRec& a, int prec) {
       if (a.VType == TVarRec::vtString) s = std::string(a.AsString());
       else if (a.VType == TVarRec::vtChar) s = std::string(1, a.AsChar());
       else throw TFormatError();
-      if (prec >= 0 && static_cast<int>(s.size()) > prec) s.resize(prec);
+      if (prec >= 0) CutToChars(s, prec);
       return s;
     }
     case 'f':
@@ -655,7 +673,7 @@ std::string Format(const std::string& format, std::initializer_list<TVarRec> arg
       bool left = false;
       std::size_t start = i;
       int n;
-      if (std::isdigit(static_cast<unsigned char>(format[i])) && number(n) && i < format.size() &&
+      if (format[i] >= '0' && format[i] <= '9' && number(n) && i < format.size() &&
           format[i] == ':') {
         next = n;
         ++i;
@@ -672,10 +690,10 @@ std::string Format(const std::string& format, std::initializer_list<TVarRec> arg
         if (!number(prec)) prec = 0;
       }
       if (i >= format.size() || next >= argc) throw TFormatError();
-      char type = static_cast<char>(std::tolower(static_cast<unsigned char>(format[i++])));
+      char type = rtl_p::AsciiLower(format[i++]);
       std::string text = Convert(type, argv[next++], prec);
-      if (width > static_cast<int>(text.size())) {
-        std::string pad(width - text.size(), ' ');
+      if (const int chars = CharCount(text); width > chars) {
+        std::string pad(width - chars, ' ');
         text = left ? text + pad : pad + text;
       }
       out += text;

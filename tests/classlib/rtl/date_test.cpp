@@ -110,6 +110,31 @@ TEST_F(FormatDateTimeTest, ParsingRoundTrips) {
   EXPECT_DOUBLE_EQ(StrToDate("31.12.1999"), EncodeDate(1999, 12, 31));
 }
 
+// The package's own formats: the foundation's "dd.mm.yy" (with DateSeparator left at "/"), the
+// file list's "mm/dd/yyyy" and the showcase's English "mm/dd/yy". What DateToStr writes under a
+// format, StrToDate reads back under it.
+TEST_F(FormatDateTimeTest, PackageFormatsRoundTrip) {
+  SetNowFunction([] { return EncodeDate(2024, 6, 1); });
+  struct Case { const char* format; char separator; const char* text; const char* other; };
+  for (auto c : {Case{"dd.mm.yy", '/', "05.03.24", "5.3.24"}, Case{"dd.mm.yy", '.', "05.03.24", "5.3.2024"},
+                 Case{"mm/dd/yyyy", '/', "03/05/2024", "3/5/24"},
+                 Case{"mm/dd/yy", '.', "03.05.24", "3.5.2024"}, Case{"yyyy-mm-dd", '/', "2024-03-05", "2024/3/5"}}) {
+    FormatSettings().ShortDateFormat = c.format;
+    FormatSettings().DateSeparator = c.separator;
+    EXPECT_EQ(DateToStr(dt), c.text) << c.format;
+    EXPECT_DOUBLE_EQ(StrToDate(c.text), EncodeDate(2024, 3, 5)) << c.format;
+    EXPECT_DOUBLE_EQ(StrToDate(c.other), EncodeDate(2024, 3, 5)) << c.format << " " << c.other;
+  }
+  // Two-digit years under "dd.mm.yy" land within 50 years of the current one.
+  FormatSettings().ShortDateFormat = "dd.mm.yy";
+  EXPECT_DOUBLE_EQ(StrToDate("31.12.99"), EncodeDate(1999, 12, 31));
+  EXPECT_DOUBLE_EQ(StrToDate("01.01.00"), EncodeDate(2000, 1, 1));
+  EXPECT_DOUBLE_EQ(StrToDate(DateToStr(EncodeDate(1975, 1, 1))), EncodeDate(1975, 1, 1));
+  EXPECT_THROW(StrToDate("31.02.24"), EConvertError);
+  EXPECT_THROW(StrToDate("05-03-24"), EConvertError);
+  SetNowFunction(nullptr);
+}
+
 TEST_F(FormatDateTimeTest, TwoDigitAndMissingYears) {
   SetNowFunction([] { return EncodeDate(2024, 6, 1); });
   EXPECT_DOUBLE_EQ(StrToDate("3/5/24"), EncodeDate(2024, 3, 5));

@@ -2,7 +2,10 @@
 // and StrToFloat.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "classlib/rtl/sysutils.h"
 #include "settings_guard.h"
@@ -72,8 +75,15 @@ TEST(FloatToStrF, Table) {
       {0.1 + 0.2, ffGeneral, 15, 0, "0.3"},
       {1e20, ffGeneral, 15, 0, "1E20"},
       {1.5e-10, ffGeneral, 15, 0, "1.5E-10"},
-      {0.00001, ffGeneral, 15, 0, "0.00001"},
-      {0.0000123, ffGeneral, 3, 0, "0.0000123"},
+      // Fixed from 0.0001 up, judged after rounding to the precision.
+      {0.0001, ffGeneral, 15, 0, "0.0001"},
+      {-0.00012, ffGeneral, 15, 0, "-0.00012"},
+      {0.00001, ffGeneral, 15, 0, "1E-5"},
+      {0.00009999, ffGeneral, 15, 0, "9.999E-5"},
+      {0.00009999, ffGeneral, 3, 0, "0.0001"},
+      {0.0000123, ffGeneral, 3, 0, "1.23E-5"},
+      {999999999999999.0, ffGeneral, 15, 0, "999999999999999"},
+      {1e15, ffGeneral, 15, 0, "1E15"},
       {0.0000012345, ffGeneral, 3, 0, "1.23E-6"},
       {123456, ffGeneral, 4, 2, "1.235E05"},
       {1234, ffGeneral, 4, 0, "1234"},
@@ -230,6 +240,9 @@ TEST(Format, Specifiers) {
       {Format("%.3e", {-0.012}), "-1.20E-002"},
       {Format("%g", {0.5}), "0.5"},
       {Format("%g", {1e20}), "1E20"},
+      {Format("%g|%g", {1e-5, 0.0001}), "1E-5|0.0001"},
+      // Width and precision count characters, not the bytes of UTF-8.
+      {Format("%.2s|%4s|%-3s|", {"\u00e4\u00f6\u00fc", "\u00b5A", "\u00b0"}), "\u00e4\u00f6|  \u00b5A|\u00b0  |"},
       {Format("%*d|%-*.*f", {4, 7, 6, 1, 2.25}), "   7|2.3   "},
       {Format("%1:s %0:s %s", {"a", "b"}), "b a b"},
       {Format("100%%", {}), "100%"},
@@ -252,6 +265,38 @@ TEST(Format, MismatchRaisesWithTheFormat) {
       EXPECT_EQ(e.Message(), std::string("Format '") + c.format + "' invalid or incompatible with argument");
     }
   }
+}
+
+// The texts of one run of the formatters and parsers, for comparison across C locales.
+std::vector<std::string> LocaleSensitiveTexts() {
+  const TDateTime dt = EncodeDate(2024, 3, 7) + EncodeTime(13, 5, 9, 0);
+  return {FloatToStrF(1234.5, ffFixed, 6, 2), FloatToStrF(1234567.25, ffNumber, 15, 1),
+          FloatToStrF(12345, ffFixed, 4, 2), FloatToStrF(-0.00012, ffExponent, 3, 0),
+          FloatToStr(0.25), FloatToStr(1e-5), FormatFloat("#,##0.00", 1234.5),
+          FormatFloat("0e-", 0.004), Format("%.2f|%e|%g|%n|%X|%S", {2.5, 1.5, 0.125, 1e6, 255, "x"}),
+          FloatToStr(StrToFloat("3.25")), IntToStr(StrToInt(" $1F ")),
+          FormatDateTime("DDDD d MMMM YYYY HH:NN:SS AM/PM", dt), DateToStr(StrToDate("3/7/2024")),
+          TimeToStr(StrToTime("1:05 PM")), AnsiUpperCase("stra\u00dfe"), UpperCase("\u00e4b")};
+}
+
+// Every formatter and parser reads FormatSettings alone: a German C locale, with "," as its
+// decimal point, changes no text.
+TEST(CLocale, ChangesNoText) {
+  const std::vector<std::string> plain = LocaleSensitiveTexts();
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  const char* used = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "de_DE.ISO-8859-1", "fr_FR.UTF-8",
+                           "fr_FR"})
+    if (std::setlocale(LC_ALL, name)) {
+      used = name;
+      break;
+    }
+  if (!used) GTEST_SKIP() << "no German or French locale installed";
+  const std::vector<std::string> localised = LocaleSensitiveTexts();
+  std::setlocale(LC_ALL, saved.c_str());
+  EXPECT_EQ(localised, plain) << used;
+  EXPECT_EQ(plain[0], "1234.50");
+  EXPECT_EQ(plain[9], "3.25");
 }
 
 }  // namespace
