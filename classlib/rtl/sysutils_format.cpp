@@ -635,6 +635,10 @@ std::string Convert(char type, const TVarRec& a, int prec) {
 
 }  // namespace
 
+// Widths and precisions beyond this are taken as this, so a stray number cannot ask for
+// gigabytes of padding.
+constexpr int kMaxWidth = 1 << 20;
+
 std::string Format(const std::string& format, std::initializer_list<TVarRec> args) {
   const TVarRec* argv = args.begin();
   const int argc = static_cast<int>(args.size());
@@ -645,14 +649,14 @@ std::string Format(const std::string& format, std::initializer_list<TVarRec> arg
     auto number = [&](int& v) {
       if (i < format.size() && format[i] == '*') {
         if (next >= argc || argv[next].VType != TVarRec::vtInteger) throw TFormatError();
-        v = static_cast<int>(argv[next++].AsInt());
+        v = static_cast<int>(std::min<std::int64_t>(argv[next++].AsInt(), kMaxWidth));
         ++i;
         return true;
       }
       bool any = false;
       v = 0;
       while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
-        v = std::min(v * 10 + (format[i++] - '0'), 1 << 20);
+        v = std::min(v * 10 + (format[i++] - '0'), kMaxWidth);
         any = true;
       }
       return any;

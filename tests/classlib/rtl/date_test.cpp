@@ -132,6 +132,11 @@ TEST_F(FormatDateTimeTest, PackageFormatsRoundTrip) {
   EXPECT_DOUBLE_EQ(StrToDate(DateToStr(EncodeDate(1975, 1, 1))), EncodeDate(1975, 1, 1));
   EXPECT_THROW(StrToDate("31.02.24"), EConvertError);
   EXPECT_THROW(StrToDate("05-03-24"), EConvertError);
+  // The file list's time format.
+  FormatSettings().LongTimeFormat = "hh:nn";
+  EXPECT_EQ(TimeToStr(dt), "14:07");
+  EXPECT_EQ(TimeToStr(EncodeTime(7, 5, 59, 999)), "07:05");
+  EXPECT_NEAR(StrToTime(TimeToStr(dt)), EncodeTime(14, 7, 0, 0), 1e-9);
   SetNowFunction(nullptr);
 }
 

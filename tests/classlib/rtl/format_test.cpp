@@ -212,6 +212,21 @@ TEST(StrToFloat, AcceptedFormsAndErrors) {
   }
 }
 
+// Record files write reals with FloatToStr and read them with StrToFloat, under either separator.
+TEST(StrToFloat, ReadsBackWhatFloatToStrWrote) {
+  test::SettingsGuard guard;
+  for (char separator : {'.', ','}) {
+    FormatSettings().DecimalSeparator = separator;
+    for (double v : {0.1, -0.00012, 1e-5, 1.5e-10, 123456789012345.0, 1e15, -2.5e300, 1.0 / 3,
+                     2.2250738585072014e-308, 4.9406564584124654e-324}) {
+      const std::string text = FloatToStr(v);
+      double back = 0;
+      ASSERT_TRUE(TryStrToFloat(text, back)) << text;
+      EXPECT_NEAR(back, v, std::fabs(v) * 1e-14) << text;
+    }
+  }
+}
+
 TEST(StrToFloat, UsesTheDecimalSeparatorOnly) {
   test::SettingsGuard guard;
   FormatSettings().DecimalSeparator = ',';
@@ -249,6 +264,9 @@ TEST(Format, Specifiers) {
       {Format("plain", {1}), "plain"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
+  // A width from the arguments is held to a megabyte like a written one.
+  EXPECT_EQ(Format("%*d", {2000000000, 7}).size(), std::size_t{1} << 20);
+  EXPECT_EQ(Format("%99999999999d", {7}).size(), std::size_t{1} << 20);
 }
 
 TEST(Format, MismatchRaisesWithTheFormat) {
