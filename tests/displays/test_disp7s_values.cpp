@@ -44,7 +44,7 @@ const FormatCase kFormatCases[] = {
     // The exponent form is spelled out in decimals instead of being cut into another number.
     {"float_tiny_in_decimals", 4, Write::Float, 1.5e-7, "", "0.000"},
     {"float_tiny_negative", 4, Write::Float, -1.5e-7, "", "-0.00"},
-    {"float_tiny_keeps_digits", 8, Write::Float, 0.0000123, "", "0.0000123"},
+    {"float_tiny_keeps_digits", 8, Write::Float, 0.000012345678, "", "0.0000123"},
     {"float_huge_overflows", 4, Write::Float, 1.5e20, "", kDispOverflowText},
     // An exponent text that fits the digits is shown whole, as any other text that fits.
     {"float_tiny_exponent_fits", 8, Write::Float, 1.5e-7, "", "   1.5E-7"},
