@@ -302,7 +302,6 @@ void TCustomRadioGroup::BoundsChanged(bool Resized, TSize OldClient) {
 
 void TCustomRadioGroup::Loaded() {
   TCustomGroupBox::Loaded();
-  ClearLoading();
   UpdateButtons();
 }
 

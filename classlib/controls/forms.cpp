@@ -270,8 +270,9 @@ TCustomForm::TCustomForm(TComponent* AOwner)
 }
 
 TCustomForm::~TCustomForm() {
-  BeforeDestruction();
-  // Children die while the form is whole, so focus and active control are let go cleanly.
+  // A form that delete did not free (one on the stack) still lets its children go without
+  // realigning or painting; its own class is gone, so OnDestroy no longer runs.
+  Destroying();
   DestroyComponents();
   auto& forms = Screen->FForms;
   forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
@@ -285,10 +286,16 @@ void TCustomForm::AfterConstruction() {
   if (OnCreate) OnCreate(this);
 }
 
-void TCustomForm::BeforeDestruction() {
+void TCustomForm::DoDestroy() {
   if (FDestroyNotified) return;
   FDestroyNotified = true;
   if (OnDestroy) OnDestroy(this);
+}
+
+void TCustomForm::BeforeDestruction() {
+  DoDestroy();
+  TWinControl::BeforeDestruction();
+  DestroyComponents();
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle v) {
@@ -518,7 +525,6 @@ void TCustomForm::WndProc(TMessage& m) {
   switch (m.Msg) {
     case WM_CLOSE: Close(); break;
     case CM_RELEASE:
-      BeforeDestruction();
       delete this;
       return;
     case CM_TEXTCHANGED:
@@ -597,7 +603,7 @@ TApplication::TApplication() : TComponent(nullptr) {
 TApplication::~TApplication() {
   // Forms hear OnDestroy while the application still stands.
   for (int i = ComponentCount() - 1; i >= 0; --i)
-    if (auto* f = dynamic_cast<TCustomForm*>(Components(i))) f->BeforeDestruction();
+    if (auto* f = dynamic_cast<TCustomForm*>(Components(i))) f->DoDestroy();
   DestroyComponents();
   SetLoopPass(nullptr);
   SetInputSink(nullptr);

@@ -91,8 +91,9 @@ class TCustomForm : public TWinControl {
 
   // OnCreate; Application->CreateForm calls it once the form is built (and read).
   virtual void AfterConstruction();
-  // OnDestroy, once; called before the form is freed by Release or by the application.
-  virtual void BeforeDestruction();
+  // delete calls it while the form class is whole: OnDestroy (once), then the tree is marked
+  // csDestroying and the owned components are freed, so no form class frees them itself.
+  void BeforeDestruction() override;
 
   TFormBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TFormBorderStyle v);
@@ -171,6 +172,8 @@ class TCustomForm : public TWinControl {
   friend void controls_detail::RouterForget(TControl* Control);
   void Activate();
   void Deactivate();
+  // OnDestroy, the first time only.
+  void DoDestroy();
   void FrameChanged(TSize OldClient);
   void ControlDestroyed(TControl* Control);
   void PlaceOnFirstShow();

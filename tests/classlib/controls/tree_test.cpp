@@ -45,6 +45,61 @@ class TProbe : public TCustomControl {
 
 class Tree : public testing::AppFixture {};
 
+// A user's form class: its children report, as they die, whether the whole form still stands.
+class TUserForm : public TForm {
+ public:
+  TUserForm(TComponent* owner, std::vector<std::string>* log) : TForm(owner), Log(log) {
+    OnDestroy = [this](TObject*) { Log->push_back("destroy " + FState); };
+    for (int i = 0; i < 2; ++i) {
+      auto* panel = new TPanel(this);
+      panel->SetAlign(alTop);
+      panel->SetParent(this);
+      panel->OnResize = [this](TObject*) { Log->push_back("resize " + FState); };
+    }
+    new TWitness(this);
+  }
+  std::vector<std::string>* Log;
+
+ private:
+  class TWitness : public TComponent {
+   public:
+    explicit TWitness(TForm* form) : TComponent(form), FForm(form) {}
+    ~TWitness() override {
+      const bool marked = FForm->ComponentState().Contains(csDestroying);
+      if (auto* form = dynamic_cast<TUserForm*>(FForm))
+        form->Log->push_back(std::string("child freed, form whole") + (marked ? ", destroying" : ""));
+    }
+    TForm* FForm;
+  };
+  std::string FState = "whole";
+};
+
+TEST_F(Tree, DeleteFreesAFormsChildrenWhileTheUsersClassIsWhole) {
+  // Through delete and through Release: OnDestroy once, then the children, without realigning.
+  for (bool release : {false, true}) {
+    std::vector<std::string> log;
+    TForm* form = new TUserForm(nullptr, &log);
+    form->SetVisible(true);
+    log.clear();
+    if (release) {
+      form->Release();
+      Application->ProcessMessages();
+    } else {
+      delete form;
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"destroy whole", "child freed, form whole, destroying"})) << release;
+  }
+}
+
+TEST_F(Tree, AFormNotFreedByDeleteLetsItsChildrenGoQuietly) {
+  std::vector<std::string> log;
+  {
+    TUserForm form(nullptr, &log);
+    log.clear();
+  }
+  EXPECT_EQ(log, std::vector<std::string>{});  // no OnDestroy or OnResize of the dead class
+}
+
 TEST_F(Tree, ParentFreesTheChildrenItHoldsWhoeverOwnsThem) {
   FormHost host;
   int freed = 0;
