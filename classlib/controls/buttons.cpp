@@ -364,10 +364,26 @@ void TSpeedButton::SetDown(bool v) {
   if (v) UpdateExclusive();
 }
 
+namespace {
+
+// The sender of CM_BUTTONPRESSED as every button class names it: the address as a TObject.
+LPARAM SenderParam(const TControl* Sender) { return reinterpret_cast<LPARAM>(static_cast<const TObject*>(Sender)); }
+
+}  // namespace
+
 void TSpeedButton::UpdateExclusive() {
   if (FGroupIndex == 0 || !Parent()) return;
-  TMessage m{CM_BUTTONPRESSED, static_cast<WPARAM>(FGroupIndex), reinterpret_cast<LPARAM>(this), 0};
+  TMessage m{CM_BUTTONPRESSED, static_cast<WPARAM>(FGroupIndex), SenderParam(this), 0};
   Parent()->Broadcast(m);
+}
+
+TSpeedButton* TSpeedButton::SiblingSpeedButton(LPARAM Sender) const {
+  if (!Parent()) return nullptr;
+  for (int i = 0; i < Parent()->ControlCount(); ++i) {
+    TControl* c = Parent()->Controls(i);
+    if (SenderParam(c) == Sender) return dynamic_cast<TSpeedButton*>(c);
+  }
+  return nullptr;
 }
 
 void TSpeedButton::ButtonPressed(int Group, TSpeedButton* Sender) {
@@ -429,7 +445,8 @@ void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 void TSpeedButton::WndProc(TMessage& m) {
   switch (m.Msg) {
     case CM_BUTTONPRESSED:
-      ButtonPressed(static_cast<int>(m.WParam), reinterpret_cast<TSpeedButton*>(m.LParam));
+      // Other button classes broadcast the same message: only a speed button sibling counts.
+      if (TSpeedButton* sender = SiblingSpeedButton(m.LParam)) ButtonPressed(static_cast<int>(m.WParam), sender);
       return;
     case CM_MOUSEENTER:
     case CM_MOUSELEAVE:

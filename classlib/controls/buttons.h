@@ -107,6 +107,9 @@ class TSpeedButton : public TGraphicControl {
  private:
   void UpdateExclusive();
   void ButtonPressed(int Group, TSpeedButton* Sender);
+  // The speed button among the parent's controls whose address the message carries, or
+  // nullptr (another class of button, or no sibling at all).
+  TSpeedButton* SiblingSpeedButton(LPARAM Sender) const;
 
   bool FAllowAllUp = false;
   int FGroupIndex = 0;

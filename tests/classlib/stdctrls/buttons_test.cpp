@@ -201,6 +201,31 @@ TEST_F(Buttons, SpeedButtonGroupsLatchAndNeverAllUp) {
   EXPECT_EQ(events, (std::vector<std::string>{"a", "a", "plain"}));
 }
 
+TEST_F(Buttons, SpeedButtonsHearOnlyOtherSpeedButtonsOfTheirParent) {
+  // Another class of button on the same parent announces its group with the same message.
+  struct TForeignButton : TGraphicControl {
+    using TGraphicControl::TGraphicControl;
+  };
+  auto* a = Place<TSpeedButton>(10, 10, 30, 30);
+  a->SetGroupIndex(1);
+  a->SetDown(true);
+  auto* foreign = Place<TForeignButton>(40, 10, 30, 30);
+  testing::FormHost other;
+  auto* stranger = new TSpeedButton(other.Form());  // a speed button of another parent
+  stranger->SetParent(other.Form());
+  stranger->SetGroupIndex(1);
+  stranger->SetAllowAllUp(true);
+  stranger->SetDown(true);
+  const LPARAM senders[] = {reinterpret_cast<LPARAM>(static_cast<TObject*>(foreign)), 0,
+                            reinterpret_cast<LPARAM>(static_cast<TObject*>(stranger))};
+  for (LPARAM sender : senders) {
+    TMessage m{CM_BUTTONPRESSED, 1, sender, 0};
+    host->Broadcast(m);
+    EXPECT_TRUE(a->Down()) << sender;
+    EXPECT_FALSE(a->AllowAllUp()) << sender;
+  }
+}
+
 TEST_F(Buttons, SpeedButtonLooksDownWhilePressedAndLatched) {
   auto* s = Place<TSpeedButton>(10, 10, 30, 30);
   s->SetGroupIndex(3);
