@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "classlib/components/registry.h"
+#include "classlib/controls/controls_p.h"
 #include "classlib/controls/stdctrls_p.h"
 
 namespace korvan {
@@ -494,5 +496,11 @@ void TSpeedButton::Paint() {
   DrawGlyph(c, FGlyph.get(), FNumGlyphs, index, at.x, at.y);
   DrawCaption(c, Caption(), text, DT_SINGLELINE | DT_LEFT, Enabled(), Font()->Color());
 }
+
+void controls_detail::RegisterButtons() { RegisterClasses<TBitBtn, TSpeedButton>(); }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = (controls_detail::RegisterButtons(), true);
+}  // namespace
 
 }  // namespace korvan

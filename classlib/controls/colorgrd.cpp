@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "classlib/components/registry.h"
+#include "classlib/controls/controls_p.h"
 #include "classlib/controls/stdctrls_p.h"
 
 namespace korvan {
@@ -156,5 +158,11 @@ void TColorGrid::KeyDown(Word& Key, TShiftState Shift) {
   }
   Key = 0;
 }
+
+void controls_detail::RegisterColorGrd() { RegisterClasses<TColorGrid>(); }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = (controls_detail::RegisterColorGrd(), true);
+}  // namespace
 
 }  // namespace korvan

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "classlib/components/registry.h"
+#include "classlib/controls/controls_p.h"
 #include "classlib/controls/stdctrls_p.h"
 
 namespace korvan {
@@ -550,5 +552,11 @@ void TCustomListView::WndProc(TMessage& m) {
   TStdWinControl::WndProc(m);
   if (m.Msg == CM_FONTCHANGED) Changed();
 }
+
+void controls_detail::RegisterComCtrls() { RegisterClasses<TImageList, TListView>(); }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = (controls_detail::RegisterComCtrls(), true);
+}  // namespace
 
 }  // namespace korvan

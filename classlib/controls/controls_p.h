@@ -13,4 +13,21 @@ void ChangeFocus(TWinControl* Control);
 void ForgetControl(TControl* Control);
 void RouterForget(TControl* Control);
 
+// Each unit registers its form-file classes at start; RegisterStdControls names them all, so
+// that a static link keeps every unit.
+void RegisterExtCtrls();
+void RegisterButtons();
+void RegisterColorGrd();
+void RegisterComCtrls();
+void RegisterDialogs();
+void RegisterMask();
+void RegisterMenus();
+void RegisterOutline();
+void RegisterSpin();
+void RegisterStdCtrls();
+void RegisterEdits();
+void RegisterLists();
+void RegisterScrollBar();
+void RegisterForms();
+
 }  // namespace korvan::controls_detail

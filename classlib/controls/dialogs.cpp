@@ -1,5 +1,7 @@
 #include "classlib/controls/dialogs.h"
 
+#include "classlib/components/registry.h"
+#include "classlib/controls/controls_p.h"
 #include "classlib/controls/printers.h"
 #include "classlib/rtl/sysutils.h"
 
@@ -262,5 +264,11 @@ bool TPrinterSetupDialog::Execute() {
     return true;
   });
 }
+
+void controls_detail::RegisterDialogs() { RegisterClasses<TOpenDialog, TSaveDialog, TColorDialog, TPrintDialog, TPrinterSetupDialog>(); }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = (controls_detail::RegisterDialogs(), true);
+}  // namespace
 
 }  // namespace korvan

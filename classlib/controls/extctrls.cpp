@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "classlib/backend/clock.h"
+#include "classlib/components/registry.h"
+#include "classlib/controls/controls_p.h"
 #include "classlib/controls/menus.h"
 #include "classlib/controls/stdctrls_p.h"
 #include "classlib/graphics/painters.h"
@@ -587,5 +589,11 @@ void TImage::Paint() {
   else
     c->Draw(dest.Left, dest.Top, g);
 }
+
+void controls_detail::RegisterExtCtrls() { RegisterClasses<TPanel, TTimer, TRadioGroup, TBevel, TShape, TImage>(); }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = (controls_detail::RegisterExtCtrls(), true);
+}  // namespace
 
 }  // namespace korvan

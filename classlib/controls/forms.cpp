@@ -9,6 +9,7 @@
 #include "classlib/backend/clock.h"
 #include "classlib/backend/dialogs.h"
 #include "classlib/backend/qtbackend.h"
+#include "classlib/components/registry.h"
 #include "classlib/controls/controls_p.h"
 #include "classlib/controls/forms_p.h"
 #include "classlib/controls/hints.h"
@@ -654,6 +655,7 @@ void TApplication::PresentForms() {
 void TApplication::ProcessMessages() { Pass(); }
 
 void TApplication::Initialize() {
+  RegisterStdControls();
   if (QtDisplayAvailable()) UseQtBackend();
 }
 
@@ -733,5 +735,29 @@ TApplication* TApplicationAccess::operator->() const {
 }
 
 void DoneApplication() { AppPtr().reset(); }
+
+void RegisterStdControls() {
+  using namespace controls_detail;
+  RegisterForms();
+  RegisterExtCtrls();
+  RegisterStdCtrls();
+  RegisterEdits();
+  RegisterLists();
+  RegisterScrollBar();
+  RegisterButtons();
+  RegisterMask();
+  RegisterSpin();
+  RegisterColorGrd();
+  RegisterOutline();
+  RegisterComCtrls();
+  RegisterMenus();
+  RegisterDialogs();
+}
+
+void controls_detail::RegisterForms() { RegisterClasses<TForm>(); }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = (controls_detail::RegisterForms(), true);
+}  // namespace
 
 }  // namespace korvan

@@ -253,7 +253,8 @@ class TApplication : public TComponent {
   ~TApplication() override;
 
   // Chooses the back end: real windows on Qt when a window system can be reached (see
-  // classlib/backend/qtbackend.h), else the headless one. Tests never call it.
+  // classlib/backend/qtbackend.h), else the headless one, and registers the class library's
+  // form-file classes (RegisterStdControls). Tests never call it.
   void Initialize();
   // Creates a form owned by the application; the first one becomes the main form.
   template <class T>
@@ -348,5 +349,10 @@ inline constexpr TScreenAccess Screen{};
 
 // Frees the application and every form it owns.
 void DoneApplication();
+
+// Registers every form-file class of the class library (forms, panels, the standard controls,
+// menus, dialogs, timers). Each unit does so at start as well; naming them all here keeps every
+// unit in a static link, so a form file may name a class that no code of the program mentions.
+void RegisterStdControls();
 
 }  // namespace korvan

@@ -3,6 +3,8 @@
 #include <cctype>
 
 #include "classlib/backend/dialogs.h"
+#include "classlib/components/registry.h"
+#include "classlib/controls/controls_p.h"
 #include "classlib/controls/stdctrls_p.h"
 
 namespace korvan {
@@ -243,5 +245,11 @@ void TCustomMaskEdit::WndProc(TMessage& m) {
   }
   TCustomEdit::WndProc(m);
 }
+
+void controls_detail::RegisterMask() { RegisterClasses<TMaskEdit>(); }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = (controls_detail::RegisterMask(), true);
+}  // namespace
 
 }  // namespace korvan

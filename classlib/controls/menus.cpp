@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "classlib/components/registry.h"
+#include "classlib/controls/controls_p.h"
 #include "classlib/controls/forms.h"
 #include "classlib/controls/stdctrls_p.h"
 
@@ -468,5 +470,11 @@ TControl* TPopupMenu::PopupWindow() const { return FList; }
 void TPopupMenu::CloseMenu() {
   if (FList) FList->CloseAll();
 }
+
+void controls_detail::RegisterMenus() { RegisterClasses<TMenuItem, TMainMenu, TPopupMenu>(); }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = (controls_detail::RegisterMenus(), true);
+}  // namespace
 
 }  // namespace korvan

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "classlib/components/registry.h"
+#include "classlib/controls/controls_p.h"
 #include "classlib/controls/stdctrls_p.h"
 
 namespace korvan {
@@ -525,5 +527,11 @@ void TCustomOutline::WndProc(TMessage& m) {
   }
   TStdWinControl::WndProc(m);
 }
+
+void controls_detail::RegisterOutline() { RegisterClasses<TOutline>(); }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = (controls_detail::RegisterOutline(), true);
+}  // namespace
 
 }  // namespace korvan

@@ -6,6 +6,8 @@
 
 #include "classlib/backend/clock.h"
 #include "classlib/backend/dialogs.h"
+#include "classlib/components/registry.h"
+#include "classlib/controls/controls_p.h"
 #include "classlib/controls/stdctrls_p.h"
 
 namespace korvan {
@@ -159,5 +161,11 @@ void TSpinEdit::WndProc(TMessage& m) {
   }
   TCustomEdit::WndProc(m);
 }
+
+void controls_detail::RegisterSpin() { RegisterClasses<TSpinEdit>(); }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = (controls_detail::RegisterSpin(), true);
+}  // namespace
 
 }  // namespace korvan

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "classlib/components/registry.h"
+#include "classlib/controls/controls_p.h"
 #include "classlib/controls/menus.h"
 #include "classlib/controls/stdctrls_p.h"
 
@@ -678,5 +680,11 @@ void TRadioButton::Paint() {
   }
   PaintCaptionPart(c, this, text, Focused());
 }
+
+void controls_detail::RegisterStdCtrls() { RegisterClasses<TLabel, TGroupBox, TButton, TCheckBox, TRadioButton>(); }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = (controls_detail::RegisterStdCtrls(), true);
+}  // namespace
 
 }  // namespace korvan

@@ -3,7 +3,9 @@
 #include <cctype>
 
 #include "classlib/backend/dialogs.h"
+#include "classlib/components/registry.h"
 #include "classlib/controls/clipbrd.h"
+#include "classlib/controls/controls_p.h"
 #include "classlib/controls/stdctrls.h"
 #include "classlib/controls/stdctrls_p.h"
 
@@ -740,5 +742,11 @@ TPoint TCustomMemo::CaretPosition() const {
 }
 
 bool TCustomMemo::WantsKey(Word Key, TShiftState) const { return Key == VK_RETURN && FWantReturns; }
+
+void controls_detail::RegisterEdits() { RegisterClasses<TEdit, TMemo>(); }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = (controls_detail::RegisterEdits(), true);
+}  // namespace
 
 }  // namespace korvan

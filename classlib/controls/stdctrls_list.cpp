@@ -3,6 +3,8 @@
 #include <cctype>
 
 #include "classlib/backend/backend.h"
+#include "classlib/components/registry.h"
+#include "classlib/controls/controls_p.h"
 #include "classlib/controls/stdctrls.h"
 #include "classlib/controls/stdctrls_p.h"
 
@@ -934,5 +936,11 @@ void TCustomComboBox::WndProc(TMessage& m) {
   }
   TStdWinControl::WndProc(m);
 }
+
+void controls_detail::RegisterLists() { RegisterClasses<TListBox, TComboBox>(); }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = (controls_detail::RegisterLists(), true);
+}  // namespace
 
 }  // namespace korvan

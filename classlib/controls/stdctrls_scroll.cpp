@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "classlib/backend/clock.h"
+#include "classlib/components/registry.h"
+#include "classlib/controls/controls_p.h"
 #include "classlib/controls/stdctrls_p.h"
 
 namespace korvan {
@@ -343,5 +345,11 @@ void TScrollBar::WndProc(TMessage& m) {
   if (m.Msg == CM_ENABLEDCHANGED) FBar->Enabled = Enabled();
   TStdWinControl::WndProc(m);
 }
+
+void controls_detail::RegisterScrollBar() { RegisterClasses<TScrollBar>(); }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = (controls_detail::RegisterScrollBar(), true);
+}  // namespace
 
 }  // namespace korvan

@@ -10,13 +10,25 @@
 namespace korvan {
 namespace {
 
-class FormFile : public testing::AppFixture {
- protected:
-  void SetUp() override {
-    AppFixture::SetUp();
-    RegisterClasses<TForm, TPanel, TTimer>();
+class FormFile : public testing::AppFixture {};
+
+TEST_F(FormFile, EveryFormFileClassOfTheLibraryIsRegisteredAtStart) {
+  // Named by text only, as a form file names them: this test mentions none of these classes.
+  const char* names[] = {"TForm", "TPanel", "TTimer", "TRadioGroup", "TBevel", "TShape", "TImage", "TLabel",
+                         "TGroupBox", "TButton", "TCheckBox", "TRadioButton", "TEdit", "TMemo", "TListBox",
+                         "TComboBox", "TScrollBar", "TBitBtn", "TSpeedButton", "TMaskEdit", "TSpinEdit",
+                         "TColorGrid", "TOutline", "TImageList", "TListView", "TMenuItem", "TMainMenu",
+                         "TPopupMenu", "TOpenDialog", "TSaveDialog", "TColorDialog", "TPrintDialog",
+                         "TPrinterSetupDialog"};
+  TForm owner(nullptr);
+  for (const char* name : names) {
+    const TComponentFactory* factory = GetClass(name);
+    ASSERT_NE(factory, nullptr) << name;
+    TComponent* made = (*factory)(&owner);
+    EXPECT_EQ(made->ClassName(), name);
+    delete made;
   }
-};
+}
 
 TEST_F(FormFile, FormWithPanelAndChildSurvivesARoundTrip) {
   TForm form(nullptr);

@@ -20,12 +20,6 @@
 namespace korvan {
 namespace {
 
-void RegisterAll() {
-  RegisterClasses<TForm, TPanel, TLabel, TButton, TBitBtn, TSpeedButton, TCheckBox, TRadioButton, TRadioGroup,
-                  TGroupBox, TBevel, TShape, TImage, TEdit, TMaskEdit, TMemo, TSpinEdit, TListBox, TComboBox,
-                  TScrollBar, TColorGrid, TOutline, TListView, TImageList, TPopupMenu, TMainMenu, TMenuItem>();
-}
-
 template <class T>
 T* Add(TForm* form, TWinControl* parent, const char* name, int x, int y, int w, int h) {
   auto* c = new T(form);
@@ -175,13 +169,7 @@ TForm* BuildShowcase() {
   return f;
 }
 
-class StdForm : public testing::AppFixture {
- protected:
-  void SetUp() override {
-    AppFixture::SetUp();
-    RegisterAll();
-  }
-};
+class StdForm : public testing::AppFixture {};
 
 TEST_F(StdForm, EveryControlSurvivesAFormFileRoundTrip) {
   std::unique_ptr<TForm> form(BuildShowcase());
