@@ -299,13 +299,9 @@ class TMeter90 : public TCustomMeter {
 
 // ---- published blocks --------------------------------------------------------------------
 
-// The bounds lead, so that the writers read them before anything depends on the size.
+// Left, Top, Width and Height come from TControl, ahead of everything here.
 template <class T>
 void TCustomMeter::PublishHead(TPublisher<T>& p) {
-  p.Int("Left", &T::Left, &T::SetLeft);
-  p.Int("Top", &T::Top, &T::SetTop);
-  p.Int("Width", &T::Width, &T::SetWidth);
-  p.Int("Height", &T::Height, &T::SetHeight);
   p.Enum("Align", &T::Align, &T::SetAlign, alNone);
   p.Event("onClick", &T::onClick);
   p.Event("onDblClick", &T::OnDblClick);

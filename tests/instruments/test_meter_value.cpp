@@ -286,6 +286,14 @@ TEST_F(MeterWriters, RoundTripsThroughAFormFile) {
   a.SetColCircle(clTeal);
   a.SetLedOn1(true);
   const std::string text = WriteComponentToText(&a);
+  // The size is written once, ahead of the meter's own properties that depend on it.
+  for (const char* name : {"Left", "Top", "Width", "Height"}) {
+    const std::string key = std::string("  ") + name + " = ";
+    const auto at = text.find(key);
+    ASSERT_NE(at, std::string::npos) << name;
+    EXPECT_EQ(text.find(key, at + 1), std::string::npos) << name << " written twice";
+    EXPECT_LT(at, text.find("  ValueStart = ")) << name;
+  }
   // Every property is written, defaults included.
   for (const char* name : {"ValueMinA", "ScalaPart", "DispItalic", "ColMin", "Damping", "LedBlink2"})
     EXPECT_NE(text.find(std::string("  ") + name + " = "), std::string::npos) << name;
