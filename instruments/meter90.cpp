@@ -163,11 +163,11 @@ void TMeter90::DrawBands(TCanvas* C, const TPoint& H) {
                {FColMax, FValueMaxA, FValueMaxE}};
   C->Pen()->SetStyle(psClear);
   for (const auto& b : bands) {
-    const double a = ValueAngle(b.A), e = ValueAngle(b.E);
-    // An empty band has no sector; equal radials would fill the whole disc.
-    if (a == e) continue;
+    const TPoint PA = Turned(H, ValueAngle(b.A)), PE = Turned(H, ValueAngle(b.E));
+    // A band narrower than a pixel has no sector; equal radials would fill the whole disc.
+    if (PA == PE) continue;
     C->Brush()->SetColor(b.Color);
-    pie(b1, b2, Turned(H, a), Turned(H, e));
+    pie(b1, b2, PA, PE);
   }
   C->Brush()->SetColor(FColBack);
   C->Pen()->SetStyle(psSolid);
@@ -335,6 +335,7 @@ void TMeter90::DrawDial() {
   TCanvas* C = FBackBmp->Canvas();
   C->SetFont(Font());
   C->Pen()->SetStyle(psSolid);
+  C->Pen()->SetWidth(1);
   C->Pen()->SetColor(FColShape);
   C->Brush()->SetColor(FColBack);
   DrawHousing(C);
