@@ -1,6 +1,6 @@
 // Cost of the quarter-dial meter's value path against a plain copy of its surface: one value
-// change without damping (the swept rectangle copied twice), a full Paint, and the 250 x 250
-// surface copy that both are measured in.
+// change without damping (the swept rectangle and a changed readout copied twice), a full
+// Paint, and the 250 x 250 surface copy that both are measured in.
 #include <benchmark/benchmark.h>
 
 #include "classlib/backend/clock.h"
@@ -56,7 +56,20 @@ void BM_FullPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_FullPaint);
 
-// The same change without the readout, whose repaint (four segment cells) costs most of it.
+// Near the scale start the pointer's box is flat and the readout box lies outside it, so the
+// readout is copied on its own instead of in one box with the pointer.
+void BM_ValueChangeNearStart(benchmark::State& state) {
+  TMeterRig rig;
+  bool high = false;
+  for (auto _ : state) {
+    rig.Meter.SetValue(high ? 7.5 : 2.5);
+    high = !high;
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ValueChangeNearStart);
+
+// The same change without the readout, which leaves the pointers' copies and polygons.
 void BM_ValueChangeWithoutReadout(benchmark::State& state) {
   TMeterRig rig;
   rig.Meter.SetDispEnable(false);

@@ -1,6 +1,7 @@
 // TCustomMeter: the value model of the pointer meters. Writers, the value path (damping,
 // range, limit events, peak, readout, pointers), range markers, LEDs and the two ticks.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "foundation/korvan.h"
@@ -38,10 +39,16 @@ TPointerPoly Turned(const TPointerPoly& Base, double Angle, const TPoint& Centre
   return r;
 }
 
-bool LedTouched(const TPoint& Pos, int Radius, const TRect& Area) {
-  TRect led{Pos.x - Radius - 1, Pos.y - Radius - 1, Pos.x + Radius + 2, Pos.y + Radius + 2};
+bool LedTouched(const TPoint& Pos, int Radius, const std::array<TRect, 2>& Areas) {
+  const TRect led{Pos.x - Radius - 1, Pos.y - Radius - 1, Pos.x + Radius + 2, Pos.y + Radius + 2};
   TRect common;
-  return IntersectRect(common, led, Area);
+  for (const TRect& a : Areas)
+    if (IntersectRect(common, led, a)) return true;
+  return false;
+}
+
+long PixelCount(const TRect& R) {
+  return R.IsEmpty() ? 0 : static_cast<long>(R.Width()) * R.Height();
 }
 
 std::vector<TPoint> AsVector(const TPointerPoly& P) { return {P.begin(), P.end()}; }
@@ -471,13 +478,13 @@ void TCustomMeter::DrawValue(bool Force) {
   FShownValue = shown;
   UpdatePeak();
 
-  TRect area{};
+  TRect readout{};  // the readout box when its text was repainted
   if (FDispEnable) {
     const std::string text = meter_detail::ReadoutText(FShownValue, FDispFixPnt, FValueStart,
                                                        FValueEnd);
     if (Force || text.substr(0, kReadoutKept) != std::string(FDigits->GetString())) {
       FDigits->PaintStr(text, FBackBmp->Canvas(), FColDisplay);
-      area = FReadoutRect;
+      readout = FReadoutRect;
     }
   }
 
@@ -489,7 +496,7 @@ void TCustomMeter::DrawValue(bool Force) {
   const double peakAngle = FPeakMode != ppNone ? ValueAngle(FPeakValue) : 0;
   const double tripAngle = FTripPointer ? ValueAngle(FValueTrip) : 0;
 
-  if (!Force && area.IsEmpty()) {
+  if (!Force && readout.IsEmpty()) {
     TPoint p;
     RotatePnt(ptrAngle, FCentre, FPtrBase[0], p);
     bool moved = p != FPtrPoly[0];
@@ -504,24 +511,36 @@ void TCustomMeter::DrawValue(bool Force) {
     if (!moved) return;
   }
 
-  // Only what the pointers sweep is copied, unless the whole meter is asked for.
-  const TRect client = ClientRect();
-  Join(area, MovingPartsRect());
+  // Only what the pointers sweep and a repainted readout are copied, unless the whole meter
+  // is asked for. Everything drawn below lies inside the sweep.
+  TRect sweep = MovingPartsRect();
   FPtrPoly = Turned(FPtrBase, ptrAngle, FCentre);
   if (FPeakMode != ppNone) FPeakPoly = Turned(FPeakBase, peakAngle, FCentre);
   if (FTripPointer) FTripPoly = Turned(FTripBase, tripAngle, FCentre);
-  Join(area, MovingPartsRect());
-  if (FOverShown) Join(area, FLastLabelRect);
-  if (FUnderShown) Join(area, FFirstLabelRect);
-  if (Force) area = client;
-  IntersectRect(area, area, client);
+  Join(sweep, MovingPartsRect());
+  if (FOverShown) Join(sweep, FLastLabelRect);
+  if (FUnderShown) Join(sweep, FFirstLabelRect);
+  const TRect client = ClientRect();
+  std::array<TRect, 2> areas{sweep, readout};
+  if (Force) {
+    areas = {client, TRect{}};
+  } else if (!readout.IsEmpty()) {
+    // The readout is copied apart from the sweep only when their union copies more.
+    TRect both;
+    UnionRect(both, sweep, readout);
+    if (PixelCount(both) <= PixelCount(sweep) + PixelCount(readout)) areas = {both, TRect{}};
+  }
+  for (TRect& a : areas)
+    if (!IntersectRect(a, a, client)) a = {};
 
-  FWorkBmp->Canvas()->CopyRect(area, FBackBmp->Canvas(), area);
+  for (const TRect& a : areas)
+    if (!a.IsEmpty()) FWorkBmp->Canvas()->CopyRect(a, FBackBmp->Canvas(), a);
   DrawPointers(FWorkBmp->Canvas());
-  // An LED the copy did not reach still stands on the screen and in the work bitmap.
-  if (LedTouched(FLed1Pos, FLedRadius, area)) DrawLed1();
-  if (LedTouched(FLed2Pos, FLedRadius, area)) DrawLed2();
-  Canvas()->CopyRect(area, FWorkBmp->Canvas(), area);
+  // An LED the copies did not reach still stands on the screen and in the work bitmap.
+  if (LedTouched(FLed1Pos, FLedRadius, areas)) DrawLed1();
+  if (LedTouched(FLed2Pos, FLedRadius, areas)) DrawLed2();
+  for (const TRect& a : areas)
+    if (!a.IsEmpty()) Canvas()->CopyRect(a, FWorkBmp->Canvas(), a);
   FOverShown = false;
   FUnderShown = false;
   DrawRange(false);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,6 +151,16 @@ TEST_F(Meter90Dial, EmptyHighBandLeavesTheRingBackground) {
   EXPECT_EQ(PixelAt(*m, mid.x, mid.y), clLime);
 }
 
+TEST_F(Meter90Dial, BandNarrowerThanAPixelPaintsNoRing) {
+  // Its two radials round to one point, which the canvas would take for a full turn.
+  auto m = PaintedMeter();
+  m->SetValueMinE(0.05);
+  EXPECT_EQ(m->ValueMinE(), 0.05);
+  const TPoint back = DialPoint(*m, 30, 775), high = DialPoint(*m, 87.5, 775);
+  EXPECT_EQ(PixelAt(*m, back.x, back.y), clNavy);
+  EXPECT_EQ(PixelAt(*m, high.x, high.y), clRed);
+}
+
 TEST_F(Meter90Dial, OpenLeftSideLetsTheHousingRunOut) {
   auto framed = PaintedMeter();
   EXPECT_NE(PixelAt(*framed, 1, 100), clNavy);
@@ -292,6 +304,76 @@ TEST_F(Meter90Dial, BlinkingLedsFollowTheSharedPhase) {
   EXPECT_TRUE(m->LedOn1());
   EXPECT_TRUE(m->FLedState1);
   EXPECT_EQ(PixelAt(*m, 24, 19), lit);
+}
+
+// ---- partial redraws -------------------------------------------------------------------------
+
+// Pixels where two surfaces of the same size differ, and the first of them.
+struct TDiff {
+  int Count = 0;
+  TPoint First{-1, -1};
+};
+TDiff Compare(TBitmap& A, TBitmap& B) {
+  TDiff d;
+  for (int y = 0; y < A.Height(); ++y) {
+    const std::uint8_t* a = A.ScanLine(y);
+    const std::uint8_t* b = B.ScanLine(y);
+    for (int x = 0; x < A.Width(); ++x, a += 4, b += 4)
+      if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) {
+        if (d.Count++ == 0) d.First = {x, y};
+      }
+  }
+  return d;
+}
+
+TEST_F(Meter90Dial, PartialRedrawsShowWhatAWholeRedrawShows) {
+  // One meter redraws only what its writes change, the other redraws everything after each
+  // write; their screens must agree pixel for pixel, readout, LEDs and markers included.
+  struct Case {
+    const char* What;
+    int W, H;
+    TOrient90 O;
+    std::function<void(TMeter90Probe&)> Setup;
+    std::vector<double> Values;
+    bool Blink;
+  } cases[] = {
+      {"plain", 200, 200, orTopRight, [](TMeter90Probe&) {},
+       {35, 40, 2.5, 7.5, 60, 90, 42.5, 47.5, 0, 100}, false},
+      {"peak, trip and LEDs", 200, 200, orTopRight,
+       [](TMeter90Probe& m) {
+         m.SetPeakMode(ppPeak);
+         m.SetTripPointer(true);
+         m.SetValueTrip(60);
+         m.SetLedOn1(true);
+         m.SetLedBlink2(true);
+       },
+       {20, 85, 10, 55, 61, 3, 99}, true},
+      {"out of range with markers", 250, 250, orBottomLeft,
+       [](TMeter90Probe& m) { m.SetPeakMode(ppDrag); },
+       {150, 140, 50, -20, -30, 30, 120, 100, 1}, true},
+      {"wide, fixed decimals", 300, 150, orTopLeft,
+       [](TMeter90Probe& m) { m.SetDispFixPnt(true); }, {12.5, 12.75, 80, 5, 95.5}, false},
+  };
+  for (const Case& c : cases) {
+    auto partial = PaintedMeter(c.W, c.H, c.O);
+    auto whole = PaintedMeter(c.W, c.H, c.O);
+    c.Setup(*partial);
+    c.Setup(*whole);
+    for (double v : c.Values) {
+      partial->SetValue(v);
+      whole->SetValue(v);
+      whole->Perform(WM_USER, 0, 1);
+      for (int blink = 0; blink < (c.Blink ? 2 : 1); ++blink) {
+        const TDiff d = Compare(*partial->Surface(), *whole->Surface());
+        EXPECT_EQ(d.Count, 0) << c.What << ", value " << v << ", blink " << blink << ": first at "
+                              << d.First.x << "," << d.First.y;
+        if (!c.Blink) break;
+        BlinkHigh = !BlinkHigh;
+        partial->TimerExpired(nullptr);
+        whole->TimerExpired(nullptr);
+      }
+    }
+  }
 }
 
 // ---- odd sizes ------------------------------------------------------------------------------------
