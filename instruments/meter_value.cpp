@@ -155,17 +155,18 @@ void TCustomMeter::SetLedBlink2(bool v) {
   DrawLed2();
 }
 
-// Writing LedOn twice inverted leaves it as it was but resets the blink state and paints.
+// What writing LedOn twice inverted leaves behind: LedOn as it was, the blink state reset to
+// it and the LED painted; painted once, since the inverted picture is overdrawn at once.
 void TCustomMeter::SetColLed1(TColor v) {
   FColLed1 = v;
-  SetLedOn1(!FLedOn1);
-  SetLedOn1(!FLedOn1);
+  FLedState1 = FLedOn1;
+  DrawLed1();
 }
 
 void TCustomMeter::SetColLed2(TColor v) {
   FColLed2 = v;
-  SetLedOn2(!FLedOn2);
-  SetLedOn2(!FLedOn2);
+  FLedState2 = FLedOn2;
+  DrawLed2();
 }
 
 void TCustomMeter::DrawLed(bool Lit, TColor Color, const TPoint& Pos) {
