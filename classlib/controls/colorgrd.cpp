@@ -32,7 +32,7 @@ KORVAN_PUBLISHED(TColorGrid) {
   PublishKeyEvents(p);
 }
 
-TColorGrid::TColorGrid(TComponent* AOwner) : TStdWinControl(AOwner) {
+TColorGrid::TColorGrid(TComponent* AOwner) : TCustomControl(AOwner) {
   SetControlStyle(ControlStyle().Include(csOpaque).Exclude(csSetCaption));
   SetTabStop(true);
   SetParentColor(true);
@@ -126,7 +126,7 @@ void TColorGrid::Paint() {
 }
 
 void TColorGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TStdWinControl::MouseDown(Button, Shift, X, Y);
+  TCustomControl::MouseDown(Button, Shift, X, Y);
   const int i = ColorIndexAt({X, Y});
   if (i < 0) return;
   if (Button == mbLeft && (FForegroundEnabled || FClickEnablesColor)) {
@@ -141,7 +141,7 @@ void TColorGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 }
 
 void TColorGrid::KeyDown(Word& Key, TShiftState Shift) {
-  TStdWinControl::KeyDown(Key, Shift);
+  TCustomControl::KeyDown(Key, Shift);
   const int cols = Columns();
   switch (Key) {
     case VK_LEFT: SetSelection(FSelection - 1); break;

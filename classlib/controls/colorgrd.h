@@ -13,8 +13,8 @@ KORVAN_ENUM_INFO(TGridOrdering, go16x1, go8x2, go4x4, go2x8, go1x16)
 // gray, red, lime, yellow, blue, fuchsia, aqua, white.
 TColor ColorGridColor(int Index);
 
-class TColorGrid : public TStdWinControl {
-  KORVAN_CLASS(TColorGrid, TStdWinControl)
+class TColorGrid : public TCustomControl {
+  KORVAN_CLASS(TColorGrid, TCustomControl)
 
  public:
   explicit TColorGrid(TComponent* AOwner);

@@ -213,7 +213,7 @@ KORVAN_PUBLISHED(TListView) {
 }
 
 TCustomListView::TCustomListView(TComponent* AOwner)
-    : TStdWinControl(AOwner),
+    : TCustomControl(AOwner),
       FColumns(std::make_unique<TListColumns>(this)),
       FItems(std::make_unique<TListItems>(this)),
       FScroll(std::make_unique<TScrollBarCore>(this)) {
@@ -295,7 +295,7 @@ void TCustomListView::SetLargeImages(TCustomImageList* v) {
 }
 
 void TCustomListView::Notification(TComponent* AComponent, TOperation Operation) {
-  TStdWinControl::Notification(AComponent, Operation);
+  TCustomControl::Notification(AComponent, Operation);
   if (Operation != opRemove) return;
   if (AComponent == FSmallImages) FSmallImages = nullptr;
   if (AComponent == FLargeImages) FLargeImages = nullptr;
@@ -481,7 +481,7 @@ void TCustomListView::UserSelect(int Index, TShiftState Shift) {
 }
 
 void TCustomListView::KeyDown(Word& Key, TShiftState Shift) {
-  TStdWinControl::KeyDown(Key, Shift);
+  TCustomControl::KeyDown(Key, Shift);
   if (Key == 0 || FItems->Count() == 0) return;
   const int cur = FFocused ? FFocused->Index() : -1;
   int to;
@@ -499,7 +499,7 @@ void TCustomListView::KeyDown(Word& Key, TShiftState Shift) {
 }
 
 void TCustomListView::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TStdWinControl::MouseDown(Button, Shift, X, Y);
+  TCustomControl::MouseDown(Button, Shift, X, Y);
   if (Button != mbLeft) return;
   if (FScroll->MouseDown({X, Y})) return;
   TRect header = ClientRect();
@@ -523,16 +523,16 @@ void TCustomListView::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
 
 void TCustomListView::MouseMove(TShiftState Shift, int X, int Y) {
   if (FScroll->Tracking()) FScroll->MouseMove({X, Y});
-  TStdWinControl::MouseMove(Shift, X, Y);
+  TCustomControl::MouseMove(Shift, X, Y);
 }
 
 void TCustomListView::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (FScroll->Tracking()) FScroll->MouseUp({X, Y});
-  TStdWinControl::MouseUp(Button, Shift, X, Y);
+  TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 
 bool TCustomListView::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
-  if (TStdWinControl::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
+  if (TCustomControl::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
   FTopRow = std::clamp(FTopRow - WheelDelta / 120 * 3, 0, std::max(0, FItems->Count() - VisibleRows()));
   FScroll->Position = FTopRow;
   Invalidate();
@@ -540,7 +540,7 @@ bool TCustomListView::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint Mou
 }
 
 void TCustomListView::BoundsChanged(bool Resized, TSize OldClient) {
-  TStdWinControl::BoundsChanged(Resized, OldClient);
+  TCustomControl::BoundsChanged(Resized, OldClient);
   Changed();
 }
 
@@ -549,7 +549,7 @@ void TCustomListView::WndProc(TMessage& m) {
     FScroll->Timer();
     return;
   }
-  TStdWinControl::WndProc(m);
+  TCustomControl::WndProc(m);
   if (m.Msg == CM_FONTCHANGED) Changed();
 }
 

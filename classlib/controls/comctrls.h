@@ -141,8 +141,8 @@ using TLVSelectItemEvent = std::function<void(TObject* Sender, TListItem* Item, 
 
 // The list view: report style with headers and columns; the other view styles show the
 // captions with their small icons as one column.
-class TCustomListView : public TStdWinControl {
-  KORVAN_CLASS(TCustomListView, TStdWinControl)
+class TCustomListView : public TCustomControl {
+  KORVAN_CLASS(TCustomListView, TCustomControl)
 
  public:
   explicit TCustomListView(TComponent* AOwner);

@@ -102,6 +102,34 @@ bool PaintPendingControls() {
   return painted;
 }
 
+// ---- dialog keys --------------------------------------------------------------------------
+
+namespace {
+
+// Sends the message to every control below Parent, depth first, until one answers.
+bool SendToTree(TWinControl* Parent, UINT Msg, WPARAM WParam) {
+  for (int i = 0; i < Parent->ControlCount(); ++i) {
+    TControl* c = Parent->Controls(i);
+    if (!c->Visible() || !c->Enabled()) continue;
+    if (c->Perform(Msg, WParam) != 0) return true;
+    if (auto* w = dynamic_cast<TWinControl*>(c))
+      if (SendToTree(w, Msg, WParam)) return true;
+  }
+  return false;
+}
+
+bool IsAlnumKey(Word key) { return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'); }
+
+}  // namespace
+
+bool DispatchDialogKey(TControl* Control, Word Key, TShiftState Shift) {
+  TCustomForm* form = Control ? Control->ParentForm() : nullptr;
+  if (!form || !form->Enabled()) return false;
+  if (Key == VK_RETURN || Key == VK_ESCAPE) return SendToTree(form, CM_DIALOGKEY, Key);
+  if (Shift.Contains(ssAlt) && IsAlnumKey(Key)) return SendToTree(form, CM_DIALOGCHAR, Key);
+  return false;
+}
+
 // ---- TControl ----------------------------------------------------------------------------
 
 KORVAN_PUBLISHED(TControl) {
@@ -290,6 +318,14 @@ void TControl::HandleButtonUp(TMessage& m, TMouseButton button) {
   MouseUp(button, KeysToShiftState(m.WParam), p.x, p.y);
 }
 
+void TControl::AutoPopupMenu(TPoint ClientPos) {
+  TPopupMenu* menu = FPopupMenu;
+  if (!menu || !menu->AutoPopup() || IsDestroying(this)) return;
+  const TPoint at = ClientToScreen(ClientPos);
+  menu->SetPopupComponent(this);
+  menu->Popup(at.x, at.y);
+}
+
 void TControl::WndProc(TMessage& m) {
   switch (m.Msg) {
     case WM_MOUSEMOVE: {
@@ -304,7 +340,10 @@ void TControl::WndProc(TMessage& m) {
     case WM_MBUTTONDOWN: HandleButtonDown(m, mbMiddle, false); break;
     case WM_MBUTTONDBLCLK: HandleButtonDown(m, mbMiddle, true); break;
     case WM_LBUTTONUP: HandleButtonUp(m, mbLeft); break;
-    case WM_RBUTTONUP: HandleButtonUp(m, mbRight); break;
+    case WM_RBUTTONUP:
+      HandleButtonUp(m, mbRight);
+      AutoPopupMenu(LParamToPoint(m.LParam));
+      break;
     case WM_MBUTTONUP: HandleButtonUp(m, mbMiddle); break;
     case WM_MOUSEWHEEL: {
       const int delta = static_cast<SmallInt>(HiWord(m.WParam));
@@ -759,6 +798,17 @@ bool TWinControl::DoKeyUp(Word& Key, TShiftState Shift) {
 
 void TWinControl::KeyDown(Word& Key, TShiftState Shift) {
   if (OnKeyDown) OnKeyDown(this, Key, Shift);
+  // Only the focused control passes keys on: the form's preview and heirs that hand a key to
+  // another control call KeyDown too.
+  if (Key == 0 || !Focused() || WantsKey(Key, Shift)) return;
+  if (DispatchShortCut(this, Key, Shift) || DispatchDialogKey(this, Key, Shift)) Key = 0;
+}
+
+void TWinControl::DoEnter() {
+  if (OnEnter) OnEnter(this);
+}
+void TWinControl::DoExit() {
+  if (OnExit) OnExit(this);
 }
 void TWinControl::KeyUp(Word& Key, TShiftState Shift) {
   if (OnKeyUp) OnKeyUp(this, Key, Shift);
@@ -808,8 +858,20 @@ void TWinControl::WndProc(TMessage& m) {
       m.WParam = static_cast<unsigned char>(c);
       break;
     }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      if (FocusOnClick() && !Focused() && CanFocus()) SetFocus();
+      TControl::WndProc(m);
+      break;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS: Invalidate(); break;
+      Invalidate();
+      DoEnter();
+      break;
+    case WM_KILLFOCUS:
+      Invalidate();
+      DoExit();
+      break;
+    case CM_DIALOGCHAR: m.Result = DialogChar(static_cast<Word>(m.WParam)) ? 1 : 0; break;
     case CM_FONTCHANGED:
       TControl::WndProc(m);
       NotifyControls(CM_PARENTFONTCHANGED);

@@ -249,6 +249,8 @@ class TControl : public TComponent {
   friend class TInputRouter;
   void HandleButtonDown(TMessage& m, TMouseButton button, bool dbl);
   void HandleButtonUp(TMessage& m, TMouseButton button);
+  // A right click shows PopupMenu when it pops up by itself.
+  void AutoPopupMenu(TPoint ClientPos);
   void FontChanged(TObject*);
 
   TWinControl* FParent = nullptr;
@@ -279,7 +281,9 @@ class TControl : public TComponent {
 };
 
 // A control with a window: a handle in the window table, a retained surface of its size,
-// children in z-order, focus and the keyboard.
+// children in z-order, focus and the keyboard. A click takes the focus (tab stops), OnEnter and
+// OnExit follow it, and keys the control leaves go to the form's menus (short cuts) and
+// buttons (Enter, Escape) and to the mnemonics (Alt+letter) of its controls.
 class TWinControl : public TControl {
   KORVAN_CLASS(TWinControl, TControl)
 
@@ -336,8 +340,21 @@ class TWinControl : public TControl {
   TKeyEvent OnKeyDown;
   TKeyPressEvent OnKeyPress;
   TKeyEvent OnKeyUp;
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
 
  protected:
+  // On WM_SETFOCUS and WM_KILLFOCUS.
+  virtual void DoEnter();
+  virtual void DoExit();
+  // Whether a left click takes the focus (tab stops do; radio buttons always).
+  virtual bool FocusOnClick() const { return TabStop(); }
+  // Keys the control uses itself instead of passing them to the form (Enter in a memo).
+  virtual bool WantsKey(Word Key, TShiftState Shift) const { return false; }
+  // Answers a mnemonic (CM_DIALOGCHAR); true when the key was its own.
+  virtual bool DialogChar(Word Key) { return false; }
+  // OnKeyDown; then, for the focused control, a key it does not want goes to the form's menus
+  // and dialog keys (DispatchDialogKey) and is taken (set to 0) when one of them answers.
   virtual void KeyDown(Word& Key, TShiftState Shift);
   virtual void KeyUp(Word& Key, TShiftState Shift);
   virtual void KeyPress(char& Key);
@@ -422,6 +439,10 @@ class TGraphicControl : public TControl {
  private:
   std::unique_ptr<TCanvas> FCanvas;
 };
+
+// Sends CM_DIALOGKEY / CM_DIALOGCHAR through the form of Control: Enter clicks the default
+// button, Escape the cancel button, a mnemonic acts on the control whose caption has it.
+bool DispatchDialogKey(TControl* Control, Word Key, TShiftState Shift);
 
 // The windowed control of a handle, or nullptr.
 TWinControl* FindControl(HWND Handle);

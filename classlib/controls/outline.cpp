@@ -137,7 +137,7 @@ KORVAN_PUBLISHED(TOutline) {
 }
 
 TCustomOutline::TCustomOutline(TComponent* AOwner)
-    : TStdWinControl(AOwner),
+    : TCustomControl(AOwner),
       FRoot(std::make_unique<TOutlineNode>(this, nullptr, "", nullptr)),
       FScroll(std::make_unique<TScrollBarCore>(this)) {
   // Clicks come with the selection (UserSelect), double clicks from MouseDown.
@@ -342,7 +342,7 @@ void TCustomOutline::Collapse(int Index) {
 }
 
 void TCustomOutline::BoundsChanged(bool Resized, TSize OldClient) {
-  TStdWinControl::BoundsChanged(Resized, OldClient);
+  TCustomControl::BoundsChanged(Resized, OldClient);
   Reindex();
 }
 
@@ -439,7 +439,7 @@ void TCustomOutline::UserSelect(TOutlineNode* Node) {
 }
 
 void TCustomOutline::KeyDown(Word& Key, TShiftState Shift) {
-  TStdWinControl::KeyDown(Key, Shift);
+  TCustomControl::KeyDown(Key, Shift);
   if (Key == 0 || FVisible.empty()) return;
   auto it = std::find(FVisible.begin(), FVisible.end(), FSelected);
   const int row = it == FVisible.end() ? -1 : static_cast<int>(it - FVisible.begin());
@@ -472,14 +472,14 @@ void TCustomOutline::KeyDown(Word& Key, TShiftState Shift) {
 }
 
 void TCustomOutline::KeyPress(char& Key) {
-  TStdWinControl::KeyPress(Key);
+  TCustomControl::KeyPress(Key);
   if (!FSelected) return;
   if (Key == '+') FSelected->Expand();
   if (Key == '-') FSelected->Collapse();
 }
 
 void TCustomOutline::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TStdWinControl::MouseDown(Button, Shift, X, Y);
+  TCustomControl::MouseDown(Button, Shift, X, Y);
   if (Button != mbLeft) return;
   if (FScroll->MouseDown({X, Y})) return;
   const int index = GetItem(X, Y);
@@ -503,16 +503,16 @@ void TCustomOutline::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
 
 void TCustomOutline::MouseMove(TShiftState Shift, int X, int Y) {
   if (FScroll->Tracking()) FScroll->MouseMove({X, Y});
-  TStdWinControl::MouseMove(Shift, X, Y);
+  TCustomControl::MouseMove(Shift, X, Y);
 }
 
 void TCustomOutline::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (FScroll->Tracking()) FScroll->MouseUp({X, Y});
-  TStdWinControl::MouseUp(Button, Shift, X, Y);
+  TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 
 bool TCustomOutline::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
-  if (TStdWinControl::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
+  if (TCustomControl::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
   FTopRow = std::clamp(FTopRow - WheelDelta / 120 * 3, 0,
                        std::max(0, static_cast<int>(FVisible.size()) - VisibleRows()));
   FScroll->Position = FTopRow;
@@ -525,7 +525,7 @@ void TCustomOutline::WndProc(TMessage& m) {
     FScroll->Timer();
     return;
   }
-  TStdWinControl::WndProc(m);
+  TCustomControl::WndProc(m);
 }
 
 void controls_detail::RegisterOutline() { RegisterClasses<TOutline>(); }

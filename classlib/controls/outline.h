@@ -92,8 +92,8 @@ class TOutlineNode : public TPersistent {
   std::vector<std::unique_ptr<TOutlineNode>> FChildren;
 };
 
-class TCustomOutline : public TStdWinControl {
-  KORVAN_CLASS(TCustomOutline, TStdWinControl)
+class TCustomOutline : public TCustomControl {
+  KORVAN_CLASS(TCustomOutline, TCustomControl)
 
  public:
   explicit TCustomOutline(TComponent* AOwner);

@@ -127,7 +127,7 @@ void TSpinEdit::KeyPress(char& Key) {
 void TSpinEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   for (bool up : {true, false})
     if (Button == mbLeft && PtInRect(ButtonRect(up), {X, Y})) {
-      TStdWinControl::MouseDown(Button, Shift, X, Y);
+      TCustomControl::MouseDown(Button, Shift, X, Y);
       FHeld = up ? 1 : -1;
       Step(FHeld);
       SetTimer(Handle(), kRepeatTimerId, kRepeatDelayMs);

@@ -1,5 +1,4 @@
-// The focus base, dialog keys, labels, group boxes, push buttons, check boxes and radio
-// buttons.
+// Labels, group boxes, push buttons, check boxes and radio buttons.
 #include "classlib/controls/stdctrls.h"
 
 #include <algorithm>
@@ -20,78 +19,9 @@ constexpr int kCheckSize = 13;
 constexpr int kRadioSize = 12;
 constexpr int kCaptionGap = 4;
 
-// Sends the message to every control below Parent, depth first, until one answers.
-bool SendToTree(TWinControl* Parent, UINT Msg, WPARAM WParam) {
-  for (int i = 0; i < Parent->ControlCount(); ++i) {
-    TControl* c = Parent->Controls(i);
-    if (!c->Visible() || !c->Enabled()) continue;
-    if (c->Perform(Msg, WParam) != 0) return true;
-    if (auto* w = dynamic_cast<TWinControl*>(c))
-      if (SendToTree(w, Msg, WParam)) return true;
-  }
-  return false;
-}
-
 bool IsAlnumKey(Word key) { return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'); }
 
 }  // namespace
-
-bool DispatchDialogKey(TControl* Control, Word Key, TShiftState Shift) {
-  TCustomForm* form = Control ? Control->ParentForm() : nullptr;
-  if (!form || !form->Enabled()) return false;
-  if (Key == VK_RETURN || Key == VK_ESCAPE) return SendToTree(form, CM_DIALOGKEY, Key);
-  if (Shift.Contains(ssAlt) && IsAlnumKey(Key)) return SendToTree(form, CM_DIALOGCHAR, Key);
-  return false;
-}
-
-// ---- TStdWinControl ----------------------------------------------------------------------
-
-KORVAN_PUBLISHED(TStdWinControl) {}
-
-TStdWinControl::TStdWinControl(TComponent* AOwner) : TCustomControl(AOwner) {}
-
-void TStdWinControl::DoEnter() {
-  if (OnEnter) OnEnter(this);
-}
-
-void TStdWinControl::DoExit() {
-  if (OnExit) OnExit(this);
-}
-
-void TStdWinControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (Button == mbLeft && FocusOnClick() && !Focused() && CanFocus()) SetFocus();
-  TCustomControl::MouseDown(Button, Shift, X, Y);
-}
-
-void TStdWinControl::KeyDown(Word& Key, TShiftState Shift) {
-  TCustomControl::KeyDown(Key, Shift);
-  if (Key == 0 || WantsKey(Key, Shift)) return;
-  if (DispatchShortCut(this, Key, Shift) || DispatchDialogKey(this, Key, Shift)) Key = 0;
-}
-
-void TStdWinControl::WndProc(TMessage& m) {
-  switch (m.Msg) {
-    case WM_SETFOCUS:
-      TCustomControl::WndProc(m);
-      DoEnter();
-      return;
-    case WM_KILLFOCUS:
-      TCustomControl::WndProc(m);
-      DoExit();
-      return;
-    case CM_DIALOGCHAR: m.Result = DialogChar(static_cast<Word>(m.WParam)) ? 1 : 0; return;
-    case WM_RBUTTONUP: {
-      TCustomControl::WndProc(m);
-      if (TPopupMenu* menu = PopupMenu(); menu && menu->AutoPopup()) {
-        const TPoint at = ClientToScreen(LParamToPoint(m.LParam));
-        menu->SetPopupComponent(this);
-        menu->Popup(at.x, at.y);
-      }
-      return;
-    }
-    default: TCustomControl::WndProc(m); return;
-  }
-}
 
 // ---- TCustomLabel ------------------------------------------------------------------------
 
@@ -247,7 +177,7 @@ KORVAN_PUBLISHED(TGroupBox) {
   p.Event("OnExit", &TGroupBox::OnExit);
 }
 
-TCustomGroupBox::TCustomGroupBox(TComponent* AOwner) : TStdWinControl(AOwner) {
+TCustomGroupBox::TCustomGroupBox(TComponent* AOwner) : TCustomControl(AOwner) {
   SetControlStyle(ControlStyle().Include(csAcceptsControls).Include(csOpaque));
   SetParentColor(true);
   SetBounds(0, 0, 185, 105);
@@ -286,14 +216,14 @@ bool TCustomGroupBox::DialogChar(Word Key) {
 
 KORVAN_PUBLISHED(TButtonControl) {}
 
-TButtonControl::TButtonControl(TComponent* AOwner) : TStdWinControl(AOwner) {
+TButtonControl::TButtonControl(TComponent* AOwner) : TCustomControl(AOwner) {
   // Clicks come from Activate, once per press let go over the control; no double clicks.
   SetControlStyle(ControlStyle().Include(csOpaque).Exclude(csClickEvents).Exclude(csDoubleClicks));
   SetTabStop(true);
 }
 
 void TButtonControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TStdWinControl::MouseDown(Button, Shift, X, Y);
+  TCustomControl::MouseDown(Button, Shift, X, Y);
   if (Button != mbLeft) return;
   FMouseHeld = true;
   FPressed = true;
@@ -308,7 +238,7 @@ void TButtonControl::MouseMove(TShiftState Shift, int X, int Y) {
       Invalidate();
     }
   }
-  TStdWinControl::MouseMove(Shift, X, Y);
+  TCustomControl::MouseMove(Shift, X, Y);
 }
 
 void TButtonControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
@@ -318,12 +248,12 @@ void TButtonControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
     Invalidate();
     if (PtInRect(ClientRect(), {X, Y})) Activate();
   }
-  TStdWinControl::MouseUp(Button, Shift, X, Y);
+  TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 
 void TButtonControl::KeyDown(Word& Key, TShiftState Shift) {
   if (Key == VK_SPACE) {
-    TStdWinControl::KeyDown(Key, Shift);
+    TCustomControl::KeyDown(Key, Shift);
     if (Key == 0) return;
     FSpaceHeld = true;
     FPressed = true;
@@ -331,7 +261,7 @@ void TButtonControl::KeyDown(Word& Key, TShiftState Shift) {
     Key = 0;
     return;
   }
-  TStdWinControl::KeyDown(Key, Shift);
+  TCustomControl::KeyDown(Key, Shift);
   // A button takes no characters, so a plain letter is a mnemonic.
   if (Key != 0 && !Shift.Contains(ssCtrl) && !Shift.Contains(ssAlt) && IsAlnumKey(Key) &&
       DispatchDialogKey(this, Key, TShiftState{ssAlt}))
@@ -339,7 +269,7 @@ void TButtonControl::KeyDown(Word& Key, TShiftState Shift) {
 }
 
 void TButtonControl::KeyUp(Word& Key, TShiftState Shift) {
-  TStdWinControl::KeyUp(Key, Shift);
+  TCustomControl::KeyUp(Key, Shift);
   if (Key == VK_SPACE && FSpaceHeld) {
     FSpaceHeld = false;
     FPressed = false;
@@ -360,7 +290,7 @@ void TButtonControl::WndProc(TMessage& m) {
     FSpaceHeld = false;
     FPressed = false;
   }
-  TStdWinControl::WndProc(m);
+  TCustomControl::WndProc(m);
 }
 
 // ---- TButton -----------------------------------------------------------------------------

@@ -63,36 +63,6 @@ using TDrawItemEvent = std::function<void(TWinControl* Control, int Index, TRect
 using TMeasureItemEvent = std::function<void(TWinControl* Control, int Index, int& Height)>;
 using TScrollEvent = std::function<void(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos)>;
 
-// The base of the standard windowed controls: a click takes the keyboard focus, OnEnter and
-// OnExit follow it, Enter, Escape and mnemonics reach the form's buttons and labels, and a
-// right click shows the PopupMenu.
-class TStdWinControl : public TCustomControl {
-  KORVAN_CLASS(TStdWinControl, TCustomControl)
-
- public:
-  explicit TStdWinControl(TComponent* AOwner);
-  void WndProc(TMessage& Message) override;
-
-  TNotifyEvent OnEnter;
-  TNotifyEvent OnExit;
-
- protected:
-  virtual void DoEnter();
-  virtual void DoExit();
-  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-  void KeyDown(Word& Key, TShiftState Shift) override;
-  // Whether a left click takes the focus (tab stops do; radio buttons always).
-  virtual bool FocusOnClick() const { return TabStop(); }
-  // Keys the control uses itself instead of passing them to the form (Enter in a memo).
-  virtual bool WantsKey(Word Key, TShiftState Shift) const { return false; }
-  // Answers a mnemonic (CM_DIALOGCHAR); true when the key was its own.
-  virtual bool DialogChar(Word Key) { return false; }
-};
-
-// Sends CM_DIALOGKEY / CM_DIALOGCHAR through the form of Control: Enter clicks the default
-// button, Escape the cancel button, a mnemonic acts on the control whose caption has it.
-bool DispatchDialogKey(TControl* Control, Word Key, TShiftState Shift);
-
 // ---- TLabel ------------------------------------------------------------------------------
 
 // Static text on the parent's surface: alignment, layout, word wrap, "&" mnemonics that focus
@@ -148,8 +118,8 @@ class TLabel : public TCustomLabel {
 // ---- Group box ---------------------------------------------------------------------------
 
 // A captioned etched frame that holds controls.
-class TCustomGroupBox : public TStdWinControl {
-  KORVAN_CLASS(TCustomGroupBox, TStdWinControl)
+class TCustomGroupBox : public TCustomControl {
+  KORVAN_CLASS(TCustomGroupBox, TCustomControl)
 
  public:
   explicit TCustomGroupBox(TComponent* AOwner);
@@ -171,8 +141,8 @@ class TGroupBox : public TCustomGroupBox {
 
 // What push buttons, check boxes and radio buttons share: pressing with the mouse or the
 // space bar, the pressed look while held, and the mnemonic of the caption.
-class TButtonControl : public TStdWinControl {
-  KORVAN_CLASS(TButtonControl, TStdWinControl)
+class TButtonControl : public TCustomControl {
+  KORVAN_CLASS(TButtonControl, TCustomControl)
 
  public:
   explicit TButtonControl(TComponent* AOwner);
@@ -291,8 +261,8 @@ class TRadioButton : public TButtonControl {
 // for edits, many (with word wrap and scroll bars) for memos. Positions are byte offsets into
 // the UTF-8 text; the caret moves over whole characters. Every change of Text, typed or
 // written, raises OnChange.
-class TCustomEdit : public TStdWinControl {
-  KORVAN_CLASS(TCustomEdit, TStdWinControl)
+class TCustomEdit : public TCustomControl {
+  KORVAN_CLASS(TCustomEdit, TCustomControl)
 
  public:
   explicit TCustomEdit(TComponent* AOwner);
@@ -454,8 +424,8 @@ class TMemo : public TCustomMemo {
 // A scrolling list of strings: single or multiple selection, sorting, owner draw with
 // OnDrawItem (and OnMeasureItem for variable heights). A user's change of the selection
 // raises OnClick; writing ItemIndex stays quiet, as the system's list box does.
-class TCustomListBox : public TStdWinControl {
-  KORVAN_CLASS(TCustomListBox, TStdWinControl)
+class TCustomListBox : public TCustomControl {
+  KORVAN_CLASS(TCustomListBox, TCustomControl)
 
  public:
   explicit TCustomListBox(TComponent* AOwner);
@@ -547,8 +517,8 @@ class TComboListWindow;
 // An edit field or a fixed field with a drop-down list. A user's choice from the list raises
 // OnClick and OnChange; typing in the field and writing Text raise OnChange; writing
 // ItemIndex stays quiet, as the system's combo box does.
-class TCustomComboBox : public TStdWinControl {
-  KORVAN_CLASS(TCustomComboBox, TStdWinControl)
+class TCustomComboBox : public TCustomControl {
+  KORVAN_CLASS(TCustomComboBox, TCustomControl)
 
  public:
   explicit TCustomComboBox(TComponent* AOwner);
@@ -635,8 +605,8 @@ class TComboBox : public TCustomComboBox {
 
 // A stand-alone scroll bar. OnScroll hears each scroll code and may change the new position;
 // OnChange follows every change of Position, by the user or written.
-class TScrollBar : public TStdWinControl {
-  KORVAN_CLASS(TScrollBar, TStdWinControl)
+class TScrollBar : public TCustomControl {
+  KORVAN_CLASS(TScrollBar, TCustomControl)
 
  public:
   explicit TScrollBar(TComponent* AOwner);

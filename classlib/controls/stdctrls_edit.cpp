@@ -48,7 +48,7 @@ KORVAN_PUBLISHED(TCustomEdit) {}
 
 KORVAN_PUBLISHED(TEdit) { PublishEdit(p); }
 
-TCustomEdit::TCustomEdit(TComponent* AOwner) : TStdWinControl(AOwner) {
+TCustomEdit::TCustomEdit(TComponent* AOwner) : TCustomControl(AOwner) {
   SetControlStyle(ControlStyle().Include(csOpaque));
   SetTabStop(true);
   SetCursor(crIBeam);
@@ -344,7 +344,7 @@ void TCustomEdit::UpdateScrollBars() {
 }
 
 void TCustomEdit::BoundsChanged(bool Resized, TSize OldClient) {
-  TStdWinControl::BoundsChanged(Resized, OldClient);
+  TCustomControl::BoundsChanged(Resized, OldClient);
   UpdateScrollBars();
 }
 
@@ -401,7 +401,7 @@ void TCustomEdit::Paint() {
 }
 
 void TCustomEdit::KeyDown(Word& Key, TShiftState Shift) {
-  TStdWinControl::KeyDown(Key, Shift);
+  TCustomControl::KeyDown(Key, Shift);
   if (Key == 0) return;
   const bool shift = Shift.Contains(ssShift), ctrl = Shift.Contains(ssCtrl);
   const std::string& t = Text();
@@ -497,7 +497,7 @@ void TCustomEdit::KeyDown(Word& Key, TShiftState Shift) {
 }
 
 void TCustomEdit::KeyPress(char& Key) {
-  TStdWinControl::KeyPress(Key);
+  TCustomControl::KeyPress(Key);
   const auto code = static_cast<unsigned char>(Key);
   // Control characters come as keys (KeyDown); only printable ones are typed.
   if (code < 0x20 || code == 0x7F) return;
@@ -505,7 +505,7 @@ void TCustomEdit::KeyPress(char& Key) {
 }
 
 void TCustomEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TStdWinControl::MouseDown(Button, Shift, X, Y);
+  TCustomControl::MouseDown(Button, Shift, X, Y);
   if (Button != mbLeft) return;
   for (auto* bar : {FVScroll.get(), FHScroll.get()})
     if (bar && bar->MouseDown({X, Y})) return;
@@ -525,18 +525,18 @@ void TCustomEdit::MouseMove(TShiftState Shift, int X, int Y) {
       return;
     }
   if (FSelecting && Shift.Contains(ssLeft)) MoveCaret(PosFromPoint({X, Y}), true);
-  TStdWinControl::MouseMove(Shift, X, Y);
+  TCustomControl::MouseMove(Shift, X, Y);
 }
 
 void TCustomEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   for (auto* bar : {FVScroll.get(), FHScroll.get()})
     if (bar && bar->Tracking()) bar->MouseUp({X, Y});
   if (Button == mbLeft) FSelecting = false;
-  TStdWinControl::MouseUp(Button, Shift, X, Y);
+  TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 
 bool TCustomEdit::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
-  if (TStdWinControl::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
+  if (TCustomControl::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
   if (!MultiLine()) return false;
   const int before = FTopRow;
   const auto rows = Rows();
@@ -554,22 +554,22 @@ void TCustomEdit::DblClick() {
   while (b < static_cast<int>(t.size()) && IsWordByte(t[b])) ++b;
   SetSelection(a, b);
   FSelecting = false;
-  TStdWinControl::DblClick();
+  TCustomControl::DblClick();
 }
 
 void TCustomEdit::DoEnter() {
   if (FAutoSelect && !MultiLine()) SelectAll();
-  TStdWinControl::DoEnter();
+  TCustomControl::DoEnter();
 }
 
 void TCustomEdit::WndProc(TMessage& m) {
   switch (m.Msg) {
     case CM_TEXTCHANGED:
-      TStdWinControl::WndProc(m);
+      TCustomControl::WndProc(m);
       TextChanged();
       return;
     case CM_FONTCHANGED:
-      TStdWinControl::WndProc(m);
+      TCustomControl::WndProc(m);
       if (FAutoSize && !MultiLine() && !ComponentState().Contains(csLoading)) SetHeight(LineHeight() + 7);
       UpdateScrollBars();
       return;
@@ -589,7 +589,7 @@ void TCustomEdit::WndProc(TMessage& m) {
       break;
     default: break;
   }
-  TStdWinControl::WndProc(m);
+  TCustomControl::WndProc(m);
 }
 
 // ---- TCustomMemo -------------------------------------------------------------------------

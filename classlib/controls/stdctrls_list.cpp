@@ -75,7 +75,7 @@ KORVAN_PUBLISHED(TListBox) {
 }
 
 TCustomListBox::TCustomListBox(TComponent* AOwner)
-    : TStdWinControl(AOwner), FItems(std::make_unique<TStringList>()), FScroll(std::make_unique<TScrollBarCore>(this)) {
+    : TCustomControl(AOwner), FItems(std::make_unique<TStringList>()), FScroll(std::make_unique<TScrollBarCore>(this)) {
   SetControlStyle(ControlStyle().Include(csOpaque).Exclude(csClickEvents).Exclude(csSetCaption));
   SetTabStop(true);
   FItems->OnChange = [this](TObject*) { ItemsChanged(); };
@@ -190,7 +190,7 @@ void TCustomListBox::ItemsChanged() {
 }
 
 void TCustomListBox::BoundsChanged(bool Resized, TSize OldClient) {
-  TStdWinControl::BoundsChanged(Resized, OldClient);
+  TCustomControl::BoundsChanged(Resized, OldClient);
   UpdateScrollBar();
 }
 
@@ -310,7 +310,7 @@ void TCustomListBox::UserSelect(int Index, TShiftState Shift) {
 }
 
 void TCustomListBox::KeyDown(Word& Key, TShiftState Shift) {
-  TStdWinControl::KeyDown(Key, Shift);
+  TCustomControl::KeyDown(Key, Shift);
   if (Key == 0 || Count() == 0) return;
   const int page = std::max(1, VisibleCount() - 1);
   const int cur = FItemIndex;
@@ -346,14 +346,14 @@ void TCustomListBox::KeyDown(Word& Key, TShiftState Shift) {
 }
 
 void TCustomListBox::KeyPress(char& Key) {
-  TStdWinControl::KeyPress(Key);
+  TCustomControl::KeyPress(Key);
   if (static_cast<unsigned char>(Key) <= ' ' || Count() == 0) return;
   const int i = FirstStartingWith(FItems.get(), Key, FItemIndex);
   if (i >= 0) UserSelect(i, {});
 }
 
 void TCustomListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TStdWinControl::MouseDown(Button, Shift, X, Y);
+  TCustomControl::MouseDown(Button, Shift, X, Y);
   if (Button != mbLeft) return;
   if (FScroll->MouseDown({X, Y})) return;
   if (Shift.Contains(ssDouble)) {
@@ -373,17 +373,17 @@ void TCustomListBox::MouseMove(TShiftState Shift, int X, int Y) {
     const int i = ItemAtPos({X, Y}, true);
     if (i >= 0 && i != FItemIndex) UserSelect(i, {});
   }
-  TStdWinControl::MouseMove(Shift, X, Y);
+  TCustomControl::MouseMove(Shift, X, Y);
 }
 
 void TCustomListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (FScroll->Tracking()) FScroll->MouseUp({X, Y});
   if (Button == mbLeft) FDragging = false;
-  TStdWinControl::MouseUp(Button, Shift, X, Y);
+  TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 
 bool TCustomListBox::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
-  if (TStdWinControl::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
+  if (TCustomControl::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
   SetTopIndex(FTopIndex - WheelDelta / 120 * 3);
   return true;
 }
@@ -393,7 +393,7 @@ void TCustomListBox::WndProc(TMessage& m) {
     FScroll->Timer();
     return;
   }
-  TStdWinControl::WndProc(m);
+  TCustomControl::WndProc(m);
   if (m.Msg == CM_FONTCHANGED) UpdateScrollBar();
 }
 
@@ -617,7 +617,7 @@ KORVAN_PUBLISHED(TComboBox) {
 }
 
 TCustomComboBox::TCustomComboBox(TComponent* AOwner)
-    : TStdWinControl(AOwner), FItems(std::make_unique<TStringList>()) {
+    : TCustomControl(AOwner), FItems(std::make_unique<TStringList>()) {
   SetControlStyle(ControlStyle().Include(csOpaque).Exclude(csClickEvents).Exclude(csSetCaption));
   SetTabStop(true);
   FItems->OnChange = [this](TObject*) { ItemsChanged(); };
@@ -683,7 +683,7 @@ void TCustomComboBox::LayoutEdit() {
 }
 
 void TCustomComboBox::BoundsChanged(bool Resized, TSize OldClient) {
-  TStdWinControl::BoundsChanged(Resized, OldClient);
+  TCustomControl::BoundsChanged(Resized, OldClient);
   LayoutEdit();
 }
 
@@ -788,7 +788,7 @@ void TCustomComboBox::TextSet() {
 }
 
 void TCustomComboBox::Notification(TComponent* AComponent, TOperation Operation) {
-  TStdWinControl::Notification(AComponent, Operation);
+  TCustomControl::Notification(AComponent, Operation);
   if (Operation != opRemove) return;
   if (AComponent == FList) FList = nullptr;
   if (AComponent == FEdit) FEdit = nullptr;
@@ -836,7 +836,7 @@ void TCustomComboBox::Paint() {
 }
 
 void TCustomComboBox::KeyDown(Word& Key, TShiftState Shift) {
-  TStdWinControl::KeyDown(Key, Shift);
+  TCustomControl::KeyDown(Key, Shift);
   if (Key == 0) return;
   const bool dropped = DroppedDown();
   const int n = FItems->Count();
@@ -883,7 +883,7 @@ void TCustomComboBox::KeyDown(Word& Key, TShiftState Shift) {
 }
 
 void TCustomComboBox::KeyPress(char& Key) {
-  TStdWinControl::KeyPress(Key);
+  TCustomControl::KeyPress(Key);
   if (HasEdit() || static_cast<unsigned char>(Key) <= ' ') return;
   const int i = FirstStartingWith(FItems.get(), Key, DroppedDown() ? FList->Hot() : FItemIndex);
   if (i < 0) return;
@@ -894,14 +894,14 @@ void TCustomComboBox::KeyPress(char& Key) {
 }
 
 void TCustomComboBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TStdWinControl::MouseDown(Button, Shift, X, Y);
+  TCustomControl::MouseDown(Button, Shift, X, Y);
   if (Button != mbLeft) return;
   if (FEdit && FEdit->CanFocus() && !FEdit->Focused()) FEdit->SetFocus();
   if (!HasEdit() || PtInRect(ButtonRect(), {X, Y})) SetDroppedDown(!DroppedDown());
 }
 
 bool TCustomComboBox::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
-  if (TStdWinControl::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
+  if (TCustomControl::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
   if (FItems->Count() == 0) return true;
   const int to = std::clamp(FItemIndex - WheelDelta / 120, 0, FItems->Count() - 1);
   if (to != FItemIndex) UserChoose(to);
@@ -921,20 +921,20 @@ void TCustomComboBox::WndProc(TMessage& m) {
       SetDroppedDown(false);
       break;
     case CM_TEXTCHANGED:
-      TStdWinControl::WndProc(m);
+      TCustomControl::WndProc(m);
       TextSet();
       return;
     case CM_COLORCHANGED:
-      TStdWinControl::WndProc(m);
+      TCustomControl::WndProc(m);
       if (FEdit) FEdit->SetColor(Color());
       return;
     case CM_ENABLEDCHANGED:
-      TStdWinControl::WndProc(m);
+      TCustomControl::WndProc(m);
       if (FEdit) FEdit->SetEnabled(Enabled());
       return;
     default: break;
   }
-  TStdWinControl::WndProc(m);
+  TCustomControl::WndProc(m);
 }
 
 void controls_detail::RegisterLists() { RegisterClasses<TListBox, TComboBox>(); }

@@ -232,7 +232,7 @@ KORVAN_PUBLISHED(TScrollBar) {
 }
 
 TScrollBar::TScrollBar(TComponent* AOwner)
-    : TStdWinControl(AOwner), FBar(std::make_unique<TScrollBarCore>(this)) {
+    : TCustomControl(AOwner), FBar(std::make_unique<TScrollBarCore>(this)) {
   SetControlStyle(ControlStyle().Include(csOpaque).Exclude(csDoubleClicks).Exclude(csSetCaption));
   FBar->Kind = sbHorizontal;
   FBar->Scrolled = [this](TScrollCode code, int pos) { Scrolled(code, pos); };
@@ -299,7 +299,7 @@ void TScrollBar::Scrolled(TScrollCode code, int pos) {
 void TScrollBar::Paint() { FBar->Paint(Canvas()); }
 
 void TScrollBar::KeyDown(Word& Key, TShiftState Shift) {
-  TStdWinControl::KeyDown(Key, Shift);
+  TCustomControl::KeyDown(Key, Shift);
   TScrollCode code;
   switch (Key) {
     case VK_LEFT:
@@ -318,22 +318,22 @@ void TScrollBar::KeyDown(Word& Key, TShiftState Shift) {
 }
 
 void TScrollBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TStdWinControl::MouseDown(Button, Shift, X, Y);
+  TCustomControl::MouseDown(Button, Shift, X, Y);
   if (Button == mbLeft) FBar->MouseDown({X, Y});
 }
 
 void TScrollBar::MouseMove(TShiftState Shift, int X, int Y) {
   FBar->MouseMove({X, Y});
-  TStdWinControl::MouseMove(Shift, X, Y);
+  TCustomControl::MouseMove(Shift, X, Y);
 }
 
 void TScrollBar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (Button == mbLeft) FBar->MouseUp({X, Y});
-  TStdWinControl::MouseUp(Button, Shift, X, Y);
+  TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 
 void TScrollBar::BoundsChanged(bool Resized, TSize OldClient) {
-  TStdWinControl::BoundsChanged(Resized, OldClient);
+  TCustomControl::BoundsChanged(Resized, OldClient);
   FBar->Bounds = ClientRect();
 }
 
@@ -343,7 +343,7 @@ void TScrollBar::WndProc(TMessage& m) {
     return;
   }
   if (m.Msg == CM_ENABLEDCHANGED) FBar->Enabled = Enabled();
-  TStdWinControl::WndProc(m);
+  TCustomControl::WndProc(m);
 }
 
 void controls_detail::RegisterScrollBar() { RegisterClasses<TScrollBar>(); }

@@ -6,6 +6,7 @@
 
 #include "classlib/controls/extctrls.h"
 #include "classlib/controls/menus.h"
+#include "classlib/controls/stdctrls.h"
 #include "tests/support/korvan_testing.h"
 
 namespace korvan {
@@ -229,6 +230,84 @@ TEST_F(Focus, KeysGoToTheFocusedControlAfterTheFormsPreview) {
   host->Type("y");
   EXPECT_EQ(Take(), (std::vector<std::string>{"form.keydown 88", "b.keypress X", "form.keydown 89", "b.keydown 89",
                                               "b.keypress Y"}));
+}
+
+TEST_F(Focus, EveryWindowedControlTakesClicksEnterExitAndDialogKeys) {
+  // Plain custom controls, as the components are: no standard control among the probes.
+  for (TProbe* p : probes) {
+    p->SetBounds(10 + 40 * p->TabOrder(), 10, 30, 30);
+    p->OnEnter = [this, p](TObject*) { log.push_back(p->Name() + ".enter"); };
+    p->OnExit = [this, p](TObject*) { log.push_back(p->Name() + ".exit"); };
+  }
+  probes[3]->SetTabStop(false);
+  auto* ok = new TButton(host->Form());
+  ok->SetParent(host->Form());
+  ok->SetBounds(10, 100, 60, 25);
+  ok->SetDefault(true);
+  ok->SetTabStop(false);
+  auto* cancel = new TButton(host->Form());
+  cancel->SetParent(host->Form());
+  cancel->SetBounds(80, 100, 60, 25);
+  cancel->SetCancel(true);
+  cancel->SetTabStop(false);
+  auto* menu = new TMainMenu(host->Form());
+  auto* item = new TMenuItem(host->Form());
+  item->SetShortCut(ShortCut('S', {ssCtrl}));
+  menu->Items()->Add(item);
+  ok->OnClick = [this](TObject*) { log.push_back("ok"); };
+  cancel->OnClick = [this](TObject*) { log.push_back("cancel"); };
+  item->OnClick = [this](TObject*) { log.push_back("item"); };
+  probes[0]->SetFocus();
+  log.clear();
+  host->Click(probes[1], 5, 5);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"a.killfocus", "a.exit", "b.setfocus", "b.enter"}));
+  host->Click(probes[3], 5, 5);
+  EXPECT_TRUE(probes[1]->Focused()) << "a control without a tab stop keeps no focus from a click";
+  log.clear();
+  host->Key(VK_RETURN);
+  host->Key(VK_ESCAPE);
+  host->Key('S', {ssCtrl});
+  EXPECT_EQ(Take(), (std::vector<std::string>{"b.keydown 13", "ok", "b.keydown 27", "cancel", "b.keydown 83",
+                                              "item"}));
+  // The form's preview passes nothing on: the focused control still decides.
+  host->Form()->SetKeyPreview(true);
+  probes[1]->OnKeyDown = [](TObject*, Word& key, TShiftState) {
+    if (key == VK_RETURN) key = 0;  // taken, as a memo takes Enter
+  };
+  host->Key(VK_RETURN);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"b.keydown 13"}));
+}
+
+TEST_F(Focus, ARightClickShowsThePopupMenuOfAnyControl) {
+  auto* menu = new TPopupMenu(host->Form());
+  auto* item = new TMenuItem(host->Form());
+  item->SetCaption("Zero");
+  menu->Items()->Add(item);
+  auto* graphic = new TBevel(host->Form());
+  graphic->SetParent(host->Form());
+  graphic->SetBounds(100, 50, 40, 40);
+  probes[2]->SetBounds(10, 50, 40, 40);
+  struct Case {
+    const char* what;
+    TControl* control;
+    bool autoPopup;
+    bool shown;
+  } cases[] = {{"windowed", probes[2], true, true},
+               {"windowless", graphic, true, true},
+               {"AutoPopup off", probes[2], false, false}};
+  for (const Case& c : cases) {
+    c.control->SetPopupMenu(menu);
+    menu->SetAutoPopup(c.autoPopup);
+    host->Click(c.control, 5, 6, mbRight);
+    EXPECT_EQ(menu->IsShowing(), c.shown) << c.what;
+    if (!c.shown) continue;
+    EXPECT_EQ(menu->PopupComponent(), c.control) << c.what;
+    const TPoint at = c.control->ClientToScreen({5, 6});
+    EXPECT_EQ(menu->PopupWindow()->ClientToScreen({0, 0}).x, at.x) << c.what;
+    host->Process();
+    host->Click(nullptr, 190, 140);  // a press outside closes it
+    EXPECT_FALSE(menu->IsShowing()) << c.what;
+  }
 }
 
 TEST_F(Focus, UnfocusableControlsRefuseSetFocus) {

@@ -283,7 +283,7 @@ TEST_F(Buttons, TabOrderAcrossTheForm) {
   auto* b = Place<TButton>(180, 130, 75, 25);
   e2->SetTabOrder(0);  // first now
   std::vector<std::string> enters;
-  for (TStdWinControl* c : std::initializer_list<TStdWinControl*>{e1, inner, e2, b})
+  for (TWinControl* c : std::initializer_list<TWinControl*>{e1, inner, e2, b})
     c->OnEnter = [&enters, c](TObject*) { enters.push_back(c->ClassName()); };
   e2->SetFocus();
   enters.clear();

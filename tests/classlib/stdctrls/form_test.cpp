@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "classlib/components/formfile.h"
-#include "classlib/components/registry.h"
 #include "classlib/controls/buttons.h"
 #include "classlib/controls/colorgrd.h"
 #include "classlib/controls/comctrls.h"
