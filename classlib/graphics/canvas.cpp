@@ -56,10 +56,12 @@ const std::vector<TPoint>& DiscOf(int width) {
   return disc;
 }
 
-// Lays pen pixels along a path: a round tip for wide pens, the dash pattern for thin ones.
+// Lays pen pixels along a path: a round tip for wide pens, the dash pattern for thin ones. The
+// sink is a mask or the surface itself (TDirect).
+template <class Sink>
 class TStroke {
  public:
-  TStroke(TMask& mask, const TPen& pen, bool opaqueGaps)
+  TStroke(Sink& mask, const TPen& pen, bool opaqueGaps)
       : FMask(mask), FWidth(pen.Width()), FOpaqueGaps(opaqueGaps) {
     if (FWidth <= 1) FDash = DashOf(pen.Style());
     if (FDash.Count) FLeft = FDash.Runs[0];
@@ -109,7 +111,7 @@ class TStroke {
   }
 
  private:
-  TMask& FMask;
+  Sink& FMask;
   int FWidth;
   bool FOpaqueGaps;
   TDashPattern FDash;
@@ -315,7 +317,9 @@ TMask::TMask(const TRect& box, TPoint origin) : FBox(box), FOrigin(origin) {
     buffer = std::move(pool.back());
     pool.pop_back();
   }
-  buffer->Bits.resize(static_cast<std::size_t>(FW) * FH, None);
+  // Only grows: the buffer past this mask's part is None already.
+  const std::size_t bytes = static_cast<std::size_t>(FW) * FH;
+  if (buffer->Bits.size() < bytes) buffer->Bits.resize(bytes, None);
   buffer->Lo.assign(FH, FW);
   buffer->Hi.assign(FH, 0);
   FBits = buffer->Bits.data();
@@ -656,12 +660,100 @@ TRect MaskBox(const TTarget& t, TRect extent, int penWidth) {
   return box;
 }
 
-void FillSpans(TMask& m, const TSpans& s) {
+template <class Sink>
+void FillSpans(Sink& m, const TSpans& s) {
   for (std::size_t i = 0; i < s.Rows.size(); ++i)
     m.Span(s.Top + static_cast<int>(i), s.Rows[i].first, s.Rows[i].second + 1, TMask::Back);
 }
 
 bool Dashed(const TPen& pen) { return pen.Width() <= 1 && DashOf(pen.Style()).Count > 0; }
+
+// Modes whose result does not depend on the destination: a pixel written twice keeps the last.
+bool DestinationFree(TPenMode mode) {
+  return mode == pmCopy || mode == pmNotCopy || mode == pmBlack || mode == pmWhite;
+}
+
+// Whether a shape may be written straight to the surface, fill first and outline last: its
+// mode must ignore the destination, and no dash gap may be painted where the pen also passes
+// (a mask keeps the pen there whatever the order).
+bool DirectShape(const TPen& pen, const TBrush& brush) {
+  return DestinationFree(pen.Mode()) && !(Dashed(pen) && brush.Style() == bsSolid);
+}
+
+// Writes a primitive's pixels straight to the surface, kept to the clip and to the box its mask
+// would have, for primitives where that gives what the mask would: each pixel met once, or a
+// destination-free mode (DirectShape). Saves the mask's fill, scan and clearing.
+class TDirect {
+ public:
+  TDirect(TTarget& t, const TRect& box, const TInk inks[4])
+      : FTarget(t), FBox(box), FInks(inks), FOrigin(t.Origin) {
+    for (const TRect& c : t.Clips) {
+      TRect x;
+      if (FCount < TClipList::kInline && IntersectRect(x, c, box)) FClips[FCount++] = x;
+    }
+    FBits = t.Image->bits();
+    FStride = t.Image->bytesPerLine();
+    for (int v = 1; v < 4; ++v) {
+      const TInk& k = inks[v];
+      FFixed[v] = k.Used && k.Hatch == bsSolid && DestinationFree(k.Mode);
+      if (!FFixed[v]) continue;
+      std::uint32_t p = MixPixel(k.Mode, k.Pixel, 0);
+      FValue[v] = 0xFF000000u | (t.Mono ? MonoPixel(p) : p);
+    }
+  }
+  bool Empty() const { return FBox.IsEmpty(); }
+  const TRect& Box() const { return FBox; }
+
+  void Plot(int x, int y, std::uint8_t v) {
+    const int sx = x + FOrigin.x, sy = y + FOrigin.y;
+    for (int i = 0; i < FCount; ++i) {
+      const TRect& c = FClips[i];
+      if (sx < c.Left || sx >= c.Right || sy < c.Top || sy >= c.Bottom) continue;
+      auto* line = reinterpret_cast<QRgb*>(FBits + sy * FStride);
+      if (FFixed[v])
+        line[sx] = FValue[v];
+      else if (FInks[v].Used)
+        WriteRun(line, sx, sx + 1, sy, FInks[v], FTarget);
+      return;
+    }
+  }
+  void Span(int y, int x0, int x1, std::uint8_t v) {  // columns x0..x1-1
+    if (!FInks[v].Used) return;
+    const int sy = y + FOrigin.y, a = x0 + FOrigin.x, b = x1 + FOrigin.x;
+    for (int i = 0; i < FCount; ++i) {
+      const TRect& c = FClips[i];
+      if (sy < c.Top || sy >= c.Bottom) continue;
+      const int l = std::max(a, c.Left), r = std::min(b, c.Right);
+      if (l < r) WriteRun(reinterpret_cast<QRgb*>(FBits + sy * FStride), l, r, sy, FInks[v], FTarget);
+    }
+  }
+
+ private:
+  TTarget& FTarget;
+  TRect FBox;
+  const TInk* FInks;
+  TPoint FOrigin;
+  TRect FClips[TClipList::kInline];
+  int FCount = 0;
+  uchar* FBits = nullptr;
+  qsizetype FStride = 0;
+  bool FFixed[4] = {};
+  std::uint32_t FValue[4] = {};
+};
+
+// Runs draw(sink) on the surface directly when allowed (and the clip is a few rectangles), else
+// on a mask that is then written with the inks.
+template <class Draw>
+void Render(TTarget& t, const TRect& box, const TInk inks[4], bool direct, Draw draw) {
+  if (direct && t.Clips.size() <= TClipList::kInline) {
+    TDirect d(t, box, inks);
+    draw(d);
+    return;
+  }
+  TMask m(box, t.Origin);
+  draw(m);
+  ApplyMask(m, t, inks);
+}
 
 // The box a wide inside-frame pen's path runs on, so that the pen stays within r.
 TRect PathBox(const TPen& pen, TRect r) {
@@ -675,7 +767,8 @@ TRect PathBox(const TPen& pen, TRect r) {
 // Alternate fill of rows y0..y1-1 with an active-edge list: an edge a->b covers the rows whose
 // centre lies in [min(a.y,b.y), max(a.y,b.y)) and crosses it at the x its own formula gives,
 // so spans do not depend on the order edges enter the list.
-void FillPolygon(TMask& m, const std::vector<TPoint>& pts, int y0, int y1) {
+template <class Sink>
+void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
   struct TEdge {
     TPoint A, B;
     int YMin, YMax;
@@ -727,12 +820,15 @@ void TCanvas::LineTo(int x, int y) {
   Changing();
   TTarget t;
   if (FPen->Style() != psClear && TCanvasAccess::Target(*this, t)) {
-    TMask m(MaskBox(t, Normalized(FPenPos.x, FPenPos.y, x, y), FPen->Width()), t.Origin);
-    TStroke stroke(m, *FPen, FBrush->Style() == bsSolid);
-    stroke.Line(FPenPos.x, FPenPos.y, x, y, FPen->Width() > 1);
     TInk inks[4];
     ShapeInks(*FPen, *FBrush, inks);
-    ApplyMask(m, t, inks);
+    // A thin line meets each of its pixels once, whatever the mode.
+    const bool direct = FPen->Width() <= 1 || DirectShape(*FPen, *FBrush);
+    Render(t, MaskBox(t, Normalized(FPenPos.x, FPenPos.y, x, y), FPen->Width()), inks, direct,
+           [&](auto& m) {
+             TStroke stroke(m, *FPen, FBrush->Style() == bsSolid);
+             stroke.Line(FPenPos.x, FPenPos.y, x, y, FPen->Width() > 1);
+           });
   }
   FPenPos = {x, y};
   Changed();
@@ -745,14 +841,14 @@ void TCanvas::Polyline(const std::vector<TPoint>& pts) {
   if (FPen->Style() != psClear && pts.size() > 1 && TCanvasAccess::Target(*this, t)) {
     TRect ext{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
     for (TPoint p : pts) UnionRect(ext, ext, Normalized(p.x, p.y, p.x + 1, p.y + 1));
-    TMask m(MaskBox(t, ext, FPen->Width()), t.Origin);
-    TStroke stroke(m, *FPen, FBrush->Style() == bsSolid);
-    for (std::size_t i = 1; i < pts.size(); ++i)
-      stroke.Line(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y,
-                  FPen->Width() > 1 && i + 1 == pts.size());
     TInk inks[4];
     ShapeInks(*FPen, *FBrush, inks);
-    ApplyMask(m, t, inks);
+    Render(t, MaskBox(t, ext, FPen->Width()), inks, DirectShape(*FPen, *FBrush), [&](auto& m) {
+      TStroke stroke(m, *FPen, FBrush->Style() == bsSolid);
+      for (std::size_t i = 1; i < pts.size(); ++i)
+        stroke.Line(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y,
+                    FPen->Width() > 1 && i + 1 == pts.size());
+    });
   }
   Changed();
 }
@@ -764,39 +860,44 @@ void TCanvas::Polygon(const std::vector<TPoint>& pts) {
   if (TCanvasAccess::Target(*this, t)) {
     TRect ext{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
     for (TPoint p : pts) UnionRect(ext, ext, Normalized(p.x, p.y, p.x + 1, p.y + 1));
-    TMask m(MaskBox(t, ext, FPen->Width()), t.Origin);
-    if (FPen->Style() != psClear) {
-      TStroke stroke(m, *FPen, FBrush->Style() == bsSolid);
-      for (std::size_t i = 0; i < pts.size(); ++i) {
-        TPoint a = pts[i], b = pts[(i + 1) % pts.size()];
-        stroke.Line(a.x, a.y, b.x, b.y, pts.size() == 1);
-      }
-    }
-    if (FBrush->Style() != bsClear) {
-      // Alternate fill sampled at pixel centres, vertices on pixel corners.
-      int y0 = std::max(ext.Top, m.Box().Top - t.Origin.y);
-      int y1 = std::min(ext.Bottom, m.Box().Bottom - t.Origin.y);
-      FillPolygon(m, pts, y0, y1);
-    }
     TInk inks[4];
     ShapeInks(*FPen, *FBrush, inks);
-    ApplyMask(m, t, inks);
+    Render(t, MaskBox(t, ext, FPen->Width()), inks, DirectShape(*FPen, *FBrush), [&](auto& m) {
+      if (FBrush->Style() != bsClear) {
+        // Alternate fill sampled at pixel centres, vertices on pixel corners.
+        int y0 = std::max(ext.Top, m.Box().Top - t.Origin.y);
+        int y1 = std::min(ext.Bottom, m.Box().Bottom - t.Origin.y);
+        FillPolygon(m, pts, y0, y1);
+      }
+      if (FPen->Style() != psClear) {
+        TStroke stroke(m, *FPen, FBrush->Style() == bsSolid);
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+          TPoint a = pts[i], b = pts[(i + 1) % pts.size()];
+          stroke.Line(a.x, a.y, b.x, b.y, pts.size() == 1);
+        }
+      }
+    });
   }
   Changed();
 }
 
 namespace {
 
-// Outline, then interior, of a closed shape given by its spans on the pen's path box.
-void DrawClosedShape(TMask& m, const TPen& pen, const TBrush& brush, const TSpans& path,
-                     const TSpans& fill, TCentre centre) {
-  if (pen.Style() != psClear) {
-    std::vector<TPoint> outline = Boundary(path);
-    if (Dashed(pen)) SortAlong(outline, centre, 0.75 * 2 * kPi);
-    TStroke stroke(m, pen, brush.Style() == bsSolid);
-    for (TPoint p : outline) stroke.Pixel(p.x, p.y);
-  }
-  if (brush.Style() != bsClear) FillSpans(m, fill);
+// Interior, then outline, of a closed shape given by its spans on the pen's path box; drawn
+// on the shape's mask or, where DirectShape allows, on the surface.
+void DrawClosedShape(TTarget& t, const TRect& box, const TPen& pen, const TBrush& brush,
+                     const TSpans& path, const TSpans& fill, TCentre centre) {
+  TInk inks[4];
+  ShapeInks(pen, brush, inks);
+  Render(t, box, inks, DirectShape(pen, brush), [&](auto& m) {
+    if (brush.Style() != bsClear) FillSpans(m, fill);
+    if (pen.Style() != psClear) {
+      std::vector<TPoint> outline = Boundary(path);
+      if (Dashed(pen)) SortAlong(outline, centre, 0.75 * 2 * kPi);
+      TStroke stroke(m, pen, brush.Style() == bsSolid);
+      for (TPoint p : outline) stroke.Pixel(p.x, p.y);
+    }
+  });
 }
 
 }  // namespace
@@ -806,12 +907,9 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   TRect r = Normalized(x1, y1, x2, y2);
   TTarget t;
   if (!r.IsEmpty() && TCanvasAccess::Target(*this, t)) {
-    TMask m(MaskBox(t, r, FPen->Width()), t.Origin);
     TRect p = PathBox(*FPen, r);
-    DrawClosedShape(m, *FPen, *FBrush, RectSpans(p), RectSpans(p), CentreOf(p));
-    TInk inks[4];
-    ShapeInks(*FPen, *FBrush, inks);
-    ApplyMask(m, t, inks);
+    TSpans s = RectSpans(p);
+    DrawClosedShape(t, MaskBox(t, r, FPen->Width()), *FPen, *FBrush, s, s, CentreOf(p));
   }
   Changed();
 }
@@ -821,13 +919,9 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cw, int ch) {
   TRect r = Normalized(x1, y1, x2, y2);
   TTarget t;
   if (!r.IsEmpty() && TCanvasAccess::Target(*this, t)) {
-    TMask m(MaskBox(t, r, FPen->Width()), t.Origin);
     TRect p = PathBox(*FPen, r);
     TSpans s = RoundRectSpans(p, cw, ch);
-    DrawClosedShape(m, *FPen, *FBrush, s, s, CentreOf(p));
-    TInk inks[4];
-    ShapeInks(*FPen, *FBrush, inks);
-    ApplyMask(m, t, inks);
+    DrawClosedShape(t, MaskBox(t, r, FPen->Width()), *FPen, *FBrush, s, s, CentreOf(p));
   }
   Changed();
 }
@@ -837,13 +931,9 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   TRect r = Normalized(x1, y1, x2, y2);
   TTarget t;
   if (!r.IsEmpty() && TCanvasAccess::Target(*this, t)) {
-    TMask m(MaskBox(t, r, FPen->Width()), t.Origin);
     TRect p = PathBox(*FPen, r);
     TSpans s = EllipseSpans(p);
-    DrawClosedShape(m, *FPen, *FBrush, s, s, CentreOf(p));
-    TInk inks[4];
-    ShapeInks(*FPen, *FBrush, inks);
-    ApplyMask(m, t, inks);
+    DrawClosedShape(t, MaskBox(t, r, FPen->Width()), *FPen, *FBrush, s, s, CentreOf(p));
   }
   Changed();
 }
@@ -855,8 +945,8 @@ enum class TArcKind { Arc, Pie, Chord };
 // Fills columns l..r of row y with the pixels where `in` holds. `in` changes only near the
 // given break points (columns); between them it is tested once at each end of a run and the
 // run is filled whole, near them pixel by pixel.
-template <class Pred>
-void FillRowPiecewise(TMask& m, int y, int l, int r, double* breaks, int nBreaks, Pred in) {
+template <class Sink, class Pred>
+void FillRowPiecewise(Sink& m, int y, int l, int r, double* breaks, int nBreaks, Pred in) {
   constexpr int kNear = 1;
   std::pair<int, int> near[4];
   int n = 0;
@@ -896,7 +986,6 @@ void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x
   if (r.IsEmpty() || !TCanvasAccess::Target(*canvas, t)) return;
   const TPen& pen = *canvas->Pen();
   const TBrush& brush = *canvas->Brush();
-  TMask m(MaskBox(t, r, pen.Width()), t.Origin);
   TRect box = PathBox(pen, r);
   if (box.IsEmpty()) return;
   TCentre c = CentreOf(box);
@@ -906,80 +995,81 @@ void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x
   TPointF e1 = EllipsePoint(box, sweep.Start), e2 = EllipsePoint(box, sweep.Start + sweep.Length);
   TPoint mid{box.Left + (box.Width() - 1) / 2, box.Top + (box.Height() - 1) / 2};
 
-  if (pen.Style() != psClear) {
-    std::vector<TPoint> ring = Boundary(spans);
-    std::vector<TPoint> arc;
-    for (TPoint p : ring)
-      if (sweep.Contains(PixelAngle(c, p.x, p.y))) arc.push_back(p);
-    if (Dashed(pen)) SortAlong(arc, c, sweep.Start);  // order matters to dashes only
-    TPoint p1 = Nearest(ring, e1), p2 = Nearest(ring, e2);
-    TStroke stroke(m, pen, brush.Style() == bsSolid);
-    for (TPoint p : arc) stroke.Pixel(p.x, p.y);
-    if (kind == TArcKind::Pie && !full) {
-      stroke.Line(p2.x, p2.y, mid.x, mid.y, false);
-      stroke.Line(mid.x, mid.y, p1.x, p1.y, false);
-    } else if (kind == TArcKind::Chord && !full) {
-      stroke.Line(p2.x, p2.y, p1.x, p1.y, false);
-    }
-  }
-  if (kind != TArcKind::Arc && brush.Style() != bsClear && !m.Empty()) {
-    TPointF em = EllipsePoint(box, sweep.Start + sweep.Length / 2);
-    double arcSide = (e2.x - e1.x) * (em.y - e1.y) - (e2.y - e1.y) * (em.x - e1.x);
-    // Only the rows and columns the mask holds.
-    const TRect& mb = m.Box();
-    int rowFirst = std::max(0, mb.Top - t.Origin.y - spans.Top);
-    int rowLast = std::min(static_cast<int>(spans.Rows.size()), mb.Bottom - t.Origin.y - spans.Top);
-    int colFirst = mb.Left - t.Origin.x, colLast = mb.Right - 1 - t.Origin.x;
-    const double end = sweep.Start + sweep.Length;
-    const double sx = std::cos(sweep.Start), sy = std::sin(sweep.Start);
-    const double ex = std::cos(end), ey = std::sin(end);
-    const bool narrow = sweep.Length <= kPi;
-    for (int i = rowFirst; i < rowLast; ++i) {
-      int y = spans.Top + i;
-      int l = std::max(spans.Rows[i].first, colFirst), rr = std::min(spans.Rows[i].second, colLast);
-      if (l > rr) continue;
-      if (full) {
-        m.Span(y, l, rr + 1, TMask::Back);
-        continue;
-      }
-      double yc = y + 0.5;
-      double breaks[4];
-      int n = 0;
-      if (kind == TArcKind::Pie) {
-        // The angle changes sides where the row meets either radial, and jumps at the centre
-        // on the centre's own row.
-        if (std::abs(yc - c.y) < 1) breaks[n++] = c.x - 0.5;
-        if (y == mid.y) breaks[n++] = mid.x;
-        for (auto [dx, up] : {std::pair{sx, sy}, std::pair{ex, ey}}) {
-          if (std::abs(up) < 1e-12) continue;
-          double u = (c.y - yc) / up;
-          if (u >= -1e-6) breaks[n++] = c.x + u * dx - 0.5;
-        }
-        FillRowPiecewise(m, y, l, rr, breaks, n, [&](int x) {
-          if (x == mid.x && y == mid.y) return true;
-          // Clear of both radials the sides decide; near them the angle itself does.
-          double X = x + 0.5 - c.x, Y = c.y - yc;
-          double cs = sx * Y - sy * X, ce = ex * Y - ey * X;
-          double margin = 1e-7 * (std::abs(X) + std::abs(Y));
-          if (std::abs(cs) > margin && std::abs(ce) > margin)
-            return narrow ? (cs > 0 && ce < 0) : (cs > 0 || ce < 0);
-          return sweep.Contains(PixelAngle(c, x, y));
-        });
-      } else {
-        // The chord's side changes where the row meets the chord.
-        double dy = e2.y - e1.y;
-        if (dy != 0) breaks[n++] = e1.x + (e2.x - e1.x) * (yc - e1.y) / dy - 0.5;
-        FillRowPiecewise(m, y, l, rr, breaks, n, [&](int x) {
-          double side = (e2.x - e1.x) * (yc - e1.y) - (e2.y - e1.y) * (x + 0.5 - e1.x);
-          return side * arcSide >= 0;
-        });
-      }
-    }
-  }
   TInk inks[4];
   ShapeInks(pen, brush, inks);
   if (kind == TArcKind::Arc) inks[TMask::Back].Used = false;
-  ApplyMask(m, t, inks);
+  Render(t, MaskBox(t, r, pen.Width()), inks, DirectShape(pen, brush), [&](auto& m) {
+    if (kind != TArcKind::Arc && brush.Style() != bsClear && !m.Empty()) {
+      TPointF em = EllipsePoint(box, sweep.Start + sweep.Length / 2);
+      double arcSide = (e2.x - e1.x) * (em.y - e1.y) - (e2.y - e1.y) * (em.x - e1.x);
+      // Only the rows and columns the mask holds.
+      const TRect& mb = m.Box();
+      int rowFirst = std::max(0, mb.Top - t.Origin.y - spans.Top);
+      int rowLast = std::min(static_cast<int>(spans.Rows.size()), mb.Bottom - t.Origin.y - spans.Top);
+      int colFirst = mb.Left - t.Origin.x, colLast = mb.Right - 1 - t.Origin.x;
+      const double end = sweep.Start + sweep.Length;
+      const double sx = std::cos(sweep.Start), sy = std::sin(sweep.Start);
+      const double ex = std::cos(end), ey = std::sin(end);
+      const bool narrow = sweep.Length <= kPi;
+      for (int i = rowFirst; i < rowLast; ++i) {
+        int y = spans.Top + i;
+        int l = std::max(spans.Rows[i].first, colFirst), rr = std::min(spans.Rows[i].second, colLast);
+        if (l > rr) continue;
+        if (full) {
+          m.Span(y, l, rr + 1, TMask::Back);
+          continue;
+        }
+        double yc = y + 0.5;
+        double breaks[4];
+        int n = 0;
+        if (kind == TArcKind::Pie) {
+          // The angle changes sides where the row meets either radial, and jumps at the centre
+          // on the centre's own row.
+          if (std::abs(yc - c.y) < 1) breaks[n++] = c.x - 0.5;
+          if (y == mid.y) breaks[n++] = mid.x;
+          for (auto [dx, up] : {std::pair{sx, sy}, std::pair{ex, ey}}) {
+            if (std::abs(up) < 1e-12) continue;
+            double u = (c.y - yc) / up;
+            if (u >= -1e-6) breaks[n++] = c.x + u * dx - 0.5;
+          }
+          FillRowPiecewise(m, y, l, rr, breaks, n, [&](int x) {
+            if (x == mid.x && y == mid.y) return true;
+            // Clear of both radials the sides decide; near them the angle itself does.
+            double X = x + 0.5 - c.x, Y = c.y - yc;
+            double cs = sx * Y - sy * X, ce = ex * Y - ey * X;
+            double margin = 1e-7 * (std::abs(X) + std::abs(Y));
+            if (std::abs(cs) > margin && std::abs(ce) > margin)
+              return narrow ? (cs > 0 && ce < 0) : (cs > 0 || ce < 0);
+            return sweep.Contains(PixelAngle(c, x, y));
+          });
+        } else {
+          // The chord's side changes where the row meets the chord.
+          double dy = e2.y - e1.y;
+          if (dy != 0) breaks[n++] = e1.x + (e2.x - e1.x) * (yc - e1.y) / dy - 0.5;
+          FillRowPiecewise(m, y, l, rr, breaks, n, [&](int x) {
+            double side = (e2.x - e1.x) * (yc - e1.y) - (e2.y - e1.y) * (x + 0.5 - e1.x);
+            return side * arcSide >= 0;
+          });
+        }
+      }
+    }
+    if (pen.Style() != psClear) {
+      std::vector<TPoint> ring = Boundary(spans);
+      std::vector<TPoint> arc;
+      for (TPoint p : ring)
+        if (sweep.Contains(PixelAngle(c, p.x, p.y))) arc.push_back(p);
+      if (Dashed(pen)) SortAlong(arc, c, sweep.Start);  // order matters to dashes only
+      TPoint p1 = Nearest(ring, e1), p2 = Nearest(ring, e2);
+      TStroke stroke(m, pen, brush.Style() == bsSolid);
+      for (TPoint p : arc) stroke.Pixel(p.x, p.y);
+      if (kind == TArcKind::Pie && !full) {
+        stroke.Line(p2.x, p2.y, mid.x, mid.y, false);
+        stroke.Line(mid.x, mid.y, p1.x, p1.y, false);
+      } else if (kind == TArcKind::Chord && !full) {
+        stroke.Line(p2.x, p2.y, p1.x, p1.y, false);
+      }
+    }
+  });
 }
 
 }  // namespace
@@ -1026,11 +1116,17 @@ void TCanvas::FrameRect(const TRect& r) {
   Changing();
   TTarget t;
   if (!r.IsEmpty() && TCanvasAccess::Target(*this, t)) {
-    TMask m(MaskBox(t, r, 0), t.Origin);
-    for (TPoint p : Boundary(RectSpans(r))) m.Plot(p.x, p.y, TMask::Back);
     TInk inks[4];
     inks[TMask::Back] = {true, SurfacePixel(FBrush->Color()), pmCopy, bsSolid};
-    ApplyMask(m, t, inks);
+    Render(t, MaskBox(t, r, 0), inks, true, [&](auto& m) {
+      // The four sides; the corners are written twice with the same copied colour.
+      m.Span(r.Top, r.Left, r.Right, TMask::Back);
+      m.Span(r.Bottom - 1, r.Left, r.Right, TMask::Back);
+      for (int y = r.Top + 1; y < r.Bottom - 1; ++y) {
+        m.Span(y, r.Left, r.Left + 1, TMask::Back);
+        m.Span(y, r.Right - 1, r.Right, TMask::Back);
+      }
+    });
   }
   Changed();
 }

@@ -85,12 +85,42 @@ struct TInk {
   TBrushStyle Hatch = bsSolid;
 };
 
+// Clip rectangles of one drawing call: the usual few are held in place, so that resolving the
+// target costs no allocation; a region of many rectangles spills to the heap.
+class TClipList {
+ public:
+  static constexpr int kInline = 8;
+  void clear() {
+    FCount = 0;
+    FMore.clear();
+  }
+  void push_back(const TRect& r) {
+    if (FCount < kInline) {
+      FInline[FCount] = r;
+    } else {
+      if (FCount == kInline) FMore.assign(FInline, FInline + kInline);
+      FMore.push_back(r);
+    }
+    ++FCount;
+  }
+  int size() const { return FCount; }
+  bool empty() const { return FCount == 0; }
+  const TRect* begin() const { return FCount <= kInline ? FInline : FMore.data(); }
+  const TRect* end() const { return begin() + FCount; }
+  const TRect& operator[](int i) const { return begin()[i]; }
+
+ private:
+  TRect FInline[kInline];
+  int FCount = 0;
+  std::vector<TRect> FMore;
+};
+
 // The surface a canvas draws on now, with its clip as disjoint surface rectangles.
 struct TTarget {
   QImage* Image = nullptr;
   bool Mono = false;
   TPoint Origin;
-  std::vector<TRect> Clips;
+  TClipList Clips;
   TRect Bounds;  // union of Clips
 };
 

@@ -126,7 +126,7 @@ void DrawTextMask(TCanvas* canvas, int x, int y, const std::string& s, const TRe
   if (clip) {
     TRect c = *clip;
     OffsetRect(c, t.Origin.x, t.Origin.y);
-    std::vector<TRect> cut;
+    TClipList cut;
     for (const TRect& r : t.Clips) {
       TRect x2;
       if (IntersectRect(x2, r, c)) cut.push_back(x2);
