@@ -35,10 +35,15 @@ TWinControl* FocusedControl() { return State().Focus; }
 void ChangeFocus(TWinControl* Control) {
   TWinControl* old = State().Focus;
   if (old == Control) return;
+  if (old) {
+    // Nobody holds the focus while the old control lets it go, so a handler that takes it
+    // meanwhile (a field that refuses to be left) keeps it, and Control hears nothing.
+    State().Focus = nullptr;
+    SendMessage(old->Handle(), WM_KILLFOCUS, Control ? static_cast<WPARAM>(Control->Handle()) : 0);
+    if (State().Focus) return;
+  }
   State().Focus = Control;
-  if (old) SendMessage(old->Handle(), WM_KILLFOCUS, Control ? static_cast<WPARAM>(Control->Handle()) : 0);
-  if (Control && State().Focus == Control)
-    SendMessage(Control->Handle(), WM_SETFOCUS, old ? static_cast<WPARAM>(old->Handle()) : 0);
+  if (Control) SendMessage(Control->Handle(), WM_SETFOCUS, old ? static_cast<WPARAM>(old->Handle()) : 0);
 }
 
 void ForgetControl(TControl* Control) {

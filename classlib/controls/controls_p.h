@@ -7,7 +7,8 @@
 namespace korvan::controls_detail {
 
 TWinControl* FocusedControl();
-// Moves the keyboard focus, sending WM_KILLFOCUS and WM_SETFOCUS.
+// Moves the keyboard focus, sending WM_KILLFOCUS and WM_SETFOCUS; when a WM_KILLFOCUS handler
+// moves the focus itself, that move stands and Control is not told.
 void ChangeFocus(TWinControl* Control);
 // A dying control leaves the router (hover, double-click memory) and the capture.
 void ForgetControl(TControl* Control);

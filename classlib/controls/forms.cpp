@@ -352,12 +352,13 @@ bool TCustomForm::Active() const { return Screen->ActiveForm() == this; }
 void TCustomForm::SetActiveControl(TWinControl* v) {
   if (v == FActiveControl) return;
   FActiveControl = v;
-  if (v && Active()) controls_detail::ChangeFocus(v);
+  if (Active()) controls_detail::ChangeFocus(v ? v : this);
 }
 
 void TCustomForm::FocusControl(TWinControl* Control) {
   if (Control && !Control->CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
-  SetActiveControl(Control);
+  // One move: a handler of the move that focuses another control overrides both.
+  FActiveControl = Control;
   if (Active()) controls_detail::ChangeFocus(Control ? Control : this);
 }
 

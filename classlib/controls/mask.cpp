@@ -13,8 +13,6 @@ using namespace stdctrls_detail;
 
 namespace {
 
-constexpr UINT kRefocus = WM_USER + 0x4B3;
-
 struct TParsedMask {
   struct TSlot {
     char Kind;
@@ -228,22 +226,13 @@ void TCustomMaskEdit::DoExit() {
     try {
       ValidateEdit();
     } catch (Exception&) {
-      // The field takes the focus back, once the focus change under way is done, until its
-      // input fits.
-      PostMessage(Handle(), kRefocus);
+      // The field keeps the focus until its input fits.
+      if (CanFocus()) SetFocus();
       Application->HandleException(this);
       return;
     }
   }
   TCustomEdit::DoExit();
-}
-
-void TCustomMaskEdit::WndProc(TMessage& m) {
-  if (m.Msg == kRefocus) {
-    if (CanFocus()) SetFocus();
-    return;
-  }
-  TCustomEdit::WndProc(m);
 }
 
 void controls_detail::RegisterMask() { RegisterClasses<TMaskEdit>(); }

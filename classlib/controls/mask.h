@@ -37,8 +37,6 @@ class TCustomMaskEdit : public TCustomEdit {
   // Raises EDBEditError when a required position is empty.
   void ValidateEdit();
 
-  void WndProc(TMessage& Message) override;
-
  protected:
   void TypeText(const std::string& s) override;
   void DeleteChar(bool forward) override;

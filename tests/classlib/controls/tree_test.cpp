@@ -310,6 +310,16 @@ TEST_F(Focus, ARightClickShowsThePopupMenuOfAnyControl) {
   }
 }
 
+TEST_F(Focus, AHandlerThatMovesTheFocusWhileItIsLeftHasTheLastWord) {
+  probes[0]->SetFocus();
+  probes[0]->OnExit = [this](TObject*) { probes[2]->SetFocus(); };
+  log.clear();
+  probes[1]->SetFocus();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"a.killfocus", "c.setfocus"}));
+  EXPECT_TRUE(probes[2]->Focused());
+  EXPECT_EQ(host->Form()->ActiveControl(), probes[2]);
+}
+
 TEST_F(Focus, UnfocusableControlsRefuseSetFocus) {
   probes[0]->Hide();
   EXPECT_FALSE(probes[0]->CanFocus());
