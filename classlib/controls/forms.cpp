@@ -74,10 +74,12 @@ class TInputRouter : public TInputSink {
     } else if (action == maRelease) {
       static const UINT kUp[] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
       msg = kUp[button];
+      // The last button up ends the capture before the control hears it, so a control that
+      // takes the mouse in MouseUp (an open list or menu) keeps it past the release.
+      if (!shift.Contains(ssLeft) && !shift.Contains(ssRight) && !shift.Contains(ssMiddle) && GetCaptureControl())
+        SetCaptureControl(nullptr);
     }
     target->Perform(msg, ShiftStateToKeys(shift), PointToLParam(local));  // target may be gone now
-    if (action == maRelease && !shift.Contains(ssLeft) && !shift.Contains(ssRight) && !shift.Contains(ssMiddle))
-      if (GetCaptureControl()) SetCaptureControl(nullptr);
   }
 
   void KeyInput(HWND formHandle, bool down, Word key, TShiftState) override {

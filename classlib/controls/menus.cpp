@@ -236,7 +236,6 @@ bool DispatchShortCut(TControl* Control, Word Key, TShiftState Shift) {
 
 namespace {
 
-constexpr UINT kRecapture = WM_USER + 0x4B2;
 constexpr int kEdge = 3;
 constexpr int kItemHeight = 18;
 constexpr int kLineHeight = 8;
@@ -265,7 +264,7 @@ class TPopupList : public TCustomControl {
     FHot = -1;
     Show();
     BringToFront();
-    if (FRoot == this) PostMessage(Handle(), kRecapture);
+    if (FRoot == this) SetMouseCapture(true);
   }
   void CloseAll() {
     delete FChild;
@@ -273,14 +272,6 @@ class TPopupList : public TCustomControl {
     if (MouseCapture()) SetMouseCapture(false);
     Hide();
   }
-  void WndProc(TMessage& m) override {
-    if (m.Msg == kRecapture) {
-      if (Visible()) SetMouseCapture(true);
-      return;
-    }
-    TCustomControl::WndProc(m);
-  }
-
  protected:
   void Paint() override {
     TCanvas* c = Canvas();
@@ -357,7 +348,7 @@ class TPopupList : public TCustomControl {
       item->Click();
       return;
     }
-    if (Visible()) PostMessage(Handle(), kRecapture);
+    if (Visible()) SetMouseCapture(true);
   }
 
  private:

@@ -15,7 +15,6 @@ using namespace stdctrls_detail;
 namespace {
 
 constexpr int kBorder = 2;
-constexpr UINT kRecapture = WM_USER + 0x4B1;
 
 int StandardItemHeight(const TFont* font) { return MeasureText(font, "Wg").cy + 1; }
 
@@ -479,7 +478,6 @@ class TComboListWindow : public TCustomControl {
   }
   int Rows() const { return std::max(1, (Height() - 2) / FCombo->FItemHeightNow()); }
   void Open(const TRect& bounds) {
-    FOpenRelease = true;
     SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
     const int n = FCombo->Items()->Count();
     const bool bar = n > Rows();
@@ -493,17 +491,13 @@ class TComboListWindow : public TCustomControl {
     SetHot(FCombo->ItemIndex());
     Show();
     BringToFront();
-    PostMessage(Handle(), kRecapture);
+    SetMouseCapture(true);
   }
   void Close() {
     if (MouseCapture()) SetMouseCapture(false);
     Hide();
   }
   void WndProc(TMessage& m) override {
-    if (m.Msg == kRecapture) {
-      if (Visible()) SetMouseCapture(true);
-      return;
-    }
     if (m.Msg == WM_TIMER && m.WParam == kRepeatTimerId) {
       FScroll->Timer();
       return;
@@ -540,7 +534,6 @@ class TComboListWindow : public TCustomControl {
     FScroll->Paint(c);
   }
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override {
-    FOpenRelease = false;
     if (!PtInRect(ClientRect(), {X, Y})) {
       FCombo->SetDroppedDown(false);  // a press outside closes the list and is spent
       return;
@@ -558,7 +551,7 @@ class TComboListWindow : public TCustomControl {
   void MouseUp(TMouseButton, TShiftState, int X, int Y) override {
     if (FScroll->Tracking()) {
       FScroll->MouseUp({X, Y});
-      PostMessage(Handle(), kRecapture);
+      SetMouseCapture(true);
       return;
     }
     const bool inside = PtInRect(ClientRect(), {X, Y});
@@ -568,9 +561,8 @@ class TComboListWindow : public TCustomControl {
       FCombo->UserChoose(chosen);
       return;
     }
-    // The release of the press that opened the list leaves it open.
-    FOpenRelease = false;
-    PostMessage(Handle(), kRecapture);
+    // Any other release, that of the press that opened the list among them, leaves it open.
+    SetMouseCapture(true);
   }
 
  private:
@@ -582,7 +574,6 @@ class TComboListWindow : public TCustomControl {
   std::unique_ptr<TScrollBarCore> FScroll;
   int FTop = 0;
   int FHot = -1;
-  bool FOpenRelease = false;
 };
 
 // ---- TCustomComboBox ---------------------------------------------------------------------

@@ -22,11 +22,15 @@ class TLogged : public TCustomControl {
   }
   TShiftState LastShift;
   TPoint LastPos;
+  bool KeepCapture = false;  // takes the mouse again in MouseUp, as an open list does
 
  protected:
   void MouseDown(TMouseButton b, TShiftState s, int x, int y) override { Note("down", s, x, y); }
   void MouseMove(TShiftState s, int x, int y) override { Note("move", s, x, y); }
-  void MouseUp(TMouseButton b, TShiftState s, int x, int y) override { Note("up", s, x, y); }
+  void MouseUp(TMouseButton b, TShiftState s, int x, int y) override {
+    Note("up", s, x, y);
+    if (KeepCapture) SetMouseCapture(true);
+  }
   void Click() override { FLog.push_back(FName + ".click"); }
   void DblClick() override { FLog.push_back(FName + ".dblclick"); }
   void WndProc(TMessage& m) override {
@@ -69,6 +73,24 @@ TEST_F(Input, PressCapturesUntilRelease) {
   EXPECT_EQ(GetCaptureControl(), nullptr);
   host.Move(b, 7, 7);
   EXPECT_EQ(Take(), std::vector<std::string>{"b.move@7,7"});
+}
+
+TEST_F(Input, AControlThatTakesTheMouseInMouseUpKeepsItPastTheRelease) {
+  FormHost host(200, 100);
+  auto* a = new TLogged(host.Form(), "a", Bounds(10, 10, 50, 50), log);
+  auto* b = new TLogged(host.Form(), "b", Bounds(100, 10, 50, 50), log);
+  a->KeepCapture = true;
+  host.Click(a, 5, 5);
+  EXPECT_EQ(GetCaptureControl(), a);
+  Take();
+  host.Move(b, 5, 5);
+  host.Click(b, 5, 5);  // press and release outside reach a, which keeps the mouse once more
+  a->KeepCapture = false;
+  host.Release(b, 5, 5);
+  host.Move(b, 6, 6);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"a.leave", "b.enter", "a.move@95,5", "a.down@95,5", "a.up@95,5",
+                                              "a.up@95,5", "b.move@6,6"}));
+  EXPECT_EQ(GetCaptureControl(), nullptr);
 }
 
 TEST_F(Input, ReleaseOutsideGivesNoClick) {
