@@ -457,6 +457,8 @@ void MixRun(QRgb* line, int a, int b, bool mono, F mix) {
   }
 }
 
+}  // namespace
+
 // Surface columns a..b-1 of one row (sy) with one ink.
 void WriteRun(QRgb* line, int a, int b, int sy, const TInk& ink, const TTarget& t) {
   const std::uint32_t p = ink.Pixel;
@@ -490,8 +492,6 @@ void WriteRun(QRgb* line, int a, int b, int sy, const TInk& ink, const TTarget& 
     }
   }
 }
-
-}  // namespace
 
 void ApplyMask(const TMask& mask, TTarget& t, const TInk inks[4]) {
   if (mask.Empty() || !t.Image) return;

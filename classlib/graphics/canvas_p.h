@@ -130,6 +130,9 @@ std::uint32_t Rop3Pixel(std::uint8_t rop, std::uint32_t pat, std::uint32_t src, 
 std::uint32_t MonoPixel(std::uint32_t rgb);  // black or white
 bool HatchAt(TBrushStyle style, int x, int y);
 
+// Surface columns a..b-1 of row sy (whose pixels start at line) with one ink.
+void WriteRun(std::uint32_t* line, int a, int b, int sy, const TInk& ink, const TTarget& t);
+
 // Writes mask values 1..3 with inks[1..3]; inks[0] is unused.
 void ApplyMask(const TMask& mask, TTarget& target, const TInk inks[4]);
 

@@ -7,7 +7,10 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "classlib/graphics/bitmap_p.h"
 #include "classlib/graphics/canvas_p.h"
@@ -105,20 +108,234 @@ QFont QtFontOf(const TFont& f) {
   return q;
 }
 
+namespace {
+
+// Recent results per font and text. Painting measures and draws the same few labels again and
+// again, and Qt shapes a string anew for each: a set-associative table (least recently used
+// way replaced) keeps them, bounded by entries and, for coverage, by bytes.
+template <class V>
+class TRunCache {
+ public:
+  static constexpr int kWays = 4;
+
+  TRunCache(int sets, std::size_t byteBudget) : FSlots(sets * kWays), FSets(sets), FBudget(byteBudget) {}
+
+  static std::size_t HashOf(const TFont& f, const std::string& text, bool flag) {
+    std::size_t h = std::hash<std::string>()(text);
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
+    mix(std::hash<std::string>()(f.Name()));
+    mix(f.Style().Bits());
+    mix(static_cast<std::size_t>(f.Pitch()));
+    mix(static_cast<std::size_t>(static_cast<unsigned>(f.Height())));
+    mix(flag);
+    return h;
+  }
+
+  const V* Find(const TFont& f, const std::string& text, bool flag, std::size_t hash) {
+    TSlot* set = SetOf(hash);
+    for (int i = 0; i < kWays; ++i) {
+      TSlot& s = set[i];
+      if (s.Used && s.Hash == hash && s.Flag == flag && s.Height == f.Height() &&
+          s.Style == f.Style().Bits() && s.Pitch == static_cast<int>(f.Pitch()) &&
+          s.Text == text && s.Name == f.Name()) {
+        s.Stamp = ++FClock;
+        return &s.Value;
+      }
+    }
+    return nullptr;
+  }
+
+  // Keeps value unless it alone exceeds the budget; returns what is kept (or value itself).
+  const V& Insert(const TFont& f, const std::string& text, bool flag, std::size_t hash, V value) {
+    const std::size_t bytes = value.Bytes();
+    if (bytes > FBudget / 8) {
+      FSpare = std::move(value);
+      return FSpare;
+    }
+    TSlot* set = SetOf(hash);
+    TSlot* victim = &set[0];
+    for (int i = 0; i < kWays; ++i) {
+      if (!set[i].Used) {
+        victim = &set[i];
+        break;
+      }
+      if (set[i].Stamp < victim->Stamp) victim = &set[i];
+    }
+    Drop(*victim);
+    while (FBytes + bytes > FBudget) DropOldest();
+    victim->Used = true;
+    victim->Hash = hash;
+    victim->Flag = flag;
+    victim->Name = f.Name();
+    victim->Style = f.Style().Bits();
+    victim->Pitch = static_cast<int>(f.Pitch());
+    victim->Height = f.Height();
+    victim->Text = text;
+    victim->Value = std::move(value);
+    victim->Stamp = ++FClock;
+    FBytes += bytes;
+    return victim->Value;
+  }
+
+ private:
+  struct TSlot {
+    bool Used = false;
+    bool Flag = false;
+    std::size_t Hash = 0;
+    std::string Name;
+    unsigned Style = 0;
+    int Pitch = 0, Height = 0;
+    std::string Text;
+    std::uint64_t Stamp = 0;
+    V Value;
+  };
+
+  TSlot* SetOf(std::size_t hash) { return &FSlots[(hash % FSets) * kWays]; }
+
+  void Drop(TSlot& s) {
+    if (!s.Used) return;
+    FBytes -= s.Value.Bytes();
+    s.Used = false;
+    s.Value = V();
+  }
+
+  void DropOldest() {
+    TSlot* oldest = nullptr;
+    for (TSlot& s : FSlots)
+      if (s.Used && (!oldest || s.Stamp < oldest->Stamp)) oldest = &s;
+    if (!oldest) return;
+    Drop(*oldest);
+  }
+
+  std::vector<TSlot> FSlots;
+  std::size_t FSets;
+  std::size_t FBudget;
+  std::size_t FBytes = 0;
+  std::uint64_t FClock = 0;
+  V FSpare;
+};
+
+struct TExtent {
+  TSize Size;
+  std::size_t Bytes() const { return 0; }
+};
+
+TSize MeasureText(const TFont& font, const std::string& text) {
+  thread_local TRunCache<TExtent> cache(64, 1);
+  const std::size_t hash = cache.HashOf(font, text, false);
+  if (const TExtent* e = cache.Find(font, text, false, hash)) return e->Size;
+  QFontMetrics fm(QtFontOf(font));
+  TExtent e{{fm.horizontalAdvance(QString::fromStdString(text)), fm.ascent() + fm.descent()}};
+  return cache.Insert(font, text, false, hash, e).Size;
+}
+
+}  // namespace
+
 int TCanvas::TextWidth(const std::string& text) const { return TextExtent(text).cx; }
 
 int TCanvas::TextHeight(const std::string& text) const { return TextExtent(text).cy; }
 
-TSize TCanvas::TextExtent(const std::string& text) const {
-  QFontMetrics fm(QtFontOf(*FFont));
-  return {fm.horizontalAdvance(QString::fromStdString(text)), fm.ascent() + fm.descent()};
-}
+TSize TCanvas::TextExtent(const std::string& text) const { return MeasureText(*FFont, text); }
 
 namespace {
 
-// Renders text with its cell's top-left corner at (x, y) (canvas coordinates) into a mask:
-// glyphs Fore and, when opaque, the background Back: the clip rectangle when one is given
-// (TextRect), else the (possibly rotated) text cell.
+// The Qt painter's part of a text run: grey levels of glyphs and background in an image.
+void PaintText(QImage& cover, const QTransform& placed, const QFont& qf, int ascent,
+               const QString& text, const QRect* cellBack, const QRect* clipBack) {
+  cover.fill(0);
+  QPainter p(&cover);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  if (clipBack) p.fillRect(*clipBack, QColor(kBackLevel, kBackLevel, kBackLevel));
+  p.setTransform(placed);
+  if (cellBack) p.fillRect(*cellBack, QColor(kBackLevel, kBackLevel, kBackLevel));
+  p.setFont(qf);
+  p.setPen(QColor(kGlyphLevel, kGlyphLevel, kGlyphLevel));
+  p.drawText(0, ascent, text);
+}
+
+std::uint8_t MaskValueOf(int level) {
+  return level >= 200 ? TMask::Fore : level >= 50 ? TMask::Back : TMask::None;
+}
+
+// Mask values of an unrotated text run over its cell grown by two pixels on each side (Box,
+// relative to the cell's top-left), the background included when opaque.
+struct TTextCover {
+  TRect Box;
+  std::vector<std::uint8_t> Bits;
+  std::size_t Bytes() const { return Bits.size(); }
+};
+
+TTextCover RenderCover(const TFont& font, const std::string& s, bool opaque) {
+  const QFont qf = QtFontOf(font);
+  const QFontMetrics fm(qf);
+  const TSize ext = MeasureText(font, s);
+  const int w = ext.cx, h = ext.cy;
+  TTextCover c;
+  c.Box = {-2, -2, std::max(w, 1) + 2, h + 2};
+  QImage cover(c.Box.Width(), c.Box.Height(), QImage::Format_Grayscale8);
+  QTransform placed;
+  placed.translate(-c.Box.Left, -c.Box.Top);
+  const QRect cell(0, 0, w, h);
+  PaintText(cover, placed, qf, fm.ascent(), QString::fromStdString(s), opaque ? &cell : nullptr,
+            nullptr);
+  c.Bits.resize(static_cast<std::size_t>(c.Box.Width()) * c.Box.Height());
+  for (int y = 0; y < c.Box.Height(); ++y) {
+    const uchar* src = cover.constScanLine(y);
+    for (int x = 0; x < c.Box.Width(); ++x)
+      c.Bits[static_cast<std::size_t>(y) * c.Box.Width() + x] = MaskValueOf(src[x]);
+  }
+  return c;
+}
+
+// Writes a run's coverage with its cell's top-left at surface point `at`: within each clip, over
+// the run's box, or over the whole clip when `backAll` (an opaque TextRect: the rectangle is
+// background wherever no glyph is).
+void WriteCover(const TTextCover& c, TPoint at, bool backAll, TTarget& t, const TInk inks[4]) {
+  thread_local std::vector<std::uint8_t> row;
+  TRect placed = c.Box;
+  OffsetRect(placed, at.x, at.y);
+  uchar* const bits0 = t.Image->bits();
+  const qsizetype stride = t.Image->bytesPerLine();
+  const int coverW = c.Box.Width();
+  for (const TRect& clip : t.Clips) {
+    TRect r;
+    if (backAll)
+      r = clip;
+    else if (!IntersectRect(r, clip, placed))
+      continue;
+    const int n = r.Width();
+    if (static_cast<int>(row.size()) < n) row.resize(n);
+    std::uint8_t* v = row.data();  // column r.Left + i
+    const int a = std::max(r.Left, placed.Left), b = std::min(r.Right, placed.Right);
+    for (int sy = r.Top; sy < r.Bottom; ++sy) {
+      const bool inCover = sy >= placed.Top && sy < placed.Bottom && a < b;
+      const std::uint8_t* src =
+          inCover ? c.Bits.data() + static_cast<std::size_t>(sy - placed.Top) * coverW : nullptr;
+      if (backAll) {
+        std::memset(v, TMask::Back, n);
+        if (inCover)
+          for (int x = a; x < b; ++x)
+            if (src[x - placed.Left] != TMask::None) v[x - r.Left] = src[x - placed.Left];
+      } else {
+        if (!inCover) continue;
+        std::memcpy(v, src + (r.Left - placed.Left), n);
+      }
+      auto* line = reinterpret_cast<QRgb*>(bits0 + sy * stride);
+      for (int i = 0; i < n;) {
+        const std::uint8_t k = v[i];
+        int e = i + 1;
+        while (e < n && v[e] == k) ++e;
+        if (k != TMask::None && inks[k].Used) WriteRun(line, r.Left + i, r.Left + e, sy, inks[k], t);
+        i = e;
+      }
+    }
+  }
+}
+
+// Text with its cell's top-left corner at (x, y) (canvas coordinates): glyphs Fore and, when
+// opaque, the background Back: the clip rectangle when one is given (TextRect), else the
+// (possibly rotated) text cell.
 void DrawTextMask(TCanvas* canvas, int x, int y, const std::string& s, const TRect* clip,
                   bool opaque) {
   TTarget t;
@@ -137,6 +354,22 @@ void DrawTextMask(TCanvas* canvas, int x, int y, const std::string& s, const TRe
     for (const TRect& r : cut) UnionRect(t.Bounds, t.Bounds, r);
   }
   const TFont& font = *canvas->Font();
+  TInk inks[4];
+  TPenMode mode = canvas->Pen()->Mode();
+  inks[TMask::Fore] = {true, SurfacePixel(font.Color()), mode, bsSolid};
+  inks[TMask::Back] = {opaque, SurfacePixel(canvas->Brush()->Color()), mode, bsSolid};
+
+  if (font.Orientation() % 3600 == 0) {
+    // Unrotated runs are the same pixels wherever they stand: render once, place anywhere.
+    thread_local TRunCache<TTextCover> covers(32, std::size_t{1} << 20);
+    const bool cellBack = opaque && !clip;
+    const std::size_t hash = covers.HashOf(font, s, cellBack);
+    const TTextCover* c = covers.Find(font, s, cellBack, hash);
+    if (!c) c = &covers.Insert(font, s, cellBack, hash, RenderCover(font, s, cellBack));
+    WriteCover(*c, {x + t.Origin.x, y + t.Origin.y}, opaque && clip, t, inks);
+    return;
+  }
+
   QFont qf = QtFontOf(font);
   QFontMetrics fm(qf);
   QString text = QString::fromStdString(s);
@@ -144,7 +377,7 @@ void DrawTextMask(TCanvas* canvas, int x, int y, const std::string& s, const TRe
 
   QTransform xf;
   xf.translate(x + t.Origin.x, y + t.Origin.y);
-  if (font.Orientation() % 3600 != 0) xf.rotate(-font.Orientation() / 10.0);
+  xf.rotate(-font.Orientation() / 10.0);
   QRect cellBox = xf.mapRect(QRectF(0, 0, std::max(w, 1), h)).toAlignedRect().adjusted(-2, -2, 2, 2);
   TRect want{cellBox.left(), cellBox.top(), cellBox.right() + 1, cellBox.bottom() + 1};
   if (clip && opaque) {
@@ -156,37 +389,21 @@ void DrawTextMask(TCanvas* canvas, int x, int y, const std::string& s, const TRe
   if (!IntersectRect(box, want, t.Bounds)) return;
 
   QImage cover(box.Width(), box.Height(), QImage::Format_Grayscale8);
-  cover.fill(0);
-  {
-    QPainter p(&cover);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    if (clip && opaque) {
-      TRect c = *clip;
-      p.fillRect(QRect(c.Left + t.Origin.x - box.Left, c.Top + t.Origin.y - box.Top, c.Width(),
-                       c.Height()),
-                 QColor(kBackLevel, kBackLevel, kBackLevel));
-    }
-    p.translate(-box.Left, -box.Top);
-    p.setTransform(xf, true);
-    if (!clip && opaque) p.fillRect(QRect(0, 0, w, h), QColor(kBackLevel, kBackLevel, kBackLevel));
-    p.setFont(qf);
-    p.setPen(QColor(kGlyphLevel, kGlyphLevel, kGlyphLevel));
-    p.drawText(0, fm.ascent(), text);
+  QTransform placed = xf * QTransform::fromTranslate(-box.Left, -box.Top);
+  QRect cell(0, 0, w, h), clipBack;
+  if (clip && opaque) {
+    TRect c = *clip;
+    clipBack = QRect(c.Left + t.Origin.x - box.Left, c.Top + t.Origin.y - box.Top, c.Width(),
+                     c.Height());
   }
+  PaintText(cover, placed, qf, fm.ascent(), text, !clip && opaque ? &cell : nullptr,
+            clip && opaque ? &clipBack : nullptr);
   TMask m(box, t.Origin);
   for (int sy = box.Top; sy < box.Bottom; ++sy) {
     const uchar* src = cover.constScanLine(sy - box.Top);
     std::uint8_t* dst = m.Row(sy);
-    for (int i = 0; i < box.Width(); ++i) {
-      int v = src[i];
-      dst[i] = v >= 200 ? TMask::Fore : v >= 50 ? TMask::Back : TMask::None;
-    }
+    for (int i = 0; i < box.Width(); ++i) dst[i] = MaskValueOf(src[i]);
   }
-  TInk inks[4];
-  TPenMode mode = canvas->Pen()->Mode();
-  inks[TMask::Fore] = {true, SurfacePixel(font.Color()), mode, bsSolid};
-  inks[TMask::Back] = {opaque, SurfacePixel(canvas->Brush()->Color()), mode, bsSolid};
   ApplyMask(m, t, inks);
 }
 
