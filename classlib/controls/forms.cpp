@@ -70,14 +70,20 @@ class TInputRouter : public TInputSink {
       static const UINT kDown[] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
       static const UINT kDbl[] = {WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK};
       msg = dbl ? kDbl[button] : kDown[button];
-      if (!GetCaptureControl() && target->ControlStyle().Contains(csCaptureMouse)) SetCaptureControl(target);
+      if (!GetCaptureControl() && target->ControlStyle().Contains(csCaptureMouse)) {
+        SetCaptureControl(target);
+        FPressCapture = target;
+      }
     } else if (action == maRelease) {
       static const UINT kUp[] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
       msg = kUp[button];
-      // The last button up ends the capture before the control hears it, so a control that
-      // takes the mouse in MouseUp (an open list or menu) keeps it past the release.
-      if (!shift.Contains(ssLeft) && !shift.Contains(ssRight) && !shift.Contains(ssMiddle) && GetCaptureControl())
-        SetCaptureControl(nullptr);
+      // The capture a press took ends with the last button, before the control hears the
+      // release, so a control that takes the mouse in MouseUp (an open list or menu) keeps it.
+      // A capture a control took itself lasts until it lets go, as the system's SetCapture.
+      if (!shift.Contains(ssLeft) && !shift.Contains(ssRight) && !shift.Contains(ssMiddle)) {
+        if (FPressCapture && GetCaptureControl() == FPressCapture) SetCaptureControl(nullptr);
+        FPressCapture = nullptr;
+      }
     }
     target->Perform(msg, ShiftStateToKeys(shift), PointToLParam(local));  // target may be gone now
   }
@@ -112,6 +118,7 @@ class TInputRouter : public TInputSink {
   }
 
   void Forget(TControl* c) {
+    if (FPressCapture == c) FPressCapture = nullptr;
     if (FHover == c) FHover = nullptr;
     if (FLastPressTarget == c) FLastPressTarget = nullptr;
   }
@@ -190,6 +197,7 @@ class TInputRouter : public TInputSink {
     return dbl;
   }
 
+  TControl* FPressCapture = nullptr;  // the control a press captured, until the last release
   TControl* FHover = nullptr;
   LRESULT FHoverHit = HTCLIENT;
   TControl* FLastPressTarget = nullptr;

@@ -22,7 +22,7 @@ class TLogged : public TCustomControl {
   }
   TShiftState LastShift;
   TPoint LastPos;
-  bool KeepCapture = false;  // takes the mouse again in MouseUp, as an open list does
+  bool KeepCapture = false;  // takes the mouse in MouseUp, as an open list does
 
  protected:
   void MouseDown(TMouseButton b, TShiftState s, int x, int y) override { Note("down", s, x, y); }
@@ -86,7 +86,9 @@ TEST_F(Input, AControlThatTakesTheMouseInMouseUpKeepsItPastTheRelease) {
   host.Move(b, 5, 5);
   host.Click(b, 5, 5);  // press and release outside reach a, which keeps the mouse once more
   a->KeepCapture = false;
-  host.Release(b, 5, 5);
+  host.Release(b, 5, 5);  // a capture the control took lasts until it lets go
+  EXPECT_EQ(GetCaptureControl(), a);
+  a->SetMouseCapture(false);
   host.Move(b, 6, 6);
   EXPECT_EQ(Take(), (std::vector<std::string>{"a.leave", "b.enter", "a.move@95,5", "a.down@95,5", "a.up@95,5",
                                               "a.up@95,5", "b.move@6,6"}));
