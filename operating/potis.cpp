@@ -352,16 +352,6 @@ void TPoti270::MouseUp(TMouseButton, TShiftState, int, int) {
   }
 }
 
-// The class library has only OnMouseWheel; the turn events follow it here when it leaves the
-// wheel unhandled. The knob itself does not turn.
-bool TPoti270::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
-  bool handled = TRahmen::DoMouseWheel(Shift, WheelDelta, MousePos);
-  if (handled || WheelDelta == 0) return handled;
-  const TMouseWheelUpDownEvent& turn = WheelDelta < 0 ? OnMouseWheelDown : OnMouseWheelUp;
-  if (turn) turn(this, Shift, MousePos, handled);
-  return handled;
-}
-
 void TPoti270::TimerExpired(TObject*) {
   if (!FPainted || FDragDelay == 0 || !(Span() > 0)) return;
   const double step = Span() / (FDragDelay * kDragStepsPerDelay);

@@ -62,9 +62,6 @@ void DrawKnob(TCanvas* Canvas, const TRoundMap& Map, TColor ColLight, TColor Col
 void DrawCaptionText(TCanvas* Canvas, const TRect& R, const std::string& Text, const TFont* Font,
                      TColor ColBack, TColor ColText);
 
-using TMouseWheelUpDownEvent =
-    std::function<void(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
-
 // ---- TPoti270 ---------------------------------------------------------------------------------
 class TPoti270 : public TRahmen {
   KORVAN_CLASS(TPoti270, TRahmen)
@@ -124,9 +121,6 @@ class TPoti270 : public TRahmen {
   TNotifyEvent onChanging;  // the user changed the value (press, move, drag tick, MovePointer)
   TNotifyEvent onChanged;   // a press-release cycle that changed the value has ended
   TNotifyEvent onPreset;    // the preset button was released
-  // Raised when OnMouseWheel leaves a wheel turn unhandled.
-  TMouseWheelUpDownEvent OnMouseWheelUp;
-  TMouseWheelUpDownEvent OnMouseWheelDown;
 
   // Moves the value by Delta times the span, as the user would; with DragDelay, while the drag
   // timer runs (a left press), only the drag target moves.
@@ -152,7 +146,6 @@ class TPoti270 : public TRahmen {
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-  bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) override;
 
  private:
   bool Reading() const { return ComponentState().Contains(csReading); }

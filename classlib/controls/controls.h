@@ -101,6 +101,8 @@ using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TSh
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TMouseWheelEvent =
     std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled)>;
+using TMouseWheelUpDownEvent =
+    std::function<void(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
 using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 using TDragOverEvent =
@@ -225,6 +227,9 @@ class TControl : public TComponent {
   TEndDragEvent OnEndDrag;
   TStartDragEvent OnStartDrag;
   TMouseWheelEvent OnMouseWheel;
+  // Raised when OnMouseWheel leaves the turn unhandled, by its direction.
+  TMouseWheelUpDownEvent OnMouseWheelUp;
+  TMouseWheelUpDownEvent OnMouseWheelDown;
 
  protected:
   virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -233,8 +238,11 @@ class TControl : public TComponent {
   virtual void Click();
   virtual void DblClick();
   virtual void Resize();
-  // The wheel: true when handled (the event or an heir); else the parent is asked.
+  // The wheel: OnMouseWheel, then DoMouseWheelDown or DoMouseWheelUp while unhandled; true
+  // when handled (an event or an heir), else the parent is asked.
   virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
+  virtual bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos);
+  virtual bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos);
   void Notification(TComponent* AComponent, TOperation Operation) override;
   // Asks the parent to lay out its aligned children again.
   void RequestAlign();

@@ -254,5 +254,39 @@ TEST_F(Input, WheelGoesToTheFocusedControlThenItsParents) {
   EXPECT_EQ(formGot, -120);
 }
 
+TEST_F(Input, WheelUpAndDownFollowAnUnhandledOnMouseWheel) {
+  FormHost host(200, 100);
+  auto* a = new TCustomControl(host.Form());
+  a->SetParent(host.Form());
+  a->SetTabStop(true);
+  a->SetFocus();
+  std::vector<std::string> got;
+  bool wheelTakes = false, downTakes = true;
+  a->OnMouseWheel = [&](TObject*, TShiftState, int delta, TPoint, bool& handled) {
+    got.push_back("wheel " + std::to_string(delta));
+    handled = wheelTakes;
+  };
+  a->OnMouseWheelUp = [&](TObject* sender, TShiftState shift, TPoint, bool& handled) {
+    got.push_back(std::string("up") + (shift.Contains(ssShift) ? " shift" : "") + (sender == a ? "" : " ?"));
+    handled = true;
+  };
+  a->OnMouseWheelDown = [&](TObject*, TShiftState, TPoint, bool& handled) {
+    got.push_back("down");
+    handled = downTakes;
+  };
+  host->OnMouseWheelDown = [&](TObject*, TShiftState, TPoint, bool& handled) {
+    got.push_back("form down");
+    handled = true;
+  };
+  host.Wheel(120, ssShift);
+  host.Wheel(-240);
+  downTakes = false;
+  host.Wheel(-120);  // unhandled: the parent is asked
+  wheelTakes = true;
+  host.Wheel(120);
+  EXPECT_EQ(got, (std::vector<std::string>{"wheel 120", "up shift", "wheel -240", "down", "wheel -120", "down",
+                                           "form down", "wheel 120"}));
+}
+
 }  // namespace
 }  // namespace korvan
