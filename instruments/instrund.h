@@ -158,12 +158,15 @@ class TCustomMeter : public TKorvanBase {
   virtual void DampExpired(TObject* Sender);
   virtual void TimerExpired(TObject* Sender);
 
+  // ---- what a meter gives
   // Sweep of the dial in degrees: the angle of ValueEnd is FSign * Sweep().
   virtual double Sweep() const = 0;
-  // Draws the dial into FBackBmp after the frame and fills the geometry fields.
+  // Draws the dial into FBackBmp after the frame and fills the geometry fields, mostly with
+  // the dial steps below.
   virtual void DrawDial() = 0;
-  // Draws the trip, value and peak pointers (already turned) onto the work canvas.
-  virtual void DrawPointers(TCanvas* Work);
+  // Rectangle of the work bitmap that the value and peak pointers are clipped to; the trip
+  // pointer, drawn first, and the LEDs are not. Empty: no clip.
+  virtual TRect PointerClip() const { return {}; }
   // Automatic minor ticks are drawn up to this many divisions.
   virtual int AutoMinorLimit() const { return 7; }
 
@@ -179,6 +182,70 @@ class TCustomMeter : public TKorvanBase {
   bool Reading() const;
   // Redraw: the whole meter at once once it has painted.
   void Redraw();
+
+  // ---- dial steps, drawn into FBackBmp by DrawDial in this order
+  // Reference points of a scale at its start: ticks run from TickInner to TickOuter (minor
+  // ticks of the logarithmic scale to MinorOuter); a label has its top-left corner at Label
+  // turned about LabelCentre, and LabelWidth is the width its text is centred in.
+  struct TScaleMarks {
+    TPoint TickInner, TickOuter, MinorOuter;
+    TPoint Label, LabelCentre;
+    int LabelWidth = 0;
+    int FontHeight = 0;  // absolute height of the scale font
+  };
+
+  // Dial coordinates to pixels (integer arithmetic, truncating). With FScaleAbsolute the
+  // distances from FWinOrg count without their sign, so dial y can grow upwards with a positive
+  // FWinExt.
+  void ScalePnt(int x, int y, int& X, int& Y) const;
+  TPoint ScalePnt(int x, int y) const;
+  static TPoint Rotated(double Angle, const TPoint& Centre, const TPoint& P);
+  // P turned about FCentre to the scale angle a (0 at ValueStart): by a + FOffsetAngle.
+  TPoint TurnedToScale(const TPoint& P, double ScaleAngle) const;
+  // Pixel steps of the housing from the control's size: its inset s and the overhang m of an
+  // open side.
+  int HousingStep() const;
+  int HousingOverhang() const;
+
+  // The canvas of FBackBmp with the control's font, a 1-pixel ColShape pen and a ColBack brush.
+  TCanvas* BeginDial();
+  // Housing in ColShape on ColBack: framed sides of FInnerRect move in by s and are its edges,
+  // open sides run m outside the control. Returns the housing rectangle.
+  TRect DrawHousing(TCanvas* C, bool Rounded);
+  // A dial without room: the pointers, readout, label boxes and LEDs shrink to nothing.
+  void CollapseGeometry();
+  // The three bands as sectors of radius Ring (dial units) between their values, from the
+  // reference point H on the radial of angle 0; a band narrower than a pixel is skipped.
+  void DrawBands(TCanvas* C, const TPoint& H, int Ring);
+  // Clears the sector of radius Face over the sweep in ColBack, leaving the band ring.
+  void DrawFace(TCanvas* C, const TPoint& H, int Face);
+  // Scale pen, clear brush and (with FontAutom) the font height for ticks from radius Inner to
+  // Outer; measures the labels in that font. The tick ends come back unturned at (0, radius),
+  // MinorOuter at TickOuter; the meter places Label and turns the marks to its scale start.
+  TScaleMarks BeginScale(TCanvas* C, int Inner, int Outer);
+  // Turns the tick ends about FCentre and the label corner about its centre.
+  void TurnScaleMarks(TScaleMarks& S, double Angle) const;
+  // Major and minor ticks and labels over the sweep, linear or logarithmic; records the first
+  // and the last label rectangle for the range markers.
+  void DrawScaleMarks(TCanvas* C, const TScaleMarks& S);
+  // FReadoutRect from two pixel corners in any order; draws the box and sets the digits up when
+  // DispEnable.
+  void DrawReadoutBox(TCanvas* C, const TPoint& Corner1, const TPoint& Corner2);
+  // Caption centred on Q in the current font, over a clear brush.
+  void DrawCaption(TCanvas* C, const TPoint& Q);
+  // Knob of the given radius about FCentre, outlined in ColShape.
+  void DrawKnob(TCanvas* C, int Radius, TColor Fill);
+  // Pointer templates in pixels, turned about FCentre by Turn onto the scale start; stored as
+  // templates and as drawn polygons.
+  void SetPointerTemplates(const TPointerPoly& Ptr, const TPointerPoly& Peak,
+                           const TPointerPoly& Trip, double Turn);
+  // LED housings of the given radius about FLed1Pos and FLed2Pos when LedEnable, then both
+  // LEDs painted one pixel smaller; FLedRadius keeps the radius the LEDs are painted with.
+  void DrawLedHousings(TCanvas* C, int Radius);
+  // The maker's imprint with its top-left corner at At; SelectImprintFont lets a meter measure
+  // it first.
+  void SelectImprintFont(TCanvas* C);
+  void DrawImprint(TCanvas* C, const TPoint& At);
 
   int FBlinkerId = -1;
   int FTimerId = -1;
@@ -197,6 +264,7 @@ class TCustomMeter : public TKorvanBase {
   TRect FLastLabelRect, FFirstLabelRect;
   int FSign = 1;
   double FOffsetAngle = 0;
+  bool FScaleAbsolute = false;  // ScalePnt takes absolute distances
   bool FLedOn1 = false, FLedOn2 = false, FLedBlink1 = false, FLedBlink2 = false;
   double FValue = 0;
   double FValueTrip = 0;
@@ -242,6 +310,10 @@ class TCustomMeter : public TKorvanBase {
   bool LedLit2() const { return FLedBlink2 ? FLedState2 : FLedOn2; }
   void DrawMarker(bool Blink, bool InRange, bool& Mark, bool& Shown, const TRect& R);
   TRect MovingPartsRect() const;
+  // Draws the trip, value and peak pointers (already turned) onto the work canvas.
+  void DrawPointers(TCanvas* Work);
+  // Pie of radius R between the radials through PA and PE, ordered by the sweep's direction.
+  void SectorPie(TCanvas* C, int R, const TPoint& PA, const TPoint& PE);
 
   // Each DrawValue takes a number; an outer call whose event handler ran a nested one gives
   // up, so the screen shows what the latest value asks for.
@@ -273,24 +345,19 @@ class TMeter90 : public TCustomMeter {
   TColor ColCircle() const { return FColCircle; }
   void SetColCircle(TColor v);
 
-  // Dial coordinates to pixels (integer arithmetic, truncating).
-  void ScalePnt(int x, int y, int& X, int& Y) const;
-  TPoint ScalePnt(int x, int y) const;
+  using TCustomMeter::ScalePnt;
 
  protected:
   double Sweep() const override { return 90; }
   void DrawDial() override;
 
  private:
-  void DrawHousing(TCanvas* C);
   bool PlaceDialWindow();
-  void DrawBands(TCanvas* C, const TPoint& H);
   void DrawScale(TCanvas* C);
   void DrawReadoutAndCaption(TCanvas* C);
   void MakePointerTemplates(TCanvas* C);
-  void DrawLedHousings(TCanvas* C);
-  void DrawImprint(TCanvas* C);
-  TPoint Turned(const TPoint& P, double ScaleAngle) const;
+  void PlaceLeds();
+  TPoint ImprintCorner() const;
 
   TmShapeType FShape = smtRoundrect;
   TOrient90 FOrientation = orTopRight;

@@ -446,6 +446,8 @@ void TCustomMeter::DrawPointers(TCanvas* Work) {
     Work->Brush()->SetColor(FColTripPtr);
     Work->Polygon(AsVector(FTripPoly));
   }
+  const TRect clip = PointerClip();
+  if (!clip.IsEmpty()) Work->SetClipRect(clip);
   Work->Brush()->SetColor(FColPointer);
   Work->Pen()->SetStyle(psClear);
   Work->Polygon(AsVector(FPtrPoly));
@@ -453,6 +455,7 @@ void TCustomMeter::DrawPointers(TCanvas* Work) {
     Work->Brush()->SetColor(FColPeakPtr);
     Work->Polygon(AsVector(FPeakPoly));
   }
+  if (!clip.IsEmpty()) Work->SelectClipRgn(nullptr);
 }
 
 TRect TCustomMeter::MovingPartsRect() const {
