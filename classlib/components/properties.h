@@ -139,6 +139,8 @@ enum TPropKind {
   pkFont,
   pkPicture,
   pkBitmap,
+  pkPen,
+  pkBrush,
   pkPersistent,
   pkComponent,  // reference by name, resolved after the whole form is read
   pkEvent,      // bound by handler name
@@ -208,6 +210,8 @@ const TPropList& StringsProps();  // Strings
 const TPropList& FontProps();     // Charset, Color, Height, Name, Pitch, Style
 const TPropList& PictureProps();  // Data
 const TPropList& BitmapProps();   // Data
+const TPropList& PenProps();      // Color, Mode, Style, Width
+const TPropList& BrushProps();    // Color, Style
 
 namespace props_detail {
 
@@ -425,6 +429,14 @@ class TPublisher {
   template <class G>
   TPropRef Bitmap(const std::string& Name, G Get) {
     return Object(Name, pkBitmap, Get, [](TObject*) -> const TPropList& { return BitmapProps(); });
+  }
+  template <class G>
+  TPropRef Pen(const std::string& Name, G Get) {
+    return Object(Name, pkPen, Get, [](TObject*) -> const TPropList& { return PenProps(); });
+  }
+  template <class G>
+  TPropRef Brush(const std::string& Name, G Get) {
+    return Object(Name, pkBrush, Get, [](TObject*) -> const TPropList& { return BrushProps(); });
   }
   // A persistent sub-object with published properties of its own (a recorder's channel).
   template <class G>

@@ -1,4 +1,5 @@
-// Published properties of the graphics objects: colours, fonts, pictures and bitmaps.
+// Published properties of the graphics objects: colours, fonts, pens, brushes, pictures and
+// bitmaps.
 #include <cstring>
 
 #include "classlib/components/properties.h"
@@ -136,6 +137,30 @@ const TPropList& FontProps() {
     p.String("Name", &TFont::Name, &TFont::SetName, std::nullopt);
     p.Enum("Pitch", &TFont::Pitch, &TFont::SetPitch, fpDefault);
     p.Set("Style", &TFont::Style, &TFont::SetStyle);
+    return l;
+  }();
+  return list;
+}
+
+const TPropList& PenProps() {
+  static const TPropList list = [] {
+    TPropList l;
+    TPublisher<TPen> p(l);
+    p.Color("Color", &TPen::Color, &TPen::SetColor, clBlack);
+    p.Enum("Mode", &TPen::Mode, &TPen::SetMode, pmCopy);
+    p.Enum("Style", &TPen::Style, &TPen::SetStyle, psSolid);
+    p.Int("Width", &TPen::Width, &TPen::SetWidth, 1);
+    return l;
+  }();
+  return list;
+}
+
+const TPropList& BrushProps() {
+  static const TPropList list = [] {
+    TPropList l;
+    TPublisher<TBrush> p(l);
+    p.Color("Color", &TBrush::Color, &TBrush::SetColor, clWhite);
+    p.Enum("Style", &TBrush::Style, &TBrush::SetStyle, bsSolid);
     return l;
   }();
   return list;

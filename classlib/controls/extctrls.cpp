@@ -394,63 +394,14 @@ void TBevel::Paint() {
 
 // ---- TShape ------------------------------------------------------------------------------
 
-namespace {
-
-// The published faces of a shape's brush and pen, so that form files read "Brush.Color".
-class TShapeBrushProps : public TPersistent {
-  KORVAN_CLASS(TShapeBrushProps, TPersistent)
-
- public:
-  explicit TShapeBrushProps(TBrush* Brush) : FBrush(Brush) {}
-  TColor Color() const { return FBrush->Color(); }
-  void SetColor(TColor v) { FBrush->SetColor(v); }
-  TBrushStyle Style() const { return FBrush->Style(); }
-  void SetStyle(TBrushStyle v) { FBrush->SetStyle(v); }
-
- private:
-  TBrush* FBrush;
-};
-
-class TShapePenProps : public TPersistent {
-  KORVAN_CLASS(TShapePenProps, TPersistent)
-
- public:
-  explicit TShapePenProps(TPen* Pen) : FPen(Pen) {}
-  TColor Color() const { return FPen->Color(); }
-  void SetColor(TColor v) { FPen->SetColor(v); }
-  TPenMode Mode() const { return FPen->Mode(); }
-  void SetMode(TPenMode v) { FPen->SetMode(v); }
-  TPenStyle Style() const { return FPen->Style(); }
-  void SetStyle(TPenStyle v) { FPen->SetStyle(v); }
-  int Width() const { return FPen->Width(); }
-  void SetWidth(int v) { FPen->SetWidth(v); }
-
- private:
-  TPen* FPen;
-};
-
-KORVAN_PUBLISHED(TShapeBrushProps) {
-  p.Color("Color", &TShapeBrushProps::Color, &TShapeBrushProps::SetColor, clWhite);
-  p.Enum("Style", &TShapeBrushProps::Style, &TShapeBrushProps::SetStyle, bsSolid);
-}
-
-KORVAN_PUBLISHED(TShapePenProps) {
-  p.Color("Color", &TShapePenProps::Color, &TShapePenProps::SetColor, clBlack);
-  p.Enum("Mode", &TShapePenProps::Mode, &TShapePenProps::SetMode, pmCopy);
-  p.Enum("Style", &TShapePenProps::Style, &TShapePenProps::SetStyle, psSolid);
-  p.Int("Width", &TShapePenProps::Width, &TShapePenProps::SetWidth, 1);
-}
-
-}  // namespace
-
 KORVAN_PUBLISHED(TShape) {
   stdctrls_detail::PublishAlign(p);
-  p.Object("Brush", &TShape::BrushProperties);
+  p.Brush("Brush", &TShape::Brush);
   p.Int("DragCursor", &TShape::DragCursor, &TShape::SetDragCursor, crDrag);
   p.Enum("DragMode", &TShape::DragMode, &TShape::SetDragMode, dmManual);
   p.Bool("Enabled", &TShape::Enabled, &TShape::SetEnabled, true);
   p.Bool("ParentShowHint", &TShape::ParentShowHint, &TShape::SetParentShowHint, true);
-  p.Object("Pen", &TShape::PenProperties);
+  p.Pen("Pen", &TShape::Pen);
   p.Enum("Shape", &TShape::Shape, &TShape::SetShape, stRectangle);
   p.Bool("ShowHint", &TShape::ShowHint, &TShape::SetShowHint)
       .SetStoredIf([](TObject* o) { return !static_cast<TShape*>(o)->ParentShowHint(); });
@@ -471,8 +422,6 @@ TShape::TShape(TComponent* AOwner)
   FPen->SetColor(clBlack);
   FBrush->OnChange = [this](TObject*) { Invalidate(); };
   FPen->OnChange = [this](TObject*) { Invalidate(); };
-  FBrushProps = std::make_unique<TShapeBrushProps>(FBrush.get());
-  FPenProps = std::make_unique<TShapePenProps>(FPen.get());
   SetBounds(0, 0, 65, 65);
 }
 

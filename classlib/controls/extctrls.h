@@ -173,9 +173,6 @@ class TShape : public TGraphicControl {
   void SetPen(const TPen* v) { FPen->Assign(*v); }
   TShapeType Shape() const { return FShape; }
   void SetShape(TShapeType v);
-  // The published faces of Brush and Pen.
-  TPersistent* BrushProperties() const { return FBrushProps.get(); }
-  TPersistent* PenProperties() const { return FPenProps.get(); }
 
  protected:
   void Paint() override;
@@ -183,8 +180,6 @@ class TShape : public TGraphicControl {
  private:
   std::unique_ptr<TBrush> FBrush;
   std::unique_ptr<TPen> FPen;
-  std::unique_ptr<TPersistent> FBrushProps;
-  std::unique_ptr<TPersistent> FPenProps;
   TShapeType FShape = stRectangle;
 };
 

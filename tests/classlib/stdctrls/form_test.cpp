@@ -249,6 +249,28 @@ TEST_F(StdForm, ReadsTheFormFilesOfThePrograms) {
   EXPECT_TRUE(picker->Buttons(1)->Checked());
 }
 
+TEST_F(StdForm, AShapeWritesWhatItsPenAndBrushChanged) {
+  TForm form(nullptr);
+  form.SetName("Form1");
+  auto* shape = Add<TShape>(&form, &form, "Lamp", 10, 10, 30, 22);
+  shape->Pen()->SetWidth(3);
+  shape->Pen()->SetMode(pmXor);
+  shape->Brush()->SetColor(clRed);
+  shape->Brush()->SetStyle(bsClear);
+  const std::string text = WriteComponentToText(&form);
+  for (const char* line : {"Brush.Color = clRed", "Brush.Style = bsClear", "Pen.Mode = pmXor", "Pen.Width = 3"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+  for (const char* line : {"Pen.Color", "Pen.Style"}) EXPECT_EQ(text.find(line), std::string::npos) << line;
+  std::unique_ptr<TComponent> back(ReadComponentFromText(text, nullptr, "lamp.dfm"));
+  auto* read = dynamic_cast<TShape*>(back->FindComponent("Lamp"));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->Pen()->Width(), 3);
+  EXPECT_EQ(read->Pen()->Mode(), pmXor);
+  EXPECT_EQ(read->Pen()->Color(), clBlack);
+  EXPECT_EQ(read->Brush()->Color(), clRed);
+  EXPECT_EQ(read->Brush()->Style(), bsClear) << "the colour, read first, leaves the style to come";
+}
+
 TEST_F(StdForm, BevelShapeAndImagePixels) {
   testing::FormHost host(200, 120);
   auto* bevel = new TBevel(host.Form());
