@@ -2,6 +2,7 @@
 // points and blend, so every primitive here first builds a coverage mask by these rules and then
 // writes each covered pixel once with the pen or brush mix mode.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <cwchar>
@@ -724,7 +725,12 @@ class TDirect {
       const TRect& c = FClips[i];
       if (sy < c.Top || sy >= c.Bottom) continue;
       const int l = std::max(a, c.Left), r = std::min(b, c.Right);
-      if (l < r) WriteRun(reinterpret_cast<QRgb*>(FBits + sy * FStride), l, r, sy, FInks[v], FTarget);
+      if (l >= r) continue;
+      auto* line = reinterpret_cast<QRgb*>(FBits + sy * FStride);
+      if (FFixed[v])
+        FillPixels(line + l, r - l, FValue[v]);
+      else
+        WriteRun(line, l, r, sy, FInks[v], FTarget);
     }
   }
 
@@ -772,26 +778,36 @@ void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
   struct TEdge {
     TPoint A, B;
     int YMin, YMax;
+    bool Vertical;  // crosses every row at A.x, as the formula gives exactly
   };
-  std::vector<TEdge> edges;
-  edges.reserve(pts.size());
+  thread_local std::vector<TEdge> edges;
+  thread_local std::vector<const TEdge*> active;
+  thread_local std::vector<double> xs;
+  edges.clear();
+  active.clear();
   for (std::size_t i = 0; i < pts.size(); ++i) {
     TPoint a = pts[i], b = pts[(i + 1) % pts.size()];
     if (a.y == b.y) continue;
-    edges.push_back({a, b, std::min(a.y, b.y), std::max(a.y, b.y)});
+    edges.push_back({a, b, std::min(a.y, b.y), std::max(a.y, b.y), a.x == b.x});
   }
   std::stable_sort(edges.begin(), edges.end(),
                    [](const TEdge& p, const TEdge& q) { return p.YMin < q.YMin; });
-  std::vector<const TEdge*> active;
-  std::vector<double> xs;
   std::size_t next = 0;
+  int firstEnd = INT_MAX;  // the first row an active edge no longer covers
   while (next < edges.size() && edges[next].YMax <= y0) ++next;
   for (int y = y0; y < y1; ++y) {
     for (; next < edges.size() && edges[next].YMin <= y; ++next)
-      if (edges[next].YMax > y) active.push_back(&edges[next]);
-    active.erase(std::remove_if(active.begin(), active.end(),
-                                [y](const TEdge* e) { return e->YMax <= y; }),
-                 active.end());
+      if (edges[next].YMax > y) {
+        active.push_back(&edges[next]);
+        firstEnd = std::min(firstEnd, edges[next].YMax);
+      }
+    if (y >= firstEnd) {
+      active.erase(std::remove_if(active.begin(), active.end(),
+                                  [y](const TEdge* e) { return e->YMax <= y; }),
+                   active.end());
+      firstEnd = INT_MAX;
+      for (const TEdge* e : active) firstEnd = std::min(firstEnd, e->YMax);
+    }
     if (active.empty()) {
       if (next == edges.size()) break;
       continue;
@@ -799,7 +815,9 @@ void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
     double yc = y + 0.5;
     xs.clear();
     for (const TEdge* e : active)
-      xs.push_back(e->A.x + (yc - e->A.y) * (e->B.x - e->A.x) / static_cast<double>(e->B.y - e->A.y));
+      xs.push_back(e->Vertical ? e->A.x
+                               : e->A.x + (yc - e->A.y) * (e->B.x - e->A.x) /
+                                              static_cast<double>(e->B.y - e->A.y));
     if (xs.size() > 16) {
       std::sort(xs.begin(), xs.end());
     } else {  // the usual few crossings
@@ -814,12 +832,90 @@ void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
   }
 }
 
+// A thin undashed line from (x0,y0) to before (x1,y1), canvas coordinates, straight to the
+// surface: one ink, each pixel met once. The steps are TStroke::Line's.
+void ThinLine(TTarget& t, const TPen& pen, int x0, int y0, int x1, int y1) {
+  x0 += t.Origin.x, y0 += t.Origin.y, x1 += t.Origin.x, y1 += t.Origin.y;
+  const TRect& b = t.Bounds;
+  if (std::max(x0, x1) < b.Left || std::min(x0, x1) >= b.Right || std::max(y0, y1) < b.Top ||
+      std::min(y0, y1) >= b.Bottom)
+    return;
+  const TInk ink{true, SurfacePixel(pen.Color()), pen.Mode(), bsSolid};
+  const bool fixed = DestinationFree(ink.Mode);
+  std::uint32_t value = MixPixel(ink.Mode, ink.Pixel, 0);
+  value = 0xFF000000u | (t.Mono ? MonoPixel(value) : value);
+  uchar* const bits = t.Image->bits();
+  const qsizetype stride = t.Image->bytesPerLine();
+  const TRect* clips = t.Clips.begin();
+  const int nClips = t.Clips.size();
+  auto put = [&](int sx, int sy) {
+    for (int i = 0; i < nClips; ++i) {
+      const TRect& c = clips[i];
+      if (sx < c.Left || sx >= c.Right || sy < c.Top || sy >= c.Bottom) continue;
+      auto* line = reinterpret_cast<QRgb*>(bits + sy * stride);
+      if (fixed)
+        line[sx] = value;
+      else
+        WriteRun(line, sx, sx + 1, sy, ink, t);
+      return;
+    }
+  };
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  if (fixed) {
+    // Wholly inside one clip rectangle: no test per pixel.
+    for (int i = 0; i < nClips; ++i) {
+      const TRect& c = clips[i];
+      if (std::min(x0, x1) < c.Left || std::max(x0, x1) >= c.Right || std::min(y0, y1) < c.Top ||
+          std::max(y0, y1) >= c.Bottom)
+        continue;
+      QRgb* line = reinterpret_cast<QRgb*>(bits + y0 * stride);
+      const qsizetype step = sy * (stride / static_cast<qsizetype>(sizeof(QRgb)));
+      while (x0 != x1 || y0 != y1) {
+        line[x0] = value;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+          err += dy;
+          x0 += sx;
+        }
+        if (e2 <= dx) {
+          err += dx;
+          y0 += sy;
+          line += step;
+        }
+      }
+      return;
+    }
+  }
+  while (x0 != x1 || y0 != y1) {
+    put(x0, y0);
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
+  }
+}
+
+bool Thin(const TPen& pen) { return pen.Width() <= 1 && !Dashed(pen); }
+
 }  // namespace
 
 void TCanvas::LineTo(int x, int y) {
   Changing();
   TTarget t;
   if (FPen->Style() != psClear && TCanvasAccess::Target(*this, t)) {
+    if (Thin(*FPen)) {
+      ThinLine(t, *FPen, FPenPos.x, FPenPos.y, x, y);
+      FPenPos = {x, y};
+      Changed();
+      return;
+    }
     TInk inks[4];
     ShapeInks(*FPen, *FBrush, inks);
     // A thin line meets each of its pixels once, whatever the mode.
@@ -839,6 +935,12 @@ void TCanvas::Polyline(const std::vector<TPoint>& pts) {
   Changing();
   TTarget t;
   if (FPen->Style() != psClear && pts.size() > 1 && TCanvasAccess::Target(*this, t)) {
+    if (Thin(*FPen) && DestinationFree(FPen->Mode())) {  // a pixel met twice keeps its colour
+      for (std::size_t i = 1; i < pts.size(); ++i)
+        ThinLine(t, *FPen, pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
+      Changed();
+      return;
+    }
     TRect ext{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
     for (TPoint p : pts) UnionRect(ext, ext, Normalized(p.x, p.y, p.x + 1, p.y + 1));
     TInk inks[4];

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -90,6 +91,15 @@ struct TInk {
 class TClipList {
  public:
   static constexpr int kInline = 8;
+  TClipList() {}  // the inline rectangles stay unset until pushed
+  TClipList(const TClipList& o) { *this = o; }
+  TClipList& operator=(const TClipList& o) {
+    if (this == &o) return *this;
+    FCount = o.FCount;
+    FMore = o.FMore;
+    for (int i = 0; i < std::min(FCount, kInline); ++i) FInline[i] = o.FInline[i];
+    return *this;
+  }
   void clear() {
     FCount = 0;
     FMore.clear();
@@ -110,7 +120,9 @@ class TClipList {
   const TRect& operator[](int i) const { return begin()[i]; }
 
  private:
-  TRect FInline[kInline];
+  union {
+    TRect FInline[kInline];
+  };
   int FCount = 0;
   std::vector<TRect> FMore;
 };
