@@ -165,6 +165,56 @@ TEST_F(Loop, ExceptionsInTheLoopGoToOnExceptionOrAMessageBox) {
   delete main;
 }
 
+TEST_F(Loop, OnMessageSeesPostedMessagesAndMaySwallowThem) {
+  std::vector<WPARAM> handled;
+  auto* target = new TForm(nullptr);
+  target->SetWindowProc([&](TMessage& m) {
+    if (m.Msg == WM_USER) handled.push_back(m.WParam);
+  });
+  std::vector<WPARAM> seen;
+  Application->OnMessage = [&](TMsg& msg, bool& swallow) {
+    if (msg.message != WM_USER) return;
+    seen.push_back(msg.wParam);
+    swallow = msg.wParam == 2;
+  };
+  for (WPARAM w : {1, 2, 3}) PostMessage(target->Handle(), WM_USER, w);
+  Application->ProcessMessages();
+  Application->OnMessage = nullptr;
+  EXPECT_EQ(seen, (std::vector<WPARAM>{1, 2, 3}));
+  EXPECT_EQ(handled, (std::vector<WPARAM>{1, 3}));
+  delete target;
+}
+
+// Counts OnCreate, which CreateForm raises once the form is built.
+struct TCountedForm : TForm {
+  explicit TCountedForm(TComponent* owner) : TForm(owner) { OnCreate = [](TObject*) { ++Created; }; }
+  static inline int Created = 0;
+};
+
+TEST_F(Loop, CreateFormMakesTheFirstFormTheMainFormAndTheScreenListsThem) {
+  ASSERT_EQ(Application->MainForm(), nullptr);
+  const int before = Screen->FormCount();
+  TCountedForm::Created = 0;
+  TCountedForm* first = nullptr;
+  Application->CreateForm(&first);
+  auto* second = Application->CreateForm<TCountedForm>();
+  EXPECT_EQ(TCountedForm::Created, 2);
+  EXPECT_EQ(Application->MainForm(), first);
+  EXPECT_EQ(first->Owner(), Application);
+  ASSERT_EQ(Screen->FormCount(), before + 2);
+  EXPECT_EQ(Screen->Forms(before), first);
+  EXPECT_EQ(Screen->Forms(before + 1), second);
+  EXPECT_EQ(Screen->Width(), 1280);
+  EXPECT_EQ(Screen->Height(), 1024);
+  second->Show();
+  EXPECT_EQ(Screen->ActiveForm(), second);
+  second->Hide();
+  delete second;
+  delete first;
+  EXPECT_EQ(Screen->FormCount(), before);
+  EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
 TEST_F(Loop, IdleHandlerRunsWhenNothingIsLeft) {
   int idles = 0;
   Application->OnIdle = [&](TObject*, bool& done) {
