@@ -208,6 +208,9 @@ class TControl : public TComponent {
   bool Showing() const;
   // The form this control sits on, or nullptr.
   TCustomForm* ParentForm() const;
+  // A press captures the mouse until the last button is released, just before the control
+  // hears the release; a capture the control takes itself (in MouseUp too) lasts until it
+  // lets go.
   bool MouseCapture() const;
   void SetMouseCapture(bool v);
 
