@@ -133,10 +133,11 @@ struct TSpans {
 
 // Left (and right) inset of each row of the ellipse inscribed in a w x h box: the pixels whose
 // centres lie inside, but the middle rows always span the box and every row keeps a pixel.
-std::vector<int> EllipseInsets(int w, int h) {
+// Only rows first..last-1 are worked out; the others are left 0.
+std::vector<int> EllipseInsets(int w, int h, int first = 0, int last = INT_MAX) {
   std::vector<int> insets(h, 0);
   double a = w / 2.0, b = h / 2.0;
-  for (int i = 0; i < h; ++i) {
+  for (int i = std::max(0, first); i < std::min(h, last); ++i) {
     double v = (i + 0.5 - b) / b;
     double hw = a * std::sqrt(std::max(0.0, 1.0 - v * v));
     int inset = static_cast<int>(std::ceil(a - hw - 0.5 - 1e-9));
@@ -154,11 +155,15 @@ TSpans RectSpans(const TRect& r) {
   return s;
 }
 
-TSpans EllipseSpans(const TRect& r) {
+// Rows top..bottom-1 (canvas rows) exactly; the others span the box, for callers that use
+// only those rows.
+TSpans EllipseSpans(const TRect& r, int top = INT_MIN, int bottom = INT_MAX) {
   TSpans s;
   s.Top = r.Top;
   if (r.IsEmpty()) return s;
-  std::vector<int> insets = EllipseInsets(r.Width(), r.Height());
+  const int first = top == INT_MIN ? 0 : top - r.Top;
+  const int last = bottom == INT_MAX ? INT_MAX : bottom - r.Top;
+  std::vector<int> insets = EllipseInsets(r.Width(), r.Height(), first, last);
   for (int i = 0; i < r.Height(); ++i) s.Rows.push_back({r.Left + insets[i], r.Right - 1 - insets[i]});
   return s;
 }
@@ -427,8 +432,6 @@ bool HatchAt(TBrushStyle style, int x, int y) {
   }
 }
 
-namespace {
-
 // First column from `from` on (before `to`) whose mask value is not v; eight at a time.
 int RunEnd(const std::uint8_t* bits, int from, int to, std::uint8_t v) {
   const std::uint64_t same = 0x0101010101010101ull * v;
@@ -446,8 +449,15 @@ int RunEnd(const std::uint8_t* bits, int from, int to, std::uint8_t v) {
 // fastest 32-bit fill.
 void FillPixels(QRgb* p, int n, QRgb v) {
   static_assert(sizeof(wchar_t) == sizeof(QRgb));
+  if (n <= 8) {  // bevels, frames and glyph strokes: shorter than the call
+    for (int i = 0; i < n; ++i) p[i] = v;
+    return;
+  }
   std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(v), n);
 }
+
+
+namespace {
 
 template <class F>
 void MixRun(QRgb* line, int a, int b, bool mono, F mix) {
@@ -783,8 +793,12 @@ void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
   thread_local std::vector<TEdge> edges;
   thread_local std::vector<const TEdge*> active;
   thread_local std::vector<double> xs;
+  thread_local std::vector<std::pair<int, int>> runs;
   edges.clear();
   active.clear();
+  runs.clear();
+  // Runs stay as they are while the active edges, all vertical, stay the same.
+  bool changed = true;
   for (std::size_t i = 0; i < pts.size(); ++i) {
     TPoint a = pts[i], b = pts[(i + 1) % pts.size()];
     if (a.y == b.y) continue;
@@ -800,8 +814,10 @@ void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
       if (edges[next].YMax > y) {
         active.push_back(&edges[next]);
         firstEnd = std::min(firstEnd, edges[next].YMax);
+        changed = true;
       }
     if (y >= firstEnd) {
+      changed = true;
       active.erase(std::remove_if(active.begin(), active.end(),
                                   [y](const TEdge* e) { return e->YMax <= y; }),
                    active.end());
@@ -812,12 +828,21 @@ void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
       if (next == edges.size()) break;
       continue;
     }
+    if (!changed) {
+      for (auto [xa, xb] : runs) m.Span(y, xa, xb, TMask::Back);
+      continue;
+    }
     double yc = y + 0.5;
     xs.clear();
-    for (const TEdge* e : active)
+    bool vertical = true;
+    for (const TEdge* e : active) {
+      vertical = vertical && e->Vertical;
       xs.push_back(e->Vertical ? e->A.x
                                : e->A.x + (yc - e->A.y) * (e->B.x - e->A.x) /
                                               static_cast<double>(e->B.y - e->A.y));
+    }
+    changed = !vertical;
+    runs.clear();
     if (xs.size() > 16) {
       std::sort(xs.begin(), xs.end());
     } else {  // the usual few crossings
@@ -827,6 +852,7 @@ void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
     for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
       int xa = static_cast<int>(std::ceil(xs[i] - 0.5));
       int xb = static_cast<int>(std::ceil(xs[i + 1] - 0.5));
+      runs.push_back({xa, xb});
       m.Span(y, xa, xb, TMask::Back);
     }
   }
@@ -1060,9 +1086,23 @@ void FillRowPiecewise(Sink& m, int y, int l, int r, double* breaks, int nBreaks,
   }
   for (int i = 1; i < n; ++i)  // a handful: insertion sort
     for (int j = i; j > 0 && near[j] < near[j - 1]; --j) std::swap(near[j], near[j - 1]);
+  // Pixels found inside are joined into as few spans as they make.
+  int openFrom = 0, openTo = -2;
+  auto flush = [&] {
+    if (openTo >= openFrom) m.Span(y, openFrom, openTo + 1, TMask::Back);
+  };
+  auto mark = [&](int from, int to) {
+    if (openTo >= openFrom && openTo + 1 == from) {
+      openTo = to;
+      return;
+    }
+    flush();
+    openFrom = from;
+    openTo = to;
+  };
   auto exact = [&](int from, int to) {
     for (int x = from; x <= to; ++x)
-      if (in(x)) m.Plot(x, y, TMask::Back);
+      if (in(x)) mark(x, x);
   };
   auto run = [&](int from, int to) {
     if (from > to) return;
@@ -1070,7 +1110,7 @@ void FillRowPiecewise(Sink& m, int y, int l, int r, double* breaks, int nBreaks,
     if (first != last)
       exact(from, to);
     else if (first)
-      m.Span(y, from, to + 1, TMask::Back);
+      mark(from, to);
   };
   int x = l;
   for (int i = 0; i < n; ++i) {
@@ -1081,6 +1121,7 @@ void FillRowPiecewise(Sink& m, int y, int l, int r, double* breaks, int nBreaks,
     x = near[i].second + 1;
   }
   run(x, r);
+  flush();
 }
 
 void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x4, int y4) {
@@ -1092,15 +1133,42 @@ void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x
   if (box.IsEmpty()) return;
   TCentre c = CentreOf(box);
   TSweep sweep = SweepOf(c, x3, y3, x4, y4);
-  TSpans spans = EllipseSpans(box);
+  const TRect maskBox = MaskBox(t, r, pen.Width());
+  // The outline needs the whole ring (its radials start at the ring pixels nearest their
+  // ends); a fill alone only the rows it can touch.
+  TSpans spans = pen.Style() != psClear
+                     ? EllipseSpans(box)
+                     : EllipseSpans(box, maskBox.Top - t.Origin.y, maskBox.Bottom - t.Origin.y);
   bool full = sweep.Length >= 2 * kPi - 1e-9;
+  const double end = sweep.Start + sweep.Length;
+  const double sx = std::cos(sweep.Start), sy = std::sin(sweep.Start);
+  const double ex = std::cos(end), ey = std::sin(end);
+  const bool narrow = sweep.Length <= kPi;
+  // Whether pixel (x, y) lies in the sweep: clear of both radials their sides decide, near them
+  // the angle itself does.
+  struct TRowSweep {  // the test on one row, its row terms worked out once
+    double Y, sxY, exY, absY;
+  };
+  auto rowSweep = [&](int y) {
+    const double Y = c.y - (y + 0.5);
+    return TRowSweep{Y, sx * Y, ex * Y, std::abs(Y)};
+  };
+  auto inRowSweep = [&](const TRowSweep& w, int x, int y) {
+    double X = x + 0.5 - c.x;
+    double cs = w.sxY - sy * X, ce = w.exY - ey * X;
+    double margin = 1e-7 * (std::abs(X) + w.absY);
+    if (std::abs(cs) > margin && std::abs(ce) > margin)
+      return narrow ? (cs > 0 && ce < 0) : (cs > 0 || ce < 0);
+    return sweep.Contains(PixelAngle(c, x, y));
+  };
+  auto inSweep = [&](int x, int y) { return inRowSweep(rowSweep(y), x, y); };
   TPointF e1 = EllipsePoint(box, sweep.Start), e2 = EllipsePoint(box, sweep.Start + sweep.Length);
   TPoint mid{box.Left + (box.Width() - 1) / 2, box.Top + (box.Height() - 1) / 2};
 
   TInk inks[4];
   ShapeInks(pen, brush, inks);
   if (kind == TArcKind::Arc) inks[TMask::Back].Used = false;
-  Render(t, MaskBox(t, r, pen.Width()), inks, DirectShape(pen, brush), [&](auto& m) {
+  Render(t, maskBox, inks, DirectShape(pen, brush), [&](auto& m) {
     if (kind != TArcKind::Arc && brush.Style() != bsClear && !m.Empty()) {
       TPointF em = EllipsePoint(box, sweep.Start + sweep.Length / 2);
       double arcSide = (e2.x - e1.x) * (em.y - e1.y) - (e2.y - e1.y) * (em.x - e1.x);
@@ -1109,10 +1177,6 @@ void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x
       int rowFirst = std::max(0, mb.Top - t.Origin.y - spans.Top);
       int rowLast = std::min(static_cast<int>(spans.Rows.size()), mb.Bottom - t.Origin.y - spans.Top);
       int colFirst = mb.Left - t.Origin.x, colLast = mb.Right - 1 - t.Origin.x;
-      const double end = sweep.Start + sweep.Length;
-      const double sx = std::cos(sweep.Start), sy = std::sin(sweep.Start);
-      const double ex = std::cos(end), ey = std::sin(end);
-      const bool narrow = sweep.Length <= kPi;
       for (int i = rowFirst; i < rowLast; ++i) {
         int y = spans.Top + i;
         int l = std::max(spans.Rows[i].first, colFirst), rr = std::min(spans.Rows[i].second, colLast);
@@ -1134,16 +1198,12 @@ void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x
             double u = (c.y - yc) / up;
             if (u >= -1e-6) breaks[n++] = c.x + u * dx - 0.5;
           }
-          FillRowPiecewise(m, y, l, rr, breaks, n, [&](int x) {
-            if (x == mid.x && y == mid.y) return true;
-            // Clear of both radials the sides decide; near them the angle itself does.
-            double X = x + 0.5 - c.x, Y = c.y - yc;
-            double cs = sx * Y - sy * X, ce = ex * Y - ey * X;
-            double margin = 1e-7 * (std::abs(X) + std::abs(Y));
-            if (std::abs(cs) > margin && std::abs(ce) > margin)
-              return narrow ? (cs > 0 && ce < 0) : (cs > 0 || ce < 0);
-            return sweep.Contains(PixelAngle(c, x, y));
-          });
+          const TRowSweep w = rowSweep(y);
+          if (y == mid.y)
+            FillRowPiecewise(m, y, l, rr, breaks, n,
+                             [&](int x) { return x == mid.x || inRowSweep(w, x, y); });
+          else
+            FillRowPiecewise(m, y, l, rr, breaks, n, [&](int x) { return inRowSweep(w, x, y); });
         } else {
           // The chord's side changes where the row meets the chord.
           double dy = e2.y - e1.y;
@@ -1158,9 +1218,14 @@ void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x
     if (pen.Style() != psClear) {
       std::vector<TPoint> ring = Boundary(spans);
       std::vector<TPoint> arc;
+      // Undashed, a ring pixel whose pen tip cannot reach the mask box draws nothing.
+      const bool dashed = Dashed(pen);
+      TRect reach = maskBox;
+      OffsetRect(reach, -t.Origin.x, -t.Origin.y);
+      InflateRect(reach, pen.Width(), pen.Width());
       for (TPoint p : ring)
-        if (sweep.Contains(PixelAngle(c, p.x, p.y))) arc.push_back(p);
-      if (Dashed(pen)) SortAlong(arc, c, sweep.Start);  // order matters to dashes only
+        if ((dashed || PtInRect(reach, p)) && inSweep(p.x, p.y)) arc.push_back(p);
+      if (dashed) SortAlong(arc, c, sweep.Start);  // order matters to dashes only
       TPoint p1 = Nearest(ring, e1), p2 = Nearest(ring, e2);
       TStroke stroke(m, pen, brush.Style() == bsSolid);
       for (TPoint p : arc) stroke.Pixel(p.x, p.y);

@@ -142,6 +142,11 @@ std::uint32_t Rop3Pixel(std::uint8_t rop, std::uint32_t pat, std::uint32_t src, 
 std::uint32_t MonoPixel(std::uint32_t rgb);  // black or white
 bool HatchAt(TBrushStyle style, int x, int y);
 
+// First column from `from` on (before `to`) whose mask value is not v.
+int RunEnd(const std::uint8_t* bits, int from, int to, std::uint8_t v);
+// One value into n pixels.
+void FillPixels(std::uint32_t* p, int n, std::uint32_t v);
+
 // Surface columns a..b-1 of row sy (whose pixels start at line) with one ink.
 void WriteRun(std::uint32_t* line, int a, int b, int sy, const TInk& ink, const TTarget& t);
 

@@ -298,6 +298,15 @@ void WriteCover(const TTextCover& c, TPoint at, bool backAll, TTarget& t, const 
   uchar* const bits0 = t.Image->bits();
   const qsizetype stride = t.Image->bytesPerLine();
   const int coverW = c.Box.Width();
+  // Copied inks are one colour per run.
+  bool fixed[4] = {};
+  std::uint32_t value[4] = {};
+  for (int k = TMask::Fore; k <= TMask::Back; ++k) {
+    const TPenMode mode = inks[k].Mode;
+    fixed[k] = mode == pmCopy || mode == pmNotCopy || mode == pmBlack || mode == pmWhite;
+    const std::uint32_t p = MixPixel(mode, inks[k].Pixel, 0);
+    value[k] = 0xFF000000u | (t.Mono ? MonoPixel(p) : p);
+  }
   for (const TRect& clip : t.Clips) {
     TRect r;
     if (backAll)
@@ -324,9 +333,13 @@ void WriteCover(const TTextCover& c, TPoint at, bool backAll, TTarget& t, const 
       auto* line = reinterpret_cast<QRgb*>(bits0 + sy * stride);
       for (int i = 0; i < n;) {
         const std::uint8_t k = v[i];
-        int e = i + 1;
-        while (e < n && v[e] == k) ++e;
-        if (k != TMask::None && inks[k].Used) WriteRun(line, r.Left + i, r.Left + e, sy, inks[k], t);
+        const int e = RunEnd(v, i + 1, n, k);
+        if (k != TMask::None && inks[k].Used) {
+          if (fixed[k])
+            FillPixels(line + r.Left + i, e - i, value[k]);
+          else
+            WriteRun(line, r.Left + i, r.Left + e, sy, inks[k], t);
+        }
         i = e;
       }
     }
