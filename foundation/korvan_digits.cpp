@@ -91,7 +91,8 @@ void DrawCellPicture(TBitmap& bmp, const std::array<TSegPolygon, N>& polygons, W
 }
 
 // Cell pictures already stretched to their cell size, by everything that decides their pixels:
-// a readout repaints the same few digits over and over, and then each costs one copy.
+// a readout repaints the same few digits over and over, and then each costs one copy. Bounded
+// by entries and by pixels, so that a few huge readouts cannot hold a quarter gigabyte.
 class TCellCache {
  public:
   struct TKey {
@@ -103,6 +104,7 @@ class TCellCache {
   };
   static constexpr std::size_t kEntries = 64;
   static constexpr int kMaxCellPixels = 1 << 20;
+  static constexpr long long kPixelBudget = 4ll << 20;
 
   static TCellCache& Instance() {
     static auto* cache = new TCellCache;  // never freed: painting may run until exit
@@ -122,13 +124,17 @@ class TCellCache {
     }
     auto picture = std::make_shared<TBitmap>(key.Width, key.Height);
     build(*picture);
-    if (FEntries.size() < kEntries) {
-      FEntries.push_back({key, picture, FClock});
-      return picture;
+    const long long pixels = static_cast<long long>(key.Width) * key.Height;
+    while (!FEntries.empty() && (FEntries.size() >= kEntries || FPixels + pixels > kPixelBudget)) {
+      auto oldest = std::min_element(
+          FEntries.begin(), FEntries.end(),
+          [](const TEntry& a, const TEntry& b) { return a.Used < b.Used; });
+      FPixels -= oldest->Pixels;
+      if (oldest != FEntries.end() - 1) *oldest = std::move(FEntries.back());
+      FEntries.pop_back();
     }
-    auto oldest = std::min_element(FEntries.begin(), FEntries.end(),
-                                   [](const TEntry& a, const TEntry& b) { return a.Used < b.Used; });
-    *oldest = {key, picture, FClock};
+    FEntries.push_back({key, picture, FClock, pixels});
+    FPixels += pixels;
     return picture;
   }
 
@@ -137,9 +143,11 @@ class TCellCache {
     TKey Key;
     std::shared_ptr<const TBitmap> Picture;
     unsigned long long Used = 0;
+    long long Pixels = 0;
   };
   std::mutex FLock;
   std::vector<TEntry> FEntries;
+  long long FPixels = 0;  // of the pictures kept
   unsigned long long FClock = 0;
 };
 

@@ -160,6 +160,32 @@ TEST_F(DigitsTest, FourteenSegmentCellsDrawEveryCharacterAtBothSizes) {
   }
 }
 
+// Cells of nearly a megapixel: ten looks overflow the kept pictures' pixel budget, and each
+// look painted again after the others must still show its own segments.
+TEST_F(DigitsTest, LargeCellsRepaintTheirOwnLookAfterOthersPushedThemOut) {
+  constexpr int kW = 800, kH = 1000;
+  TBitmap bmp(kW, kH);
+  TDigit cell;
+  cell.Init({0, 0, kW, kH}, kBack);
+  auto sample = [&] {
+    std::vector<TColor> pixels;
+    for (int y = 5; y < kH; y += 10)
+      for (int x = 5; x < kW; x += 10) pixels.push_back(bmp.Canvas()->Pixels(x, y));
+    return pixels;
+  };
+  const std::string digits = "0123456789";
+  std::vector<std::vector<TColor>> first;
+  for (char ch : digits) {
+    cell.Paint(ch, 0, bmp.Canvas(), false, kInk);
+    first.push_back(sample());
+  }
+  EXPECT_NE(first[1], first[8]);
+  for (int i = static_cast<int>(digits.size()) - 1; i >= 0; --i) {
+    cell.Paint(digits[i], 0, bmp.Canvas(), false, kInk);
+    EXPECT_EQ(sample(), first[i]) << "digit " << digits[i];
+  }
+}
+
 TEST_F(DigitsTest, PointsMergeAndLettersAreUpperCased) {
   const auto probes = Probes(Seg7Upright, 80, 100);
   TBitmap bmp(80, 100);
