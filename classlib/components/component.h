@@ -109,8 +109,8 @@ class TComponent : public TPersistent {
 
   void InsertComponent(TComponent* AComponent);
   void RemoveComponent(TComponent* AComponent);
-  // Frees every owned component, last created first; form classes call it early in their
-  // destructors so that children die while the whole form is still intact.
+  // Frees every owned component, last created first. A form does it in BeforeDestruction, so
+  // that its children die while the user's form class is still whole.
   void DestroyComponents();
   // Marks the component csDestroying and tells the owned components the same.
   void Destroying();
