@@ -456,7 +456,6 @@ void FillPixels(QRgb* p, int n, QRgb v) {
   std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(v), n);
 }
 
-
 namespace {
 
 template <class F>
