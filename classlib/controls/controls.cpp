@@ -822,6 +822,39 @@ void TWinControl::KeyDown(Word& Key, TShiftState Shift) {
   if (DispatchShortCut(this, Key, Shift) || DispatchDialogKey(this, Key, Shift)) Key = 0;
 }
 
+// OnEnter and OnExit follow the focus within a form only, as the system's do: a form losing
+// the activation keeps its control entered, and getting it back enters nothing anew.
+void TWinControl::FocusGained() {
+  if (FEntered) return;
+  if (TCustomForm* form = ParentForm(); form && form != this) {
+    // The control entered before the form lost the activation is left now.
+    TWinControl* old = nullptr;
+    const std::function<void(TWinControl*)> find = [&](TWinControl* w) {
+      for (TControl* c : w->FControls)
+        if (auto* cw = dynamic_cast<TWinControl*>(c); cw && !old) {
+          if (cw->FEntered) old = cw;
+          else find(cw);
+        }
+    };
+    find(form);
+    if (old) {
+      old->FEntered = false;
+      old->DoExit();
+      if (controls_detail::FocusedControl() != this) return;  // the handler moved the focus
+    }
+  }
+  FEntered = true;
+  DoEnter();
+}
+
+void TWinControl::FocusLost(HWND NewFocus) {
+  if (!FEntered) return;
+  TWinControl* next = NewFocus ? FindControl(NewFocus) : nullptr;
+  if (!next || next->ParentForm() != ParentForm()) return;
+  FEntered = false;
+  DoExit();
+}
+
 void TWinControl::DoEnter() {
   if (OnEnter) OnEnter(this);
 }
@@ -883,11 +916,11 @@ void TWinControl::WndProc(TMessage& m) {
       break;
     case WM_SETFOCUS:
       Invalidate();
-      DoEnter();
+      FocusGained();
       break;
     case WM_KILLFOCUS:
       Invalidate();
-      DoExit();
+      FocusLost(static_cast<HWND>(m.WParam));
       break;
     case CM_DIALOGCHAR: m.Result = DialogChar(static_cast<Word>(m.WParam)) ? 1 : 0; break;
     case CM_FONTCHANGED:

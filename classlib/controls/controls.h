@@ -398,6 +398,8 @@ class TWinControl : public TControl {
   void MarkPaintPending();
   void AlignNow();
   void InvalidateTree();
+  void FocusGained();
+  void FocusLost(HWND NewFocus);
 
   HWND FHandle = 0;
   std::unique_ptr<TBitmap> FSurface;
@@ -407,6 +409,7 @@ class TWinControl : public TControl {
   int FAlignLevel = 0;
   bool FAligning = false;
   bool FPaintPending = false;
+  bool FEntered = false;  // heard OnEnter and not yet OnExit: the focus left only its form
 };
 
 // A windowed control that paints itself: a Canvas on its retained surface that draws at any

@@ -46,6 +46,10 @@ class TInputRouter : public TInputSink {
     if (!form) return;
     TPoint screen = ClampToCursorClip({form->Left() + pos.x, form->Top() + pos.y});
     NoteCursorPos(screen);
+    // A press into an inactive form activates it first, as the window system does.
+    if (action == maPress && form->Enabled() && form->Visible() && !form->Active() &&
+        !dynamic_cast<THintWindow*>(form))
+      form->Activate();
     if (action != maWheel) {
       hints_detail::MouseInput(form->Enabled() ? HitTest(form, screen) : nullptr, action != maMove, screen);
       if (NonClientInput(form, action, button, shift, screen)) return;

@@ -108,6 +108,30 @@ TEST_F(Edits, MouseSelectionAndFocusEvents) {
   EXPECT_TRUE(b->Focused());
 }
 
+
+TEST_F(Edits, EnterAndExitFollowTheFocusWithinAFormOnly) {
+  auto* a = Place<TEdit>(10, 10, 150, 21);
+  auto* b = Place<TEdit>(10, 40, 150, 21);
+  std::vector<std::string> log;
+  for (auto [e, name] : {std::pair{a, "a"}, std::pair{b, "b"}}) {
+    e->OnEnter = [&log, name = std::string(name)](TObject*) { log.push_back("enter " + name); };
+    e->OnExit = [&log, name = std::string(name)](TObject*) { log.push_back("exit " + name); };
+  }
+  a->SetFocus();
+  testing::FormHost other(100, 80);
+  auto* c = new TEdit(other.Form());
+  c->SetParent(other.Form());
+  c->OnEnter = [&log](TObject*) { log.push_back("enter c"); };
+  c->OnExit = [&log](TObject*) { log.push_back("exit c"); };
+  other->Show();
+  other.Click(c, 5, 5);
+  EXPECT_TRUE(c->Focused());
+  host.Click(a, 5, 5);  // back to the first form, to the control it had
+  EXPECT_TRUE(a->Focused());
+  other.Click(c, 5, 5);
+  host.Click(b, 5, 5);  // back to the first form, to another control
+  EXPECT_EQ(log, (std::vector<std::string>{"enter a", "enter c", "exit a", "enter b"}));
+}
 TEST_F(Edits, EditShowsCaretSelectionAndSunkenBorder) {
   auto* e = Place<TEdit>(10, 10, 150, 21);
   e->SetText("MMMM");
