@@ -13,6 +13,9 @@ void ChangeFocus(TWinControl* Control);
 // A dying control leaves the router (hover, double-click memory) and the capture.
 void ForgetControl(TControl* Control);
 void RouterForget(TControl* Control);
+// While a pop-up menu is open it takes the keyboard: true when one took the key or character.
+bool PopupMenuKey(bool Down, Word Key);
+bool PopupMenuChar(unsigned Code);
 
 // Each unit registers its form-file classes at start; RegisterStdControls names them all, so
 // that a static link keeps every unit.

@@ -94,10 +94,12 @@ class TInputRouter : public TInputSink {
 
   void KeyInput(HWND formHandle, bool down, Word key, TShiftState) override {
     if (down) hints_detail::CancelHint();
+    if (controls_detail::PopupMenuKey(down, key)) return;
     if (TWinControl* target = KeyTarget(formHandle)) target->Perform(down ? WM_KEYDOWN : WM_KEYUP, key);
   }
 
   void CharInput(HWND formHandle, unsigned code) override {
+    if (controls_detail::PopupMenuChar(code)) return;
     if (TWinControl* target = KeyTarget(formHandle)) target->Perform(WM_CHAR, code);
   }
 

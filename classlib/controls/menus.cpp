@@ -241,19 +241,29 @@ constexpr int kItemHeight = 18;
 constexpr int kLineHeight = 8;
 constexpr int kCheckColumn = 18;
 
+// The first level of the menu open now: the system tracks one menu at a time, and it takes
+// the keyboard while open.
+TPopupList* gOpenMenu = nullptr;
+// Enter or Escape that closed the menu: its character follows the key and is the menu's too.
+unsigned gSpentChar = 0;
+
 }  // namespace
 
 // One level of an open pop-up menu, a window on the form above its controls. The first level
-// holds the mouse for the whole cascade and routes presses and moves to the level under them.
+// holds the mouse for the whole cascade and routes presses and moves to the level under them;
+// it also takes the keyboard for the deepest open level.
 class TPopupList : public TCustomControl {
  public:
-  TPopupList(TPopupMenu* Menu, TMenuItem* Item, TPopupList* Root)
-      : TCustomControl(Menu), FMenu(Menu), FItem(Item), FRoot(Root ? Root : this) {
+  TPopupList(TPopupMenu* Menu, TMenuItem* Item, TPopupList* Root, TPopupList* Above = nullptr)
+      : TCustomControl(Menu), FMenu(Menu), FItem(Item), FRoot(Root ? Root : this), FAbove(Above) {
     SetControlStyle(TControlStyle{csCaptureMouse, csOpaque});
     SetVisible(false);
     SetColor(clMenu);
   }
-  ~TPopupList() override { delete FChild; }
+  ~TPopupList() override {
+    delete FChild;
+    if (gOpenMenu == this) gOpenMenu = nullptr;
+  }
 
   void Open(TCustomForm* form, TPoint clientPos) {
     SetParent(form);
@@ -264,13 +274,53 @@ class TPopupList : public TCustomControl {
     FHot = -1;
     Show();
     BringToFront();
-    if (FRoot == this) SetMouseCapture(true);
+    if (FRoot == this) {
+      if (gOpenMenu && gOpenMenu != this) gOpenMenu->FMenu->CloseMenu();
+      gOpenMenu = this;
+      SetMouseCapture(true);
+    }
   }
   void CloseAll() {
     delete FChild;
     FChild = nullptr;
     if (MouseCapture()) SetMouseCapture(false);
     Hide();
+    if (gOpenMenu == this) gOpenMenu = nullptr;
+  }
+
+  // Keys of the menu loop, for the deepest open level: arrows move and open or close
+  // cascades, Enter chooses, Escape closes one level.
+  void MenuKey(Word key) {
+    TPopupList* level = this;
+    while (level->FChild && level->FChild->Visible()) level = level->FChild;
+    switch (key) {
+      case VK_UP:
+      case VK_DOWN: level->Step(key == VK_DOWN ? 1 : -1); break;
+      case VK_ESCAPE:
+      case VK_LEFT:
+        if (level->FAbove)
+          level->FAbove->CloseCascade();
+        else if (key == VK_ESCAPE)
+          FMenu->CloseMenu();
+        break;
+      case VK_RIGHT:
+      case VK_RETURN: level->Choose(level->FHot, key == VK_RETURN); break;
+      default: break;
+    }
+  }
+  // A character picks the item of the deepest level whose mnemonic it is.
+  void MenuChar(unsigned code) {
+    TPopupList* level = this;
+    while (level->FChild && level->FChild->Visible()) level = level->FChild;
+    if (code > 0x7F) return;
+    const Word key = static_cast<Word>(std::toupper(static_cast<int>(code)));
+    for (int i = 0; i < level->FItem->Count(); ++i) {
+      TMenuItem* item = level->FItem->Items(i);
+      if (item->Visible() && !item->IsLine() && stdctrls_detail::IsAccel(key, item->Caption())) {
+        level->Choose(i, true);
+        return;
+      }
+    }
   }
  protected:
   void Paint() override {
@@ -397,21 +447,57 @@ class TPopupList : public TCustomControl {
   void Hover(TPoint p) {
     const int i = IndexAt(p);
     if (i == FHot) return;
+    SetHot(i);
+    TMenuItem* item = i >= 0 ? FItem->Items(i) : nullptr;
+    if (item && item->Enabled() && item->Count() > 0) OpenCascade(i);
+  }
+  void SetHot(int i) {
     FHot = i;
     Invalidate();
+    CloseCascade();
+  }
+  void CloseCascade() {
     delete FChild;
     FChild = nullptr;
-    TMenuItem* item = i >= 0 ? FItem->Items(i) : nullptr;
-    if (item && item->Enabled() && item->Count() > 0) {
-      FChild = new TPopupList(FMenu, item, FRoot);
-      TCustomForm* form = ParentForm();
-      FChild->Open(form, form->ScreenToClient(ClientToScreen({Width() - kEdge, RowTop(i) - kEdge})));
+  }
+  void OpenCascade(int i) {
+    FChild = new TPopupList(FMenu, FItem->Items(i), FRoot, this);
+    TCustomForm* form = ParentForm();
+    FChild->Open(form, form->ScreenToClient(ClientToScreen({Width() - kEdge, RowTop(i) - kEdge})));
+  }
+  // The next item up or down that a key can highlight (any but lines and hidden ones), round.
+  void Step(int delta) {
+    const int n = FItem->Count();
+    int i = FHot;
+    for (int tries = 0; tries < n; ++tries) {
+      i = i < 0 ? (delta > 0 ? 0 : n - 1) : (i + delta + n) % n;
+      TMenuItem* item = FItem->Items(i);
+      if (item->Visible() && !item->IsLine()) {
+        SetHot(i);
+        return;
+      }
+    }
+  }
+  // Opens the cascade of an item with sub-items (highlighting its first), else clicks it when
+  // the choice is final.
+  void Choose(int i, bool click) {
+    if (i < 0 || i >= FItem->Count()) return;
+    TMenuItem* item = FItem->Items(i);
+    if (!item->Enabled()) return;
+    if (item->Count() > 0) {
+      if (FHot != i) SetHot(i);
+      if (!FChild) OpenCascade(i);
+      FChild->Step(1);
+    } else if (click) {
+      FMenu->CloseMenu();
+      item->Click();
     }
   }
 
   TPopupMenu* FMenu;
   TMenuItem* FItem;
   TPopupList* FRoot;
+  TPopupList* FAbove;  // the level whose item opened this one
   TPopupList* FChild = nullptr;
   int FHot = -1;
 };
@@ -460,6 +546,24 @@ TControl* TPopupMenu::PopupWindow() const { return FList; }
 
 void TPopupMenu::CloseMenu() {
   if (FList) FList->CloseAll();
+}
+
+bool controls_detail::PopupMenuKey(bool Down, Word Key) {
+  if (Down) gSpentChar = 0;
+  if (!gOpenMenu) return false;
+  if (Down) {
+    gOpenMenu->MenuKey(Key);
+    if (!gOpenMenu && (Key == VK_RETURN || Key == VK_ESCAPE)) gSpentChar = Key;
+  }
+  return true;
+}
+
+bool controls_detail::PopupMenuChar(unsigned Code) {
+  const unsigned spent = gSpentChar;
+  gSpentChar = 0;
+  if (!gOpenMenu) return spent != 0 && spent == Code;
+  gOpenMenu->MenuChar(Code);
+  return true;
 }
 
 void controls_detail::RegisterMenus() { RegisterClasses<TMenuItem, TMainMenu, TPopupMenu>(); }

@@ -302,6 +302,63 @@ TEST_F(Lists, PopupMenuShowsChoosesAndAnswersShortCuts) {
   EXPECT_EQ(menu->Items()->Count(), 3);
 }
 
+TEST_F(Lists, PopupMenuTakesTheKeyboardWhileOpen) {
+  auto* menu = new TPopupMenu(host.Form());
+  auto add = [&](TMenuItem* parent, const char* caption) {
+    auto* i = new TMenuItem(host.Form());
+    i->SetCaption(caption);
+    i->OnClick = Note(caption);
+    parent->Add(i);
+    return i;
+  };
+  add(menu->Items(), "&Show");
+  add(menu->Items(), "-");
+  TMenuItem* more = add(menu->Items(), "&More");
+  add(more, "&Left");
+  add(more, "&Right");
+  add(menu->Items(), "&Remove");
+  auto* memo = Place<TMemo>(10, 10, 100, 60);
+  memo->SetFocus();
+  std::vector<Word> memoKeys;
+  memo->OnKeyDown = [&memoKeys](TObject*, Word& key, TShiftState) { memoKeys.push_back(key); };
+  struct Case {
+    const char* what;
+    std::vector<Word> keys;  // VK_ codes; a negative entry types the character instead
+    const char* chosen;       // nullptr: nothing chosen
+    bool open;                // still open afterwards
+  } cases[] = {
+      {"down once highlights the first item", {VK_DOWN, VK_RETURN}, "&Show", false},
+      {"down skips the line; Enter opens a cascade", {VK_DOWN, VK_DOWN, VK_RETURN}, nullptr, true},
+      {"up wraps to the last", {VK_UP, VK_RETURN}, "&Remove", false},
+      {"right opens the cascade at its first item", {VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN}, "&Right", false},
+      {"left closes only the cascade", {VK_DOWN, VK_DOWN, VK_RIGHT, VK_LEFT, VK_UP, VK_RETURN}, "&Show", false},
+      {"escape closes one level", {VK_DOWN, VK_DOWN, VK_RIGHT, VK_ESCAPE}, nullptr, true},
+      {"escape at the top closes the menu", {VK_ESCAPE}, nullptr, false},
+      {"a mnemonic chooses", {Word(-'r')}, "&Remove", false},
+      {"a mnemonic opens a cascade", {Word(-'m'), Word(-'l')}, "&Left", false},
+  };
+  for (const Case& c : cases) {
+    events.clear();
+    memoKeys.clear();
+    menu->Popup(100, 50);
+    ASSERT_TRUE(menu->IsShowing()) << c.what;
+    for (Word k : c.keys) {
+      if (static_cast<short>(k) < 0)
+        host.Type(std::string(1, static_cast<char>(-static_cast<short>(k))));
+      else
+        host.Key(k);
+    }
+    if (c.keys.back() == VK_RETURN || c.keys.back() == VK_ESCAPE) host.Type(c.keys.back() == VK_RETURN ? "\r" : "\x1b");
+    EXPECT_EQ(events, c.chosen ? std::vector<std::string>{c.chosen} : std::vector<std::string>{}) << c.what;
+    EXPECT_EQ(menu->IsShowing(), c.open) << c.what;
+    EXPECT_TRUE(memoKeys.empty()) << c.what << ": the focused control heard the menu's keys";
+    EXPECT_EQ(memo->Lines()->Count(), 0) << c.what << ": the closing key's character reached the memo";
+    menu->CloseMenu();
+  }
+  host.Key(VK_DOWN);
+  EXPECT_EQ(memoKeys, std::vector<Word>{VK_DOWN}) << "a closed menu takes no keys";
+}
+
 TEST_F(Lists, RadioMenuItemsOfAGroupExclude) {
   TPopupMenu menu(nullptr);
   TMenuItem a(nullptr), b(nullptr), c(nullptr);
