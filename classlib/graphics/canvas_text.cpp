@@ -220,7 +220,14 @@ struct TExtent {
   std::size_t Bytes() const { return 0; }
 };
 
+// Labels are short; a long text is measured each time rather than kept.
+constexpr std::size_t kKeptTextBytes = 256;
+
 TSize MeasureText(const TFont& font, const std::string& text) {
+  if (text.size() > kKeptTextBytes) {
+    QFontMetrics fm(QtFontOf(font));
+    return {fm.horizontalAdvance(QString::fromStdString(text)), fm.ascent() + fm.descent()};
+  }
   thread_local TRunCache<TExtent> cache(64, 1);
   const std::size_t hash = cache.HashOf(font, text, false);
   if (const TExtent* e = cache.Find(font, text, false, hash)) return e->Size;
@@ -372,7 +379,7 @@ void DrawTextMask(TCanvas* canvas, int x, int y, const std::string& s, const TRe
   inks[TMask::Fore] = {true, SurfacePixel(font.Color()), mode, bsSolid};
   inks[TMask::Back] = {opaque, SurfacePixel(canvas->Brush()->Color()), mode, bsSolid};
 
-  if (font.Orientation() % 3600 == 0) {
+  if (font.Orientation() % 3600 == 0 && s.size() <= kKeptTextBytes) {
     // Unrotated runs are the same pixels wherever they stand: render once, place anywhere.
     thread_local TRunCache<TTextCover> covers(32, std::size_t{1} << 20);
     const bool cellBack = opaque && !clip;
@@ -390,7 +397,7 @@ void DrawTextMask(TCanvas* canvas, int x, int y, const std::string& s, const TRe
 
   QTransform xf;
   xf.translate(x + t.Origin.x, y + t.Origin.y);
-  xf.rotate(-font.Orientation() / 10.0);
+  if (font.Orientation() % 3600 != 0) xf.rotate(-font.Orientation() / 10.0);
   QRect cellBox = xf.mapRect(QRectF(0, 0, std::max(w, 1), h)).toAlignedRect().adjusted(-2, -2, 2, 2);
   TRect want{cellBox.left(), cellBox.top(), cellBox.right() + 1, cellBox.bottom() + 1};
   if (clip && opaque) {
