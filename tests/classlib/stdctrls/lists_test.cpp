@@ -117,8 +117,6 @@ TEST_F(Lists, ComboBoxDropDownListChoosesWithTheMouse) {
   host.Click(cb, 60, 10);
   ASSERT_TRUE(cb->DroppedDown());
   host.Process();  // the list takes the mouse
-  const int rowHeight = (cb->ItemHeight() > 0) ? 0 : 0;
-  (void)rowHeight;
   TControl* list = nullptr;
   for (int i = 0; i < host->ControlCount(); ++i)
     if (host->Controls(i)->Visible() && host->Controls(i)->Top() == cb->Top() + cb->Height()) list = host->Controls(i);
