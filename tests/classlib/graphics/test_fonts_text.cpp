@@ -1,6 +1,9 @@
 // Pen, brush and font properties, font matching and text output.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "classlib/graphics/graphics.h"
 #include "pixel_probe.h"
 
@@ -172,6 +175,71 @@ TEST_F(TextTest, RotatedTextRunsUpwards) {
   EXPECT_GT(ink.Height(), ink.Width() * 2);
   EXPECT_LE(ink.Bottom, 111);
   EXPECT_GE(ink.Left, 5);
+}
+
+// Text drawn once is kept and placed again: the same run must show the same pixels wherever it
+// stands, also cut by the surface edge or a clip, and any change of font or brush must show.
+TEST_F(TextTest, RepeatedRunsMatchWhereverTheyStandAndFollowEveryChange) {
+  auto clear = [this] {  // keeps the brush the text is drawn with
+    TBrush keep;
+    keep.Assign(*c->Brush());
+    Clear(bmp, clWhite);
+    c->Brush()->Assign(keep);
+  };
+  auto draw = [&](int x, int y) {
+    clear();
+    c->TextOut(x, y, "Kept 42");
+  };
+  auto pixelsAt = [this](int x0, int y0, int w, int h) {
+    std::vector<TColor> v;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) v.push_back(c->Pixels(x, y));
+    return v;
+  };
+  c->Brush()->SetColor(clYellow);
+  const TSize ext = c->TextExtent("Kept 42");
+  draw(30, 20);
+  const auto placed = pixelsAt(30 + 5, 20 + 4, ext.cx - 5, ext.cy - 4);
+  draw(-5, -4);  // cut at the left and top edge
+  EXPECT_EQ(pixelsAt(0, 0, ext.cx - 5, ext.cy - 4), placed);
+  clear();
+  c->SetClipRect({40, 0, 120, 60});
+  c->TextOut(35, 20, "Kept 42");
+  c->SelectClipRgn(nullptr);
+  EXPECT_EQ(pixelsAt(40, 24, ext.cx - 5, ext.cy - 4), placed);
+  EXPECT_EQ(CountColor(bmp, clYellow) + CountColor(bmp, clBlack), (ext.cx - 5) * ext.cy);
+
+  TFont baseFont;
+  baseFont.Assign(*c->Font());
+  TBrush baseBrush;
+  baseBrush.Assign(*c->Brush());
+  auto restore = [&] {
+    c->Font()->Assign(baseFont);
+    c->Brush()->Assign(baseBrush);
+  };
+  draw(30, 20);
+  const auto base = pixelsAt(0, 0, bmp.Width(), bmp.Height());
+  const struct {
+    const char* Name;
+    std::function<void(TCanvas*)> Change;
+  } changes[] = {
+      {"bold", [](TCanvas* k) { k->Font()->SetStyle({fsBold}); }},
+      {"italic", [](TCanvas* k) { k->Font()->SetStyle({fsItalic}); }},
+      {"underline", [](TCanvas* k) { k->Font()->SetStyle({fsUnderline}); }},
+      {"size", [](TCanvas* k) { k->Font()->SetSize(13); }},
+      {"face", [](TCanvas* k) { k->Font()->SetName("Courier New"); }},
+      {"font colour", [](TCanvas* k) { k->Font()->SetColor(clRed); }},
+      {"brush colour", [](TCanvas* k) { k->Brush()->SetColor(clAqua); }},
+      {"clear brush", [](TCanvas* k) { k->Brush()->SetStyle(bsClear); }},
+  };
+  for (const auto& change : changes) {
+    change.Change(c);
+    draw(30, 20);
+    EXPECT_NE(pixelsAt(0, 0, bmp.Width(), bmp.Height()), base) << change.Name;
+    restore();
+    draw(30, 20);
+    EXPECT_EQ(pixelsAt(0, 0, bmp.Width(), bmp.Height()), base) << "after " << change.Name;
+  }
 }
 
 }  // namespace
