@@ -34,7 +34,12 @@ struct TPrinter::TJob {
   QPagedPaintDevice* Paged() { return Pdf ? static_cast<QPagedPaintDevice*>(Pdf.get()) : Device.get(); }
 };
 
-TPrinter::TPrinter() : FPage(std::make_unique<TBitmap>()), FCanvas(std::make_unique<TCanvas>()) { NewPageImage(); }
+TPrinter::TPrinter() : FPage(std::make_unique<TBitmap>()), FCanvas(std::make_unique<TCanvas>()) {
+  // Font sizes count in points on the page, so the canvas font measures pixels at the page's
+  // resolution.
+  FCanvas->Font()->SetPixelsPerInch(kDpi);
+  NewPageImage();
+}
 
 TPrinter::~TPrinter() {
   if (FPrinting) Abort();

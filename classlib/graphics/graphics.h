@@ -163,12 +163,16 @@ class TBrush : public TGraphicsObject {
   TBrushStyle FStyle = bsSolid;
 };
 
-// Text face at a fixed 96 pixels per inch: Height = -MulDiv(Size, 96, 72). A negative Height is
-// the character (em) height, a positive one the cell height including the internal leading.
-// Default: Arial (matched by the metric-compatible Liberation Sans), 8 points, clWindowText.
+// Text face; Height is in pixels of the device the font draws on: Height =
+// -MulDiv(Size, PixelsPerInch, 72), 96 pixels per inch unless the device sets its own. A negative
+// Height is the character (em) height, a positive one the cell height including the internal
+// leading. Default: Arial (matched by the metric-compatible Liberation Sans), 8 points,
+// clWindowText.
 class TFont : public TGraphicsObject {
  public:
-  static constexpr int PixelsPerInch = 96;
+  // The device's resolution; changing it keeps the Size, so the text keeps its size on paper.
+  int PixelsPerInch() const { return FPixelsPerInch; }
+  void SetPixelsPerInch(int v);  // below 1 counts as 1
 
   const std::string& Name() const { return FName; }
   void SetName(const std::string& v);
@@ -190,9 +194,12 @@ class TFont : public TGraphicsObject {
   void SetOrientation(int v);
   int Escapement() const { return FOrientation; }
   void SetEscapement(int v) { SetOrientation(v); }
+  // Copies everything but PixelsPerInch; between fonts of different resolutions the Size is
+  // kept, not the pixel Height.
   void Assign(const TFont& source);
 
  private:
+  int FPixelsPerInch = 96;
   std::string FName = "Arial";
   int FHeight = -11;
   TFontStyles FStyle;

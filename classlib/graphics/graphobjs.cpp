@@ -73,9 +73,18 @@ void TFont::SetName(const std::string& v) {
   Changed();
 }
 
-int TFont::Size() const { return -MulDiv(FHeight, 72, PixelsPerInch); }
+int TFont::Size() const { return -MulDiv(FHeight, 72, FPixelsPerInch); }
 
-void TFont::SetSize(int v) { SetHeight(-MulDiv(v, PixelsPerInch, 72)); }
+void TFont::SetSize(int v) { SetHeight(-MulDiv(v, FPixelsPerInch, 72)); }
+
+void TFont::SetPixelsPerInch(int v) {
+  v = std::max(v, 1);
+  if (v == FPixelsPerInch) return;
+  const int size = Size();
+  FPixelsPerInch = v;
+  FHeight = -MulDiv(size, FPixelsPerInch, 72);
+  Changed();
+}
 
 void TFont::SetHeight(int v) {
   if (v == FHeight) return;
@@ -116,7 +125,8 @@ void TFont::SetOrientation(int v) {
 void TFont::Assign(const TFont& source) {
   if (&source == this) return;
   FName = source.FName;
-  FHeight = source.FHeight;
+  FHeight = source.FPixelsPerInch == FPixelsPerInch ? source.FHeight
+                                                     : -MulDiv(source.Size(), FPixelsPerInch, 72);
   FStyle = source.FStyle;
   FColor = source.FColor;
   FPitch = source.FPitch;

@@ -34,6 +34,52 @@ TEST(FontTest, SizeAndHeightConvertAt96Dpi) {
   }
 }
 
+TEST(FontTest, AnotherResolutionKeepsTheSizeInPoints) {
+  struct Case {
+    int ppi, size, height;
+  };
+  const Case cases[] = {{96, 10, -13}, {300, 10, -42}, {300, 8, -33}, {72, 12, -12}, {600, 10, -83}};
+  for (const Case& c : cases) {
+    TFont f;
+    f.SetSize(c.size);
+    f.SetPixelsPerInch(c.ppi);  // after the size: the size stays
+    EXPECT_EQ(f.Height(), c.height) << c.ppi << " ppi";
+    EXPECT_EQ(f.Size(), c.size) << c.ppi << " ppi";
+    TFont g;
+    g.SetPixelsPerInch(c.ppi);
+    g.SetSize(c.size);
+    EXPECT_EQ(g.Height(), c.height) << c.ppi << " ppi, size set after";
+  }
+}
+
+TEST(FontTest, AssignKeepsTheTargetResolution) {
+  struct Case {
+    int sourcePpi, sourceHeight, targetPpi, height;
+  };
+  const Case cases[] = {
+      {96, -13, 96, -13},   // same resolution: the pixel height, exactly
+      {96, 14, 96, 14},     // a cell height stays a cell height
+      {96, -13, 300, -42},  // 10 pt on screen prints at 10 pt
+      {300, -42, 96, -13},
+      {96, 14, 300, 46},    // -11 pt by the cell height
+  };
+  for (const Case& c : cases) {
+    TFont source, target;
+    source.SetPixelsPerInch(c.sourcePpi);
+    source.SetHeight(c.sourceHeight);
+    source.SetName("Courier New");
+    target.SetPixelsPerInch(c.targetPpi);
+    int changes = 0;
+    target.OnChange = [&](TObject*) { ++changes; };
+    target.Assign(source);
+    EXPECT_EQ(target.PixelsPerInch(), c.targetPpi);
+    EXPECT_EQ(target.Height(), c.height) << c.sourcePpi << " -> " << c.targetPpi;
+    EXPECT_EQ(target.Size(), source.Size()) << c.sourcePpi << " -> " << c.targetPpi;
+    EXPECT_EQ(target.Name(), "Courier New");
+    EXPECT_EQ(changes, 1);
+  }
+}
+
 TEST(GraphicsObjectTest, OnChangeFollowsEveryRealChange) {
   int n = 0;
   TFont f;
