@@ -31,6 +31,15 @@ class FormHost {
   TForm* Form() const { return FForm; }
   TForm* operator->() const { return FForm; }
 
+  // A new control owned by and placed on the form, at client coordinates.
+  template <class T>
+  T* Place(int X, int Y, int W, int H) {
+    auto* c = new T(FForm);
+    c->SetParent(FForm);
+    c->SetBounds(X, Y, W, H);
+    return c;
+  }
+
   // Positions are client coordinates of Target (the form when nullptr).
   void Press(TControl* Target, int X, int Y, TMouseButton Button = mbLeft, TShiftState Modifiers = {});
   void Move(TControl* Target, int X, int Y, TShiftState Modifiers = {});

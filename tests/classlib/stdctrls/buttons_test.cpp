@@ -25,10 +25,7 @@ class Buttons : public testing::AppFixture {
   }
   template <class T>
   T* Place(int x, int y, int w, int h) {
-    auto* c = new T(host.Form());
-    c->SetParent(host.Form());
-    c->SetBounds(x, y, w, h);
-    return c;
+    return host.Place<T>(x, y, w, h);
   }
 };
 

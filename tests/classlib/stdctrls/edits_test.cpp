@@ -22,10 +22,7 @@ class Edits : public testing::AppFixture {
   int changes = 0;
   template <class T>
   T* Place(int x, int y, int w, int h) {
-    auto* c = new T(host.Form());
-    c->SetParent(host.Form());
-    c->SetBounds(x, y, w, h);
-    return c;
+    return host.Place<T>(x, y, w, h);
   }
 };
 
