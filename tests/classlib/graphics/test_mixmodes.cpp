@@ -70,6 +70,57 @@ TEST(MixModeTest, BrushFillsMixWithTheDestination) {
   }
 }
 
+// Every way a primitive reaches the surface (single pixels, runs of a line, wide and dashed
+// strokes, spans of a fill) mixes alike: each pixel touched holds the mode's result.
+TEST(MixModeTest, EveryPrimitiveMixesEachPixelItTouches) {
+  using Draw = std::function<void(TCanvas*)>;
+  const std::pair<const char*, Draw> shapes[] = {
+      {"one-pixel fill", [](TCanvas* c) { c->Pen()->SetStyle(psClear); c->Rectangle(5, 5, 6, 6); }},
+      {"steep line", [](TCanvas* c) { c->MoveTo(3, 1); c->LineTo(12, 28); }},
+      {"wide line", [](TCanvas* c) { c->Pen()->SetWidth(4); c->MoveTo(3, 3); c->LineTo(27, 20); }},
+      {"dashed line",
+       [](TCanvas* c) { c->Pen()->SetStyle(psDash); c->MoveTo(0, 15); c->LineTo(30, 15); }},
+      {"polyline", [](TCanvas* c) { c->Polyline({{2, 2}, {28, 6}, {4, 27}}); }},
+      {"clear-brush ellipse", [](TCanvas* c) { c->Brush()->SetStyle(bsClear); c->Ellipse(2, 2, 28, 24); }},
+      {"clear-pen ellipse", [](TCanvas* c) { c->Pen()->SetStyle(psClear); c->Ellipse(2, 2, 28, 24); }},
+      {"clear-pen pie",
+       [](TCanvas* c) { c->Pen()->SetStyle(psClear); c->Pie(2, 2, 28, 28, 30, 0, 0, 30); }},
+      {"clear-pen polygon",
+       [](TCanvas* c) { c->Pen()->SetStyle(psClear); c->Polygon({{1, 1}, {28, 9}, {9, 28}}); }},
+      {"hatched rectangle",
+       [](TCanvas* c) {
+         c->Pen()->SetStyle(psClear);
+         c->Brush()->SetStyle(bsCross);
+         c->Rectangle(2, 2, 28, 28);
+       }},
+  };
+  for (const ModeCase& m : kModes)
+    for (const auto& [name, draw] : shapes) {
+      TBitmap bmp(30, 30);
+      Clear(bmp, kDst);
+      TCanvas* c = bmp.Canvas();
+      c->Pen()->SetColor(kPen);
+      c->Pen()->SetMode(m.mode);
+      c->Brush()->SetColor(kPen);
+      draw(c);
+      int touched = 0;
+      for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) {
+          const TColor got = test::PixelAt(bmp, x, y);
+          if (got == kDst) continue;
+          ++touched;
+          if (got != m.result) {
+            EXPECT_TRUE(PixelIs(bmp, x, y, m.result)) << name << ", mode " << m.mode;
+            y = 30;
+            break;
+          }
+        }
+      if (m.result != kDst) {
+        EXPECT_GT(touched, 0) << name << ", mode " << m.mode;
+      }
+    }
+}
+
 TEST(MixModeTest, SystemColoursResolveBeforeMixing) {
   TBitmap bmp(10, 10);
   Clear(bmp, clBlack);
