@@ -288,5 +288,43 @@ TEST_F(TextTest, RepeatedRunsMatchWhereverTheyStandAndFollowEveryChange) {
   }
 }
 
+// One run drawn again and again while the brush style and the pen mode change between the
+// draws: the kept run must not carry the background or the mix of the draw before.
+TEST_F(TextTest, ARepeatedRunFollowsTheBrushStyleAndThePenMode) {
+  const std::string text = "Kept 42";
+  const TSize ext = c->TextExtent(text);
+  auto inkOf = [&](TBitmap& b, TColor background) {
+    std::vector<bool> ink;
+    for (int y = 5; y < 5 + ext.cy; ++y)
+      for (int x = 10; x < 10 + ext.cx; ++x) ink.push_back(test::PixelAt(b, x, y) != background);
+    return ink;
+  };
+  c->Brush()->SetColor(clYellow);
+  c->TextOut(10, 5, text);
+  Clear(bmp, clYellow);
+  c->TextOut(10, 5, text);
+  const auto ink = inkOf(bmp, clYellow);
+  for (int round = 0; round < 2; ++round) {
+    Clear(bmp, clAqua);
+    c->Brush()->SetStyle(bsClear);
+    c->TextOut(10, 5, text);
+    EXPECT_EQ(CountColor(bmp, clAqua) + CountColor(bmp, clBlack), bmp.Width() * bmp.Height())
+        << "clear brush after an opaque draw, round " << round;
+    EXPECT_EQ(inkOf(bmp, clAqua), ink) << "round " << round;
+
+    Clear(bmp, clAqua);  // a solid brush again
+    c->Brush()->SetColor(clYellow);
+    c->Pen()->SetMode(pmXor);
+    c->Font()->SetColor(clWhite);
+    c->TextOut(10, 5, text);
+    // Cell: yellow XOR aqua; ink: white XOR aqua.
+    EXPECT_EQ(CountColor(bmp, clYellow ^ clAqua) + CountColor(bmp, clWhite ^ clAqua), ext.cx * ext.cy)
+        << "xor after a copied draw, round " << round;
+    EXPECT_EQ(inkOf(bmp, clYellow ^ clAqua), ink) << "round " << round;
+    c->Pen()->SetMode(pmCopy);
+    c->Font()->SetColor(clBlack);
+  }
+}
+
 }  // namespace
 }  // namespace korvan
