@@ -129,6 +129,28 @@ std::vector<Primitive> Primitives() {
          src.Assign(Picture());
          c->CopyRect({0, 0, kW, kH}, src.Canvas(), {0, 0, 7, 5});
        }},
+      {"transparent draw",
+       [](TCanvas* c) {
+         TBitmap b;
+         b.Assign(Picture());
+         b.SetTransparent(true);
+         c->StretchDraw({3, 2, 90, 75}, &b);
+       }},
+      {"shrinking copy rect",
+       [](TCanvas* c) {
+         TBitmap src(40, 30);
+         Noise(src);
+         c->CopyRect({4, 3, 90, 20}, src.Canvas(), {0, 0, 40, 30});
+         c->CopyRect({4, 30, 30, 78}, src.Canvas(), {0, 0, 40, 30});
+       }},
+      {"mirrored blit",
+       [](TCanvas* c) {
+         TBitmap b;
+         b.Assign(Picture());
+         c->StretchBlt({93, 77, 2, 3}, b.Canvas(), {0, 0, 7, 5}, c->CopyMode());
+       }},
+      {"copy within the surface",
+       [](TCanvas* c) { c->CopyRect({10, 8, kW, kH}, c, {0, 0, kW - 10, kH - 8}); }},
       {"brush copy",
        [](TCanvas* c) { c->BrushCopy({1, 1, 95, 76}, &Picture(), {0, 0, 7, 5}, clLime); }},
       {"pattern blit", [](TCanvas* c) { c->BitBlt(-2, 4, kW, 70, nullptr, 0, 0, cmPatInvert); }},
