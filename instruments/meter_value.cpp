@@ -211,7 +211,8 @@ void TCustomMeter::SetDampPeak(int v) {
 }
 
 void TCustomMeter::SetValue(double v) {
-  if (v == FValue) return;
+  // A NaN or an infinity would stay in the damped value and the peak for good.
+  if (!std::isfinite(v) || v == FValue) return;
   FValue = v;
   DrawValue(false);
 }

@@ -473,6 +473,21 @@ TEST_F(MeterValuePath, DampingStepsOnTheSharedTick) {
   EXPECT_EQ(PixelAt(*m, tip.x, tip.y), kMagic);
 }
 
+TEST_F(MeterValuePath, NonFiniteValuesAreIgnoredAndDampingRecovers) {
+  auto m = PaintedMeter();
+  m->SetDamping(3);
+  m->SetPeakMode(ppDrag);
+  m->SetValue(40);
+  for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    m->SetValue(bad);
+    EXPECT_EQ(m->Value(), 40);
+  }
+  m->SetValue(60);
+  Ticks(200);
+  EXPECT_NEAR(m->FShownValue, 60, 0.01);
+  EXPECT_TRUE(std::isfinite(m->FPeakValue));
+}
+
 TEST_F(MeterValuePath, WithoutDampingThePointerJumpsInTheWriter) {
   auto m = PaintedMeter();
   m->SetValue(50);
