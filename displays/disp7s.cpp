@@ -83,20 +83,11 @@ void TCustomDispSeg::SetDispMode(TKvDisp7_Mode Value) {
   DispString();
 }
 
-#define KORVAN_REPAINT_WRITER(Setter, Field, Type) \
-  void TCustomDispSeg::Setter(Type Value) {        \
-    if (Value == Field) return;                    \
-    Field = Value;                                 \
-    Invalidate();                                  \
-  }
-
-KORVAN_REPAINT_WRITER(SetRawMode, FRawMode, bool)
-KORVAN_REPAINT_WRITER(SetShape, FShape, TmShapeType)
-KORVAN_REPAINT_WRITER(SetColSegm, FColSegm, TColor)
-KORVAN_REPAINT_WRITER(SetLedEnable, FLedEnable, bool)
-KORVAN_REPAINT_WRITER(SetTextEnable, FTextEnable, bool)
-
-#undef KORVAN_REPAINT_WRITER
+void TCustomDispSeg::SetRawMode(bool Value) { SetAndInvalidate(FRawMode, Value); }
+void TCustomDispSeg::SetShape(TmShapeType Value) { SetAndInvalidate(FShape, Value); }
+void TCustomDispSeg::SetColSegm(TColor Value) { SetAndInvalidate(FColSegm, Value); }
+void TCustomDispSeg::SetLedEnable(bool Value) { SetAndInvalidate(FLedEnable, Value); }
+void TCustomDispSeg::SetTextEnable(bool Value) { SetAndInvalidate(FTextEnable, Value); }
 
 void TCustomDispSeg::SetTextEinh(const string10& Value) {
   FTextEinh = Value;

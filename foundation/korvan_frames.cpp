@@ -67,26 +67,17 @@ TFrameBase::TFrameBase(TComponent* AOwner) : TCustomControl(AOwner) {
 
 TFrameBase::~TFrameBase() = default;
 
-#define KORVAN_FRAME_WRITER(Setter, Field, Type) \
-  void TFrameBase::Setter(Type Value) {          \
-    if (Value == Field) return;                  \
-    Field = Value;                               \
-    Invalidate();                                \
-  }
-
-KORVAN_FRAME_WRITER(SetBevelIn, FBevelIn, TBevelCut)
-KORVAN_FRAME_WRITER(SetBevelOut, FBevelOut, TBevelCut)
-KORVAN_FRAME_WRITER(SetBordRight, FBordRight, bool)
-KORVAN_FRAME_WRITER(SetBordLeft, FBordLeft, bool)
-KORVAN_FRAME_WRITER(SetBordTop, FBordTop, bool)
-KORVAN_FRAME_WRITER(SetBordBottom, FBordBottom, bool)
-KORVAN_FRAME_WRITER(SetColBgnd, FColBgnd, TColor)
-KORVAN_FRAME_WRITER(SetFramed, FFramed, bool)
-KORVAN_FRAME_WRITER(SetColBtnBord, FColBtnBord, TColor)
-KORVAN_FRAME_WRITER(SetColBack, FColBack, TColor)
-KORVAN_FRAME_WRITER(SetButtonStyle, FButtonStyle, TTastStyle)
-
-#undef KORVAN_FRAME_WRITER
+void TFrameBase::SetBevelIn(TBevelCut Value) { SetAndInvalidate(FBevelIn, Value); }
+void TFrameBase::SetBevelOut(TBevelCut Value) { SetAndInvalidate(FBevelOut, Value); }
+void TFrameBase::SetBordRight(bool Value) { SetAndInvalidate(FBordRight, Value); }
+void TFrameBase::SetBordLeft(bool Value) { SetAndInvalidate(FBordLeft, Value); }
+void TFrameBase::SetBordTop(bool Value) { SetAndInvalidate(FBordTop, Value); }
+void TFrameBase::SetBordBottom(bool Value) { SetAndInvalidate(FBordBottom, Value); }
+void TFrameBase::SetColBgnd(TColor Value) { SetAndInvalidate(FColBgnd, Value); }
+void TFrameBase::SetFramed(bool Value) { SetAndInvalidate(FFramed, Value); }
+void TFrameBase::SetColBtnBord(TColor Value) { SetAndInvalidate(FColBtnBord, Value); }
+void TFrameBase::SetColBack(TColor Value) { SetAndInvalidate(FColBack, Value); }
+void TFrameBase::SetButtonStyle(TTastStyle Value) { SetAndInvalidate(FButtonStyle, Value); }
 
 // The clamping writers compare the value as given, so 9 over a stored 5 still repaints.
 void TFrameBase::SetBevWidth(int Value) {

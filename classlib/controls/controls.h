@@ -253,6 +253,15 @@ class TControl : public TComponent {
   virtual void BoundsChanged(bool Resized, TSize OldClient) {}
   // A windowless control paints on its parent's surface through its canvas.
   virtual void ParentSurfaceChanged() {}
+  // The common property writer: stores a changed value and marks for repaint; true when
+  // the value changed, so a caller can do more only then.
+  template <class T>
+  bool SetAndInvalidate(T& Field, const T& Value) {
+    if (Value == Field) return false;
+    Field = Value;
+    Invalidate();
+    return true;
+  }
 
  private:
   friend class TWinControl;

@@ -463,10 +463,7 @@ TCustomCheckBox::TCustomCheckBox(TComponent* AOwner) : TButtonControl(AOwner) {
 }
 
 void TCustomCheckBox::SetAlignment(TAlignment v) {
-  if (v == taCenter) v = taRightJustify;
-  if (v == FAlignment) return;
-  FAlignment = v;
-  Invalidate();
+  SetAndInvalidate(FAlignment, v == taCenter ? taRightJustify : v);
 }
 
 void TCustomCheckBox::SetState(TCheckBoxState v) {
@@ -537,10 +534,7 @@ TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner) {
 }
 
 void TRadioButton::SetAlignment(TAlignment v) {
-  if (v == taCenter) v = taRightJustify;
-  if (v == FAlignment) return;
-  FAlignment = v;
-  Invalidate();
+  SetAndInvalidate(FAlignment, v == taCenter ? taRightJustify : v);
 }
 
 void TRadioButton::SetChecked(bool v) {
