@@ -533,7 +533,7 @@ void TCustomListView::MouseUp(TMouseButton Button, TShiftState Shift, int X, int
 
 bool TCustomListView::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
   if (TCustomControl::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
-  FTopRow = std::clamp(FTopRow - WheelDelta / 120 * 3, 0, std::max(0, FItems->Count() - VisibleRows()));
+  FTopRow = std::clamp(FTopRow - WheelRows(WheelDelta), 0, std::max(0, FItems->Count() - VisibleRows()));
   FScroll->Position = FTopRow;
   Invalidate();
   return true;
@@ -545,10 +545,7 @@ void TCustomListView::BoundsChanged(bool Resized, TSize OldClient) {
 }
 
 void TCustomListView::WndProc(TMessage& m) {
-  if (m.Msg == WM_TIMER && m.WParam == kRepeatTimerId) {
-    FScroll->Timer();
-    return;
-  }
+  if (FScroll->HandleTimer(m)) return;
   TCustomControl::WndProc(m);
   if (m.Msg == CM_FONTCHANGED) Changed();
 }

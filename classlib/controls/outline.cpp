@@ -513,7 +513,7 @@ void TCustomOutline::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
 
 bool TCustomOutline::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
   if (TCustomControl::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
-  FTopRow = std::clamp(FTopRow - WheelDelta / 120 * 3, 0,
+  FTopRow = std::clamp(FTopRow - WheelRows(WheelDelta), 0,
                        std::max(0, static_cast<int>(FVisible.size()) - VisibleRows()));
   FScroll->Position = FTopRow;
   Invalidate();
@@ -521,10 +521,7 @@ bool TCustomOutline::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint Mous
 }
 
 void TCustomOutline::WndProc(TMessage& m) {
-  if (m.Msg == WM_TIMER && m.WParam == kRepeatTimerId) {
-    FScroll->Timer();
-    return;
-  }
+  if (FScroll->HandleTimer(m)) return;
   TCustomControl::WndProc(m);
 }
 

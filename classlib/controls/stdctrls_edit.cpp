@@ -541,7 +541,7 @@ bool TCustomEdit::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePo
   const int before = FTopRow;
   const auto rows = Rows();
   const int visible = std::max(1, EditRect().Height() / std::max(LineHeight(), 1));
-  FTopRow = std::clamp(FTopRow - WheelDelta / 120 * 3, 0, std::max(0, static_cast<int>(rows.size()) - visible));
+  FTopRow = std::clamp(FTopRow - WheelRows(WheelDelta), 0, std::max(0, static_cast<int>(rows.size()) - visible));
   UpdateScrollBars();
   if (FTopRow != before) Invalidate();
   return true;

@@ -383,15 +383,12 @@ void TCustomListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
 
 bool TCustomListBox::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
   if (TCustomControl::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
-  SetTopIndex(FTopIndex - WheelDelta / 120 * 3);
+  SetTopIndex(FTopIndex - WheelRows(WheelDelta));
   return true;
 }
 
 void TCustomListBox::WndProc(TMessage& m) {
-  if (m.Msg == WM_TIMER && m.WParam == kRepeatTimerId) {
-    FScroll->Timer();
-    return;
-  }
+  if (FScroll->HandleTimer(m)) return;
   TCustomControl::WndProc(m);
   if (m.Msg == CM_FONTCHANGED) UpdateScrollBar();
 }
@@ -498,10 +495,7 @@ class TComboListWindow : public TCustomControl {
     Hide();
   }
   void WndProc(TMessage& m) override {
-    if (m.Msg == WM_TIMER && m.WParam == kRepeatTimerId) {
-      FScroll->Timer();
-      return;
-    }
+    if (FScroll->HandleTimer(m)) return;
     TCustomControl::WndProc(m);
   }
 

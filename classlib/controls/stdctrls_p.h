@@ -47,6 +47,9 @@ int PrevChar(const std::string& s, int at);
 // The UTF-8 bytes of a code point.
 std::string EncodeUtf8(unsigned code);
 
+// The rows one wheel turn scrolls: three per notch of 120, upwards for a positive delta.
+constexpr int WheelRows(int WheelDelta) { return WheelDelta / 120 * 3; }
+
 // The parts of a scroll bar under the mouse.
 enum TScrollPart { spNone, spLineUp, spPageUp, spThumb, spPageDown, spLineDown };
 
@@ -77,6 +80,12 @@ class TScrollBarCore {
   void MouseMove(TPoint p);
   void MouseUp(TPoint p);
   void Timer();
+  // Runs the repeat when m is the bar's timer message; true when it was, so the owner stops.
+  bool HandleTimer(const TMessage& m) {
+    if (m.Msg != WM_TIMER || m.WParam != kRepeatTimerId) return false;
+    Timer();
+    return true;
+  }
   // Scrolls by a code as the keyboard does.
   void Scroll(TScrollCode code);
   // The highest position a thumb can reach (Max with no page, else Max - PageSize + 1).

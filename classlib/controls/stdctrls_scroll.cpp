@@ -338,10 +338,7 @@ void TScrollBar::BoundsChanged(bool Resized, TSize OldClient) {
 }
 
 void TScrollBar::WndProc(TMessage& m) {
-  if (m.Msg == WM_TIMER && m.WParam == kRepeatTimerId) {
-    FBar->Timer();
-    return;
-  }
+  if (FBar->HandleTimer(m)) return;
   if (m.Msg == CM_ENABLEDCHANGED) FBar->Enabled = Enabled();
   TCustomControl::WndProc(m);
 }
