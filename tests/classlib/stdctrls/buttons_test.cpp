@@ -11,23 +11,12 @@
 #include "classlib/controls/colorgrd.h"
 #include "classlib/controls/extctrls.h"
 #include "classlib/controls/stdctrls.h"
-#include "tests/support/korvan_testing.h"
+#include "tests/classlib/stdctrls/stdctrls_fixture.h"
 
 namespace korvan {
 namespace {
 
-class Buttons : public testing::AppFixture {
- protected:
-  testing::FormHost host{320, 240};
-  std::vector<std::string> events;
-  TNotifyEvent Note(const std::string& what) {
-    return [this, what](TObject*) { events.push_back(what); };
-  }
-  template <class T>
-  T* Place(int x, int y, int w, int h) {
-    return host.Place<T>(x, y, w, h);
-  }
-};
+class Buttons : public test::HostedControls {};
 
 TEST_F(Buttons, CheckBoxFollowsClicksSpaceAndWrites) {
   auto* box = Place<TCheckBox>(10, 10, 120, 17);

@@ -11,19 +11,14 @@
 #include "classlib/controls/mask.h"
 #include "classlib/controls/spin.h"
 #include "classlib/controls/stdctrls.h"
-#include "tests/support/korvan_testing.h"
+#include "tests/classlib/stdctrls/stdctrls_fixture.h"
 
 namespace korvan {
 namespace {
 
-class Edits : public testing::AppFixture {
+class Edits : public test::HostedControls {
  protected:
-  testing::FormHost host{320, 240};
   int changes = 0;
-  template <class T>
-  T* Place(int x, int y, int w, int h) {
-    return host.Place<T>(x, y, w, h);
-  }
 };
 
 TEST_F(Edits, TypingEditingAndLimits) {

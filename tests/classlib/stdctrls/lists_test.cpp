@@ -9,23 +9,12 @@
 #include "classlib/controls/menus.h"
 #include "classlib/controls/outline.h"
 #include "classlib/controls/stdctrls.h"
-#include "tests/support/korvan_testing.h"
+#include "tests/classlib/stdctrls/stdctrls_fixture.h"
 
 namespace korvan {
 namespace {
 
-class Lists : public testing::AppFixture {
- protected:
-  testing::FormHost host{320, 240};
-  std::vector<std::string> events;
-  TNotifyEvent Note(const std::string& what) {
-    return [this, what](TObject*) { events.push_back(what); };
-  }
-  template <class T>
-  T* Place(int x, int y, int w, int h) {
-    return host.Place<T>(x, y, w, h);
-  }
-};
+class Lists : public test::HostedControls {};
 
 TEST_F(Lists, ListBoxSelectionByMouseKeysAndWrites) {
   auto* lb = Place<TListBox>(10, 10, 120, 100);
