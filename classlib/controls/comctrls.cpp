@@ -396,11 +396,7 @@ void TCustomListView::ColClick(TListColumn* Column) {
 
 void TCustomListView::Paint() {
   TCanvas* c = Canvas();
-  TRect r = ClientRect();
-  c->Brush()->SetStyle(bsSolid);
-  c->Brush()->SetColor(Color());
-  c->FillRect(r);
-  if (FBorderStyle == bsSingle) SunkenEdge(c, r);
+  const TRect r = PaintSunkenFace(c, this, FBorderStyle);
   c->SetFont(Font());
   const bool report = FViewStyle == vsReport;
   const int hh = HeaderHeight();

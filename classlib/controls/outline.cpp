@@ -353,11 +353,7 @@ TBitmap* TCustomOutline::PictureOf(const TOutlineNode* Node) const {
 
 void TCustomOutline::Paint() {
   TCanvas* c = Canvas();
-  TRect r = ClientRect();
-  c->Brush()->SetStyle(bsSolid);
-  c->Brush()->SetColor(Color());
-  c->FillRect(r);
-  if (FBorderStyle == bsSingle) SunkenEdge(c, r);
+  PaintSunkenFace(c, this, FBorderStyle);
   const TRect list = ListRect();
   c->SetClipRect(list);
   const bool tree = FOutlineStyle == osTreeText || FOutlineStyle == osTreePictureText;

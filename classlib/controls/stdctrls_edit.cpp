@@ -350,11 +350,7 @@ void TCustomEdit::BoundsChanged(bool Resized, TSize OldClient) {
 
 void TCustomEdit::Paint() {
   TCanvas* c = Canvas();
-  TRect r = ClientRect();
-  c->Brush()->SetStyle(bsSolid);
-  c->Brush()->SetColor(Color());
-  c->FillRect(r);
-  if (FBorderStyle == bsSingle) SunkenEdge(c, r);
+  PaintSunkenFace(c, this, FBorderStyle);
   const TRect er = EditRect();
   const int lh = LineHeight();
   const auto rows = Rows();

@@ -259,11 +259,7 @@ void TCustomListBox::DrawItem(int Index, TRect Rect, TOwnerDrawState State) {
 
 void TCustomListBox::Paint() {
   TCanvas* c = Canvas();
-  TRect r = ClientRect();
-  c->Brush()->SetStyle(bsSolid);
-  c->Brush()->SetColor(Color());
-  c->FillRect(r);
-  if (FBorderStyle == bsSingle) SunkenEdge(c, r);
+  PaintSunkenFace(c, this, FBorderStyle);
   const TRect list = ListRect();
   for (int i = FTopIndex; i < Count(); ++i) {
     const TRect item = ItemRect(i);

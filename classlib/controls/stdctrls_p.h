@@ -33,6 +33,9 @@ void DrawCheckMark(TCanvas* c, int x, int y, TColor color);
 void DrawCaption(TCanvas* c, const std::string& text, TRect r, unsigned flags, bool enabled, TColor textColor);
 // Fills r with the classic half-tone of highlight and face (scroll-bar tracks).
 void FillDither(TCanvas* c, const TRect& r);
+// The background of a list or edit: its client filled with its colour, then the sunken edge
+// when single-bordered; the rectangle left inside.
+TRect PaintSunkenFace(TCanvas* c, const TControl* control, TBorderStyle border);
 
 // The character after a single "&" in a caption, upper-cased; 0 without one.
 char Mnemonic(const std::string& caption);

@@ -30,6 +30,15 @@ void SunkenEdge(TCanvas* c, TRect& r) {
   InflateRect(r, -1, -1);
 }
 
+TRect PaintSunkenFace(TCanvas* c, const TControl* control, TBorderStyle border) {
+  TRect r = control->ClientRect();
+  c->Brush()->SetStyle(bsSolid);
+  c->Brush()->SetColor(control->Color());
+  c->FillRect(r);
+  if (border == bsSingle) SunkenEdge(c, r);
+  return r;
+}
+
 void RaisedEdge(TCanvas* c, TRect& r, bool pressed) {
   if (pressed) {
     EdgePair(c, r, clBtnShadow, clBtnShadow);
