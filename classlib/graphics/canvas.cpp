@@ -1027,41 +1027,38 @@ void DrawClosedShape(TTarget& t, const TRect& box, const TPen& pen, const TBrush
   });
 }
 
+// The shapes drawn in a box (rectangle, rounded rectangle, ellipse): the same spans serve the
+// fill and the outline; Spans makes them from the pen's path box.
+template <class MakeSpans>
+void DrawBoxShape(const TCanvas& c, const TRect& r, const TPen& pen, const TBrush& brush,
+                  MakeSpans Spans) {
+  TTarget t;
+  if (r.IsEmpty() || !TCanvasAccess::Target(c, t)) return;
+  TRect p = PathBox(pen, r);
+  TSpans s = Spans(p);
+  DrawClosedShape(t, MaskBox(t, r, pen.Width()), pen, brush, s, s, CentreOf(p));
+}
+
 }  // namespace
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   Changing();
-  TRect r = Normalized(x1, y1, x2, y2);
-  TTarget t;
-  if (!r.IsEmpty() && TCanvasAccess::Target(*this, t)) {
-    TRect p = PathBox(*FPen, r);
-    TSpans s = RectSpans(p);
-    DrawClosedShape(t, MaskBox(t, r, FPen->Width()), *FPen, *FBrush, s, s, CentreOf(p));
-  }
+  DrawBoxShape(*this, Normalized(x1, y1, x2, y2), *FPen, *FBrush,
+               [](const TRect& p) { return RectSpans(p); });
   Changed();
 }
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cw, int ch) {
   Changing();
-  TRect r = Normalized(x1, y1, x2, y2);
-  TTarget t;
-  if (!r.IsEmpty() && TCanvasAccess::Target(*this, t)) {
-    TRect p = PathBox(*FPen, r);
-    TSpans s = RoundRectSpans(p, cw, ch);
-    DrawClosedShape(t, MaskBox(t, r, FPen->Width()), *FPen, *FBrush, s, s, CentreOf(p));
-  }
+  DrawBoxShape(*this, Normalized(x1, y1, x2, y2), *FPen, *FBrush,
+               [cw, ch](const TRect& p) { return RoundRectSpans(p, cw, ch); });
   Changed();
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   Changing();
-  TRect r = Normalized(x1, y1, x2, y2);
-  TTarget t;
-  if (!r.IsEmpty() && TCanvasAccess::Target(*this, t)) {
-    TRect p = PathBox(*FPen, r);
-    TSpans s = EllipseSpans(p);
-    DrawClosedShape(t, MaskBox(t, r, FPen->Width()), *FPen, *FBrush, s, s, CentreOf(p));
-  }
+  DrawBoxShape(*this, Normalized(x1, y1, x2, y2), *FPen, *FBrush,
+               [](const TRect& p) { return EllipseSpans(p); });
   Changed();
 }
 
