@@ -59,6 +59,15 @@ double FoldAngle(double r, double fullTurnEps) {
   return r;
 }
 
+// Turns (x, y) by Angle degrees about (cx, cy); with y pointing down it turns clockwise.
+void RotateAbout(double Angle, double cx, double cy, double& x, double& y) {
+  double a = Angle * kDegToRad;
+  double s = std::sin(a), c = std::cos(a);
+  double dx = x - cx, dy = y - cy;
+  x = dx * c + cx - dy * s;
+  y = dy * c + cy + dx * s;
+}
+
 }  // namespace
 
 double SinA(double X) { return std::sin(X * kDegToRad); }
@@ -98,12 +107,8 @@ void RotatePnt(double Angle, const TPoint& Center, const TPoint& P, TPoint& R) {
     R = P;
     return;
   }
-  double a = Angle * kDegToRad;
-  double s = std::sin(a), c = std::cos(a);
-  double dx = static_cast<double>(P.x) - Center.x;
-  double dy = static_cast<double>(P.y) - Center.y;
-  double x = dx * c + Center.x - dy * s;
-  double y = dy * c + Center.y + dx * s;
+  double x = P.x, y = P.y;
+  RotateAbout(Angle, Center.x, Center.y, x, y);
   if (!FitsInt(x) || !FitsInt(y)) {
     R = P;
     return;
@@ -116,11 +121,8 @@ void RotatePntF(double Angle, const rxyCoord& Center, const rxyCoord& P, rxyCoor
     R = P;
     return;
   }
-  double a = Angle * kDegToRad;
-  double s = std::sin(a), c = std::cos(a);
-  double dx = P.X - Center.X, dy = P.Y - Center.Y;
-  double x = dx * c + Center.X - dy * s;
-  double y = dy * c + Center.Y + dx * s;
+  double x = P.X, y = P.Y;
+  RotateAbout(Angle, Center.X, Center.Y, x, y);
   if (!std::isfinite(x) || !std::isfinite(y)) {
     R = P;
     return;
