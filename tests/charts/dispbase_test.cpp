@@ -4,7 +4,7 @@
 
 #include "classlib/components/formfile.h"
 #include "foundation/korvan_timer.h"
-#include "tests/support/korvan_testing.h"
+#include "tests/charts/charts_fixture.h"
 
 namespace korvan {
 namespace {
@@ -42,16 +42,8 @@ TEST(GraphSizeRule, ScaleAndStripFromTheHeight) {
   }
 }
 
-class DisplayTest : public testing::AppFixture {
+class DisplayTest : public ChartTest {
  protected:
-  void SetUp() override {
-    testing::AppFixture::SetUp();
-    FoundationStart();
-  }
-  void TearDown() override {
-    FoundationStop();
-    testing::AppFixture::TearDown();
-  }
   // A display without any frame, so that the working area is the client area.
   TProbeDisplay* Make(tdispType Type = tdispType::complete) {
     auto* d = new TProbeDisplay(Host.Form());
@@ -61,13 +53,6 @@ class DisplayTest : public testing::AppFixture {
     d->SetDisplayTyp(Type);
     d->SetParent(Host.Form());
     return d;
-  }
-  TColor Pixel(TDisplay* d, int x, int y) { return ColorToRGB(d->Surface()->Canvas()->Pixels(x, y)); }
-  int Count(TDisplay* d, const TRect& area, TColor color) {
-    int n = 0;
-    for (int y = area.Top; y < area.Bottom; ++y)
-      for (int x = area.Left; x < area.Right; ++x) n += Pixel(d, x, y) == color;
-    return n;
   }
 
   testing::FormHost Host{420, 220};

@@ -8,20 +8,12 @@
 
 #include "charts/oscillo.h"
 #include "foundation/korvan_timer.h"
-#include "tests/support/korvan_testing.h"
+#include "tests/charts/charts_fixture.h"
 
 namespace korvan {
 
-class OscilloTest : public testing::AppFixture {
+class OscilloTest : public ChartTest {
  protected:
-  void SetUp() override {
-    testing::AppFixture::SetUp();
-    FoundationStart();
-  }
-  void TearDown() override {
-    FoundationStop();
-    testing::AppFixture::TearDown();
-  }
   TOscillo* Make(int W = 270, int H = 280) {
     auto* o = new TOscillo(Host.Form());
     o->SetBevelOut(bvNone);
@@ -35,16 +27,6 @@ class OscilloTest : public testing::AppFixture {
     TOscillo* o = Make(W, H);
     Host.Process();
     return o;
-  }
-  static TColor Pixel(TOscillo* o, int x, int y) {
-    return ColorToRGB(o->Surface()->Canvas()->Pixels(x, y));
-  }
-  // Number of pixels of a colour in an area of the surface.
-  static int Count(TOscillo* o, const TRect& area, TColor color) {
-    int n = 0;
-    for (int y = area.Top; y < area.Bottom; ++y)
-      for (int x = area.Left; x < area.Right; ++x) n += Pixel(o, x, y) == color;
-    return n;
   }
   // Pixels of a colour above the readout strip (whose texts take the channel colours) and
   // outside the display.
