@@ -455,6 +455,20 @@ bool ParseInteger(const std::string& text, std::int64_t lo, std::int64_t hi, std
   throw EConvertError("'" + s + "' is not a valid " + what);
 }
 
+// The raising and the defaulting forms of a TryStrTo* reader.
+template <class T>
+T ConvertOrRaise(bool (*Try)(const std::string&, T&), const std::string& s, const char* what) {
+  T v;
+  if (!Try(s, v)) RaiseConvert(s, what);
+  return v;
+}
+
+template <class T>
+T ConvertOr(bool (*Try)(const std::string&, T&), const std::string& s, T defaultValue) {
+  T v;
+  return Try(s, v) ? v : defaultValue;
+}
+
 }  // namespace
 
 bool TryStrToInt(const std::string& s, int& value) {
@@ -467,15 +481,10 @@ bool TryStrToInt(const std::string& s, int& value) {
   return true;
 }
 
-int StrToInt(const std::string& s) {
-  int v;
-  if (!TryStrToInt(s, v)) RaiseConvert(s, "integer value");
-  return v;
-}
+int StrToInt(const std::string& s) { return ConvertOrRaise(TryStrToInt, s, "integer value"); }
 
 int StrToIntDef(const std::string& s, int defaultValue) {
-  int v;
-  return TryStrToInt(s, v) ? v : defaultValue;
+  return ConvertOr(TryStrToInt, s, defaultValue);
 }
 
 bool TryStrToInt64(const std::string& s, std::int64_t& value) {
@@ -485,9 +494,7 @@ bool TryStrToInt64(const std::string& s, std::int64_t& value) {
 }
 
 std::int64_t StrToInt64(const std::string& s) {
-  std::int64_t v;
-  if (!TryStrToInt64(s, v)) RaiseConvert(s, "integer value");
-  return v;
+  return ConvertOrRaise(TryStrToInt64, s, "integer value");
 }
 
 // ---- Floats -------------------------------------------------------------------------------
@@ -533,14 +540,11 @@ bool TryStrToFloat(const std::string& text, double& value) {
 }
 
 double StrToFloat(const std::string& s) {
-  double v;
-  if (!TryStrToFloat(s, v)) RaiseConvert(s, "floating point value");
-  return v;
+  return ConvertOrRaise(TryStrToFloat, s, "floating point value");
 }
 
 double StrToFloatDef(const std::string& s, double defaultValue) {
-  double v;
-  return TryStrToFloat(s, v) ? v : defaultValue;
+  return ConvertOr(TryStrToFloat, s, defaultValue);
 }
 
 // ---- Format -------------------------------------------------------------------------------
