@@ -88,11 +88,7 @@ void TDisplay::SetNameHead(const string32& Value) {
   DrawTextHead();
 }
 
-void TDisplay::SetDisplayTyp(tdispType Value) {
-  if (Value == FDisplayTyp) return;
-  FDisplayTyp = Value;
-  Invalidate();
-}
+void TDisplay::SetDisplayTyp(tdispType Value) { SetAndInvalidate(FDisplayTyp, Value); }
 
 void TDisplay::SetColHead(TColor Value) {
   if (Value == FColHead) return;

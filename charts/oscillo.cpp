@@ -135,11 +135,7 @@ void TOscillo::SetCaption(const string32& Value) {
   DrawTextCapt();
 }
 
-void TOscillo::SetDisplayTyp(osDispType Value) {
-  if (Value == FDisplayTyp) return;
-  FDisplayTyp = Value;
-  Invalidate();
-}
+void TOscillo::SetDisplayTyp(osDispType Value) { SetAndInvalidate(FDisplayTyp, Value); }
 
 void TOscillo::SetColCapt(TColor Value) {
   if (Value == FColCapt) return;

@@ -60,11 +60,7 @@ void TMeter90::SetShape(TmShapeType v) {
   Redraw();
 }
 
-void TMeter90::SetOrientation(TOrient90 v) {
-  if (v == FOrientation) return;
-  FOrientation = v;
-  Invalidate();
-}
+void TMeter90::SetOrientation(TOrient90 v) { SetAndInvalidate(FOrientation, v); }
 
 void TMeter90::SetColCircle(TColor v) {
   if (v == FColCircle) return;

@@ -62,11 +62,7 @@ void TCustomPanel::Changed() {
   Invalidate();
 }
 
-void TCustomPanel::SetAlignment(TAlignment v) {
-  if (v == FAlignment) return;
-  FAlignment = v;
-  Invalidate();
-}
+void TCustomPanel::SetAlignment(TAlignment v) { SetAndInvalidate(FAlignment, v); }
 
 void TCustomPanel::SetBevelInner(TPanelBevel v) {
   if (v == FBevelInner) return;
@@ -335,17 +331,9 @@ TBevel::TBevel(TComponent* AOwner) : TGraphicControl(AOwner) {
   SetBounds(0, 0, 50, 50);
 }
 
-void TBevel::SetShape(TBevelShape v) {
-  if (v == FShape) return;
-  FShape = v;
-  Invalidate();
-}
+void TBevel::SetShape(TBevelShape v) { SetAndInvalidate(FShape, v); }
 
-void TBevel::SetStyle(TBevelStyle v) {
-  if (v == FStyle) return;
-  FStyle = v;
-  Invalidate();
-}
+void TBevel::SetStyle(TBevelStyle v) { SetAndInvalidate(FStyle, v); }
 
 void TBevel::Paint() {
   TCanvas* c = Canvas();
@@ -427,11 +415,7 @@ TShape::TShape(TComponent* AOwner)
 
 TShape::~TShape() = default;
 
-void TShape::SetShape(TShapeType v) {
-  if (v == FShape) return;
-  FShape = v;
-  Invalidate();
-}
+void TShape::SetShape(TShapeType v) { SetAndInvalidate(FShape, v); }
 
 void TShape::Paint() {
   TCanvas* c = Canvas();

@@ -50,11 +50,7 @@ TCustomLabel::~TCustomLabel() {
   if (FFocusControl) FFocusControl->RemoveFreeNotification(this);
 }
 
-void TCustomLabel::SetAlignment(TAlignment v) {
-  if (v == FAlignment) return;
-  FAlignment = v;
-  Invalidate();
-}
+void TCustomLabel::SetAlignment(TAlignment v) { SetAndInvalidate(FAlignment, v); }
 
 void TCustomLabel::SetAutoSize(bool v) {
   if (v == FAutoSize) return;
@@ -69,11 +65,7 @@ void TCustomLabel::SetFocusControl(TWinControl* v) {
   if (v) v->FreeNotification(this);
 }
 
-void TCustomLabel::SetLayout(TTextLayout v) {
-  if (v == FLayout) return;
-  FLayout = v;
-  Invalidate();
-}
+void TCustomLabel::SetLayout(TTextLayout v) { SetAndInvalidate(FLayout, v); }
 
 void TCustomLabel::SetShowAccelChar(bool v) {
   if (v == FShowAccelChar) return;
@@ -82,11 +74,7 @@ void TCustomLabel::SetShowAccelChar(bool v) {
   Invalidate();
 }
 
-void TCustomLabel::SetTransparent(bool v) {
-  if (v == FTransparent) return;
-  FTransparent = v;
-  Invalidate();
-}
+void TCustomLabel::SetTransparent(bool v) { SetAndInvalidate(FTransparent, v); }
 
 void TCustomLabel::SetWordWrap(bool v) {
   if (v == FWordWrap) return;
@@ -328,11 +316,7 @@ TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) {
   SetBounds(0, 0, 75, 25);
 }
 
-void TButton::SetDefault(bool v) {
-  if (v == FDefault) return;
-  FDefault = v;
-  Invalidate();
-}
+void TButton::SetDefault(bool v) { SetAndInvalidate(FDefault, v); }
 
 void TButton::Click() {
   if (FModalResult != mrNone)

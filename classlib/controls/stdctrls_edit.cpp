@@ -77,17 +77,9 @@ void TCustomEdit::SetCharCase(TEditCharCase v) {
   if (v != ecNormal) SetText(ApplyCase(Text(), v));
 }
 
-void TCustomEdit::SetHideSelection(bool v) {
-  if (v == FHideSelection) return;
-  FHideSelection = v;
-  Invalidate();
-}
+void TCustomEdit::SetHideSelection(bool v) { SetAndInvalidate(FHideSelection, v); }
 
-void TCustomEdit::SetPasswordChar(char v) {
-  if (v == FPasswordChar) return;
-  FPasswordChar = v;
-  Invalidate();
-}
+void TCustomEdit::SetPasswordChar(char v) { SetAndInvalidate(FPasswordChar, v); }
 
 void TCustomEdit::SetSelStart(int v) {
   v = std::clamp(v, 0, GetTextLen());
