@@ -56,6 +56,11 @@ FormHost::FormHost(int ClientWidth, int ClientHeight, TFormBorderStyle Style) : 
   Process();
 }
 
+FormHost::FormHost(TForm* Form) : FForm(Form) {
+  FForm->Show();
+  Process();
+}
+
 FormHost::~FormHost() {
   if (FForm->Visible()) FForm->Hide();
   delete FForm;

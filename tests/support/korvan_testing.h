@@ -44,6 +44,9 @@ class AppFixture : public ::testing::Test {
 class FormHost {
  public:
   explicit FormHost(int ClientWidth = 200, int ClientHeight = 150, TFormBorderStyle Style = bsNone);
+  // Hosts a form of the program's own (a panel class reading its form file), shows it and
+  // frees it at the end.
+  explicit FormHost(TForm* Form);
   ~FormHost();
   FormHost(const FormHost&) = delete;
   FormHost& operator=(const FormHost&) = delete;

@@ -64,6 +64,25 @@ TEST_F(Kit, HostPixelsAreTheControlsClientPoints) {
   EXPECT_EQ(form(30, 20), clRed);
 }
 
+TEST_F(Kit, HostsAFormOfTheProgramsOwn) {
+  auto* own = new TForm(nullptr);
+  own->SetBorderStyle(bsSizeable);
+  own->SetClientWidth(120);
+  own->SetClientHeight(80);
+  auto* panel = new TPanel(own);
+  panel->SetParent(own);
+  panel->SetBounds(10, 10, 30, 20);
+  panel->SetBevelOuter(bvNone);
+  panel->SetColor(clBlue);
+  FormHost host(own);
+  EXPECT_TRUE(own->Visible());
+  EXPECT_EQ(host.Pixels(panel)(29, 19), clBlue);
+  int clicks = 0;
+  panel->OnClick = [&](TObject*) { ++clicks; };
+  host.Click(panel, 5, 5);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Kit, TheWheelTurnsAtTheGivenClientPoint) {
   FormHost host(200, 100, bsSingle);
   auto* c = host.Place<TCustomControl>(40, 30, 60, 40);
