@@ -5,30 +5,19 @@
 
 #include "classlib/components/formfile.h"
 #include "classlib/components/registry.h"
-#include "foundation/korvan_timer.h"
-#include "tests/support/korvan_testing.h"
+#include "tests/foundation/foundation_fixture.h"
 
 namespace korvan::test {
 namespace {
 
-class FormClassesTest : public korvan::testing::AppFixture {
- protected:
-  void SetUp() override {
-    AppFixture::SetUp();
-    FoundationStart();
-  }
-  void TearDown() override {
-    AppFixture::TearDown();
-    FoundationStop();
-  }
-};
+using FormClassesTest = FoundationTest;
 
 struct TFormChild {
   const char* Name;
   const char* ClassName;
 };
 
-// One class of each component library, none of them the first unit of its library.
+// Classes of every component library, from units this program never names.
 const TFormChild kChildren[] = {
     {"Knob", "TPoti270"}, {"Key", "TBevel3D"},  {"Meter", "TMeter90"},
     {"Scope", "TOscillo"}, {"Digits", "TDisp7Seg"}, {"Letters", "TDisp14Seg"},
