@@ -39,6 +39,10 @@ void TFakeSerialDevice::Receive(const std::string& Bytes) {
   Deliver(reinterpret_cast<const std::uint8_t*>(marked.data()), marked.size(), CE_FRAME);
 }
 
+void TFakeSerialDevice::ReceiveMarked(const std::string& Marked, std::uint32_t MarkedError) {
+  Deliver(reinterpret_cast<const std::uint8_t*>(Marked.data()), Marked.size(), MarkedError);
+}
+
 void TFakeSerialDevice::ReceiveBreak() {
   const std::uint8_t mark[] = {0xFF, 0, 0};
   Deliver(mark, sizeof mark, CE_FRAME);

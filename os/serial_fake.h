@@ -24,6 +24,9 @@ class TFakeSerialDevice : public TBufferedSerialDevice {
 
   // ---- The far end ----------------------------------------------------------------------
   void Receive(const std::string& Bytes);
+  // Line input as the terminal marks it (0xFF 0xFF, 0xFF 0 0, 0xFF 0 c); marked error bytes
+  // stand for MarkedError.
+  void ReceiveMarked(const std::string& Marked, std::uint32_t MarkedError);
   void ReceiveBreak();
   void ReceiveParityError(std::uint8_t Byte);
   void ReceiveFrameError(std::uint8_t Byte);
