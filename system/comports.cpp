@@ -194,11 +194,17 @@ TComPortC::TComPortC(TComponent* AOwner)
 
 TComPortC::~TComPortC() { CloseComPort(); }
 
+std::shared_ptr<TSerialDevice> TComPortC::Device() const {
+  std::lock_guard l(FDeviceLock);
+  return FDevice;
+}
+
 void TComPortC::CreateHandle() {
   FLastError = 0;
   int error = 0;
   std::unique_ptr<TSerialDevice> device = OpenSerialDevice(FComName, error);
   if (device) {
+    std::lock_guard l(FDeviceLock);
     FDevice = std::move(device);
     return;
   }
@@ -212,7 +218,15 @@ void TComPortC::CreateHandle() {
   RaiseCommError(kErrAccess, error, FShowErrors);
 }
 
-void TComPortC::DestroyHandle() { FDevice.reset(); }
+void TComPortC::DestroyHandle() {
+  std::shared_ptr<TSerialDevice> device;
+  {
+    std::lock_guard l(FDeviceLock);
+    device.swap(FDevice);
+  }
+  // Transfers still under way on other threads return with what they have.
+  if (device) device->Purge(PURGE_RXABORT | PURGE_TXABORT);
+}
 
 int TComPortC::OpenFailed(const std::string& Msg, int Code) {
   CloseComPort();
@@ -225,13 +239,14 @@ int TComPortC::OpenComPort() {
   CloseComPort();
   CreateHandle();
   if (!ComOk()) return FLastError;
+  std::shared_ptr<TSerialDevice> device = Device();
   FEventThread = std::make_unique<TCommEventThread>(
-      FDevice, FEvents, [this](TObject* Sender, Cardinal Status) { HandleCommEvent(Sender, Status); });
-  FProviderSubtype = FDevice->ProviderSubType();
+      device, FEvents, [this](TObject* Sender, Cardinal Status) { HandleCommEvent(Sender, Status); });
+  FProviderSubtype = device->ProviderSubType();
   FProviderData.clear();
   // A port must not run on settings it refused: each failure closes it again.
   if (int err = ApplyDataControlBlock()) return OpenFailed(kErrDCB, err);
-  if (int err = FDevice->Setup(FRxBufSize, FTxBufSize)) return OpenFailed(kErrBuffers, err);
+  if (int err = device->Setup(FRxBufSize, FTxBufSize)) return OpenFailed(kErrBuffers, err);
   if (int err = ApplyTimeouts()) return OpenFailed(kErrTimeouts, err);
   return FLastError;
 }
@@ -250,9 +265,10 @@ bool TComPortC::ComAvail(const std::string& Name) {
 }
 
 int TComPortC::TransmBuf(const void* Buffer, int Count) {
-  if (!ComOk()) return -1;
+  std::shared_ptr<TSerialDevice> d = Device();
+  if (!d) return -1;
   int done = 0;
-  FDevice->Write(Buffer, Count, done);
+  d->Write(Buffer, Count, done);
   return done;
 }
 
@@ -265,9 +281,10 @@ bool TComPortC::TransmStr(const std::string& S) {
 bool TComPortC::TransmChr(char C) { return ComOk() && TransmBuf(&C, 1) == 1; }
 
 int TComPortC::ReceiveBuf(void* Buffer, int Count) {
-  if (!ComOk()) return -1;
+  std::shared_ptr<TSerialDevice> d = Device();
+  if (!d) return -1;
   int done = 0;
-  FDevice->Read(Buffer, Count, done);
+  d->Read(Buffer, Count, done);
   return done;
 }
 
@@ -288,43 +305,47 @@ bool TComPortC::ReceiveChr(char& C) {
 }
 
 int TComPortC::ReceiveStat() {
-  if (!ComOk()) return -1;
+  std::shared_ptr<TSerialDevice> d = Device();
+  if (!d) return -1;
   Cardinal errors = 0;
   COMSTAT stat;
-  FDevice->ClearError(errors, &stat);
+  d->ClearError(errors, &stat);
   return static_cast<int>(stat.cbInQue);
 }
 
 int TComPortC::TransmStat() {
-  if (!ComOk()) return -1;
+  std::shared_ptr<TSerialDevice> d = Device();
+  if (!d) return -1;
   Cardinal errors = 0;
   COMSTAT stat;
-  FDevice->ClearError(errors, &stat);
+  d->ClearError(errors, &stat);
   return static_cast<int>(stat.cbOutQue);
 }
 
 void TComPortC::FlushComRx() {
-  if (ComOk()) FDevice->Purge(PURGE_RXABORT | PURGE_RXCLEAR);
+  if (std::shared_ptr<TSerialDevice> d = Device()) d->Purge(PURGE_RXABORT | PURGE_RXCLEAR);
 }
 
 void TComPortC::FlushComTx() {
-  if (ComOk()) FDevice->Purge(PURGE_TXABORT | PURGE_TXCLEAR);
+  if (std::shared_ptr<TSerialDevice> d = Device()) d->Purge(PURGE_TXABORT | PURGE_TXCLEAR);
 }
 
 bool TComPortC::GetModemState(int Line) {
-  if (!ComOk()) return false;
+  std::shared_ptr<TSerialDevice> d = Device();
+  if (!d) return false;
   Cardinal status = 0;
-  if (FDevice->ModemStatus(status) != 0) return false;
+  if (d->ModemStatus(status) != 0) return false;
   static constexpr Cardinal kBits[] = {MS_CTS_ON, MS_DSR_ON, MS_RING_ON, MS_RLSD_ON};
   return Line >= 1 && Line <= 4 && (status & kBits[Line - 1]) != 0;
 }
 
 void TComPortC::EscapeComm(int Func) {
-  if (!ComOk()) {
+  std::shared_ptr<TSerialDevice> d = Device();
+  if (!d) {
     RaiseCommError(kErrNotOpen, -1, FShowErrors);
     return;
   }
-  if (int err = FDevice->Escape(Func)) RaiseCommError(kErrEscape, err, FShowErrors);
+  if (int err = d->Escape(Func)) RaiseCommError(kErrEscape, err, FShowErrors);
 }
 
 void TComPortC::ComSetDTR(bool Value) { EscapeComm(kDtrFunc[Value]); }
@@ -347,7 +368,8 @@ void TComPortC::ConfigureHandshaking(DCB& State) const {
 }
 
 int TComPortC::ApplyDataControlBlock() {
-  if (int err = FDevice->GetState(FDCB)) return err;
+  std::shared_ptr<TSerialDevice> d = Device();
+  if (int err = d->GetState(FDCB)) return err;
   FDCB.BaudRate = BaudRates[FBaudRate];
   FDCB.Parity = kParities[FParity];
   FDCB.StopBits = kStopBits[FStopbits];
@@ -363,7 +385,7 @@ int TComPortC::ApplyDataControlBlock() {
     else
       FDCB.Flags &= ~CommOptionFlags[i];
   }
-  if (int err = FDevice->SetState(FDCB)) return err;
+  if (int err = d->SetState(FDCB)) return err;
   // The write time-out follows the speed.
   return ApplyTimeouts();
 }
@@ -385,11 +407,11 @@ int TComPortC::ApplyTimeouts() {
   const Cardinal perByte = (frameBits * 1000 + baud - 1) / baud + 1;
   t.WriteTotalTimeoutMultiplier = std::max<Cardinal>(2, perByte);
   t.WriteTotalTimeoutConstant = 10;
-  return FDevice->SetTimeouts(t);
+  return Device()->SetTimeouts(t);
 }
 
 void TComPortC::HandleCommEvent(TObject* Sender, Cardinal Status) {
-  FDevice->ClearError(FErrorFlags, &FComStat);
+  if (std::shared_ptr<TSerialDevice> d = Device()) d->ClearError(FErrorFlags, &FComStat);
   for (Cardinal bit : CommEventMasks)
     if (Status & bit) EventStateChange(static_cast<int>(bit));
 }

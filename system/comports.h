@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "classlib/components/component.h"
@@ -113,7 +114,7 @@ class TComPortC : public TComponent {
   // 0 when the port is open, else the error (errno, or -1 for a file that is no device).
   int OpenComPort();
   void CloseComPort();
-  bool ComOk() const { return static_cast<bool>(FDevice); }
+  bool ComOk() const { return static_cast<bool>(Device()); }
   // Whether the named device can be opened now (it is closed again at once).
   bool ComAvail(const std::string& Name);
 
@@ -199,7 +200,11 @@ class TComPortC : public TComponent {
   // Fails the open: closes, keeps the code and raises Msg when errors are shown.
   int OpenFailed(const std::string& Msg, int Code);
   void RefuseWhileOpen();
+  // The open device, held for the length of a call: a close from another thread then ends
+  // the waits of the call instead of freeing the device under it.
+  std::shared_ptr<TSerialDevice> Device() const;
 
+  mutable std::mutex FDeviceLock;
   std::shared_ptr<TSerialDevice> FDevice;
   DCB FDCB{};
   COMSTAT FComStat{};
