@@ -194,6 +194,11 @@ TComPortC::TComPortC(TComponent* AOwner)
 
 TComPortC::~TComPortC() { CloseComPort(); }
 
+void TComPortC::BeforeDestruction() {
+  CloseComPort();
+  TComponent::BeforeDestruction();
+}
+
 std::shared_ptr<TSerialDevice> TComPortC::Device() const {
   std::lock_guard l(FDeviceLock);
   return FDevice;

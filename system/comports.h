@@ -110,6 +110,9 @@ class TComPortC : public TComponent {
  public:
   explicit TComPortC(TComponent* AOwner);
   ~TComPortC() override;
+  // Closes the port before any destructor runs, so that the event thread never calls into a
+  // half-destroyed port.
+  void BeforeDestruction() override;
 
   // 0 when the port is open, else the error (errno, or -1 for a file that is no device).
   int OpenComPort();
