@@ -11,6 +11,7 @@
 #include "classlib/components/registry.h"
 #include "classlib/controls/forms.h"
 #include "classlib/rtl/sysutils.h"
+#include "system/comdialog.h"
 
 namespace korvan {
 
@@ -101,7 +102,7 @@ bool CommConfigDialog(const std::string& Name, TComponent* Owner, DCB& State) {
     std::lock_guard l(DialogLock());
     d = Dialog();
   }
-  return d ? d(Name, Owner, State) : false;
+  return d ? d(Name, Owner, State) : ShowCommConfigForm(Name, State);
 }
 
 // ---- TCommEventChars --------------------------------------------------------------------------

@@ -79,8 +79,8 @@ void RaiseCommError(const std::string& Msg, int Code, bool Show);
 std::string GetProviderSubTypeName(int SubType);
 
 // The settings dialog: shows the control block of the named port (owned by Owner's window) and
-// edits it in place; false when cancelled. Programs get a dialog of the class library's
-// controls; tests install their own. Returns the dialog replaced.
+// edits it in place; false when cancelled. Without an installed one, the dialog of
+// system/comdialog.h is shown modally; tests install their own. Returns the dialog replaced.
 using TCommConfigDialog = std::function<bool(const std::string& Name, TComponent* Owner, DCB& State)>;
 TCommConfigDialog SetCommConfigDialog(TCommConfigDialog Dialog);
 bool CommConfigDialog(const std::string& Name, TComponent* Owner, DCB& State);

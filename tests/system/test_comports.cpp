@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "classlib/backend/clock.h"
+#include "system/comdialog.h"
 #include "system/comports.h"
 #include "tests/system/system_fixture.h"
 
@@ -506,6 +508,47 @@ TEST_F(ComPortTest, SettingsDialog) {
   ASSERT_EQ(Port->OpenComPort(), 0);
   Port->SetComDialog(true);
   EXPECT_EQ(calls, 2) << "no dialog while open";
+}
+
+// The dialog of the class library's controls, shown when no other is installed.
+TCommConfigForm* OpenDialog() {
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (auto* f = dynamic_cast<TCommConfigForm*>(Screen->Forms(i))) return f;
+  return nullptr;
+}
+
+TEST_F(ComPortTest, BuiltInSettingsDialog) {
+  Port->SetComName("COM1");
+  std::string caption;
+  int stopShown = -1;
+  UINT timer = SetTimer(10, [&] {
+    TCommConfigForm* f = OpenDialog();
+    ASSERT_TRUE(f);
+    caption = f->Caption();
+    stopShown = f->StopBox->ItemIndex();
+    f->BaudBox->SetItemIndex(f->BaudBox->Items()->IndexOf("19200"));
+    f->ParityBox->SetItemIndex(2);
+    f->DataBox->SetItemIndex(2);
+    f->OkButton->Click();
+  });
+  Port->SetComDialog(true);
+  KillTimer(timer);
+  EXPECT_EQ(caption, "COM1 settings");
+  EXPECT_EQ(stopShown, 2) << "two stop bits shown";
+  EXPECT_EQ(Port->BaudRate(), bd19200);
+  EXPECT_EQ(Port->Parity(), parEven);
+  EXPECT_EQ(Port->DataSize(), ds7);
+
+  timer = SetTimer(10, [&] {
+    TCommConfigForm* f = OpenDialog();
+    ASSERT_TRUE(f);
+    f->ParityBox->SetItemIndex(1);
+    f->CancelButton->Click();
+  });
+  Port->SetComDialog(true);
+  KillTimer(timer);
+  EXPECT_EQ(Port->Parity(), parEven) << "cancelled";
+  EXPECT_FALSE(OpenDialog()) << "the dialog is freed";
 }
 
 TEST(ComPortNames, ProviderSubTypes) {
