@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "classlib/backend/clock.h"
+#include "classlib/backend/msgloop.h"
+#include "classlib/components/formfile.h"
 #include "system/comdialog.h"
 #include "system/comports.h"
 #include "tests/system/system_fixture.h"
@@ -508,6 +510,55 @@ TEST_F(ComPortTest, SettingsDialog) {
   ASSERT_EQ(Port->OpenComPort(), 0);
   Port->SetComDialog(true);
   EXPECT_EQ(calls, 2) << "no dialog while open";
+}
+
+TEST_F(ComPortTest, HandlerPostsToTheGuiThreadAndMayClose) {
+  std::atomic<bool> posted{false};
+  std::thread::id deliveredOn;
+  const HWND window = AllocateHWnd([&](TMessage& m) {
+    if (m.Msg == WM_USER + 1) deliveredOn = std::this_thread::get_id();
+  });
+  Port->OnRxChar = [&](TObject*, int) {
+    PostMessage(window, WM_USER + 1);
+    posted = true;
+    Port->CloseComPort();  // from the event thread itself
+  };
+  ASSERT_EQ(Port->OpenComPort(), 0);
+  Pty.Send("x");
+  ASSERT_TRUE(WaitFor([&] { return posted.load(); }));
+  ASSERT_TRUE(WaitFor([&] { return !Port->ComOk(); }));
+  Application->ProcessMessages();
+  EXPECT_EQ(deliveredOn, std::this_thread::get_id());
+  DeallocateHWnd(window);
+  // The port opens again once the thread has let go of the device.
+  EXPECT_TRUE(WaitFor([&] { return Port->OpenComPort() == 0; }));
+}
+
+TEST_F(ComPortTest, SettingsRoundTripThroughAFormFile) {
+  Port->SetName("ComPortT1");
+  Port->SetEvents({evRxChar, evBreak, evTxEmpty});
+  Port->SetBaudRate(bd57600);
+  Port->SetStopbits(stp1);
+  Port->SetOptions({oParityCheck, oNullStrip});
+  Port->SetFlowControl(fcCTS);
+  Port->SetErrorChar('?');
+  Port->SetRxTimeOut(100);
+  Port->EventChars()->SetXonChar('A');
+  const std::string text = WriteComponentToText(Port.get());
+  EXPECT_EQ(text.find("ProviderSubtype"), std::string::npos) << text;
+  std::unique_ptr<TComponent> copy(ReadComponentFromText(text));
+  auto* q = dynamic_cast<TComPortT*>(copy.get());
+  ASSERT_TRUE(q) << text;
+  EXPECT_EQ(q->ComName(), Pty.Path);
+  EXPECT_EQ(q->Events(), (TCommEventType{evRxChar, evBreak, evTxEmpty}));
+  EXPECT_EQ(q->BaudRate(), bd57600);
+  EXPECT_EQ(q->Stopbits(), stp1);
+  EXPECT_EQ(q->Options(), (TCommOptions{oParityCheck, oNullStrip}));
+  EXPECT_EQ(q->FlowControl(), fcCTS);
+  EXPECT_EQ(q->ErrorChar(), '?');
+  EXPECT_EQ(q->RxTimeOut(), 100);
+  EXPECT_EQ(q->EventChars()->XonChar(), 'A');
+  EXPECT_EQ(q->EventChars()->XoffChar(), 19);
 }
 
 // The dialog of the class library's controls, shown when no other is installed.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "classlib/backend/clock.h"
+#include "classlib/components/formfile.h"
 #include "system/comports.h"
 #include "tests/system/system_fixture.h"
 
@@ -193,6 +194,25 @@ TEST_F(FourPortTest, DestructionClosesOpenPorts) {
   ASSERT_TRUE(Ports->OpenComPort("COM1"));
   Ports.reset();
   EXPECT_FALSE(Fake(1));
+}
+
+TEST_F(FourPortTest, PublishedSettingsRoundTrip) {
+  Ports->SetName("ComPort1");
+  Ports->SetBaudRate(2, 19200);
+  Ports->SetXOnOff(3, true);
+  Ports->SetEventEna(4, false);
+  Ports->SetBufferLen(2000);
+  const std::string text = WriteComponentToText(Ports.get());
+  std::unique_ptr<TComponent> copy(ReadComponentFromText(text));
+  auto* q = dynamic_cast<TComPort*>(copy.get());
+  ASSERT_TRUE(q) << text;
+  EXPECT_EQ(q->BaudRate(1), 9600);
+  EXPECT_EQ(q->BaudRate(2), 19200);
+  EXPECT_TRUE(q->XOnOff(3));
+  EXPECT_FALSE(q->EventEna(4));
+  EXPECT_EQ(q->BufferLen(), 2000);
+  EXPECT_TRUE(q->ComAvail(1)) << "probed, not read";
+  EXPECT_FALSE(q->ComAvail(3));
 }
 
 TEST_F(FourPortTest, SettingsDialogPerPort) {
