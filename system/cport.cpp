@@ -165,36 +165,10 @@ KORVAN_PUBLISHED(TComPortN) {
 
 // ---- Components that refer to a port ---------------------------------------------------------
 
-void TComPortLink::Set(TComponent* Self, TCustomComPort* Value) {
-  if (Value == FPort) return;
-  if (FPort) FPort->RemoveFreeNotification(Self);
-  FPort = Value;
-  if (FPort) FPort->FreeNotification(Self);
-}
-
-void TComPortLink::Notify(TComponent* AComponent, TOperation Operation) {
-  if (Operation == opRemove && AComponent == FPort) FPort = nullptr;
-}
-
-void TComDataPacket::Notification(TComponent* AComponent, TOperation Operation) {
-  TComponent::Notification(AComponent, Operation);
-  FLink.Notify(AComponent, Operation);
-}
-
-void TComComboBox::Notification(TComponent* AComponent, TOperation Operation) {
-  TCustomComboBox::Notification(AComponent, Operation);
-  FLink.Notify(AComponent, Operation);
-}
-
-void TComRadioGroup::Notification(TComponent* AComponent, TOperation Operation) {
-  TCustomRadioGroup::Notification(AComponent, Operation);
-  FLink.Notify(AComponent, Operation);
-}
-
-TComLed::TComLed(TComponent* AOwner) : TGraphicControl(AOwner) { SetBounds(0, 0, 25, 25); }
+TComLed::TComLed(TComponent* AOwner) : TComPortLinked(AOwner) { SetBounds(0, 0, 25, 25); }
 
 void TComLed::SetComPort(TCustomComPort* Value) {
-  FLink.Set(this, Value);
+  TComPortLinked::SetComPort(Value);
   Invalidate();
 }
 
@@ -213,12 +187,7 @@ void TComLed::Paint() {
   c->Ellipse(0, 0, Width(), Height());
 }
 
-void TComLed::Notification(TComponent* AComponent, TOperation Operation) {
-  TGraphicControl::Notification(AComponent, Operation);
-  FLink.Notify(AComponent, Operation);
-}
-
-TCustomComTerminal::TCustomComTerminal(TComponent* AOwner) : TCustomControl(AOwner) {
+TCustomComTerminal::TCustomComTerminal(TComponent* AOwner) : TComPortLinked(AOwner) {
   SetBounds(0, 0, 400, 250);
   SetColor(clBlack);
 }
@@ -230,11 +199,6 @@ void TCustomComTerminal::Paint() {
   TCanvas* c = Canvas();
   c->Brush()->SetColor(Color());
   c->FillRect(ClientRect());
-}
-
-void TCustomComTerminal::Notification(TComponent* AComponent, TOperation Operation) {
-  TCustomControl::Notification(AComponent, Operation);
-  FLink.Notify(AComponent, Operation);
 }
 
 KORVAN_PUBLISHED(TComDataPacket) {

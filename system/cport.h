@@ -105,78 +105,71 @@ class TComPortN : public TCustomComPort {
 };
 
 // ---- Components that refer to a port ---------------------------------------------------------
-// A reference to a port that clears itself when the port is freed.
-class TComPortLink {
+// Base is a component class; the reference clears itself when the port is freed.
+template <class Base>
+class TComPortLinked : public Base {
  public:
-  TCustomComPort* Get() const { return FPort; }
-  void Set(TComponent* Self, TCustomComPort* Value);
-  void Notify(TComponent* AComponent, TOperation Operation);
+  using Base::Base;
+  TCustomComPort* ComPort() const { return FComPort; }
+  void SetComPort(TCustomComPort* Value) {
+    if (Value == FComPort) return;
+    if (FComPort) FComPort->RemoveFreeNotification(this);
+    FComPort = Value;
+    if (FComPort) FComPort->FreeNotification(this);
+  }
+
+ protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override {
+    Base::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FComPort) FComPort = nullptr;
+  }
 
  private:
-  TCustomComPort* FPort = nullptr;
+  TCustomComPort* FComPort = nullptr;
 };
 
 enum TComProperty { cpNone, cpPort, cpBaudRate, cpDataBits, cpStopBits, cpParity, cpFlowControl };
 KORVAN_ENUM_INFO(TComProperty, cpNone, cpPort, cpBaudRate, cpDataBits, cpStopBits, cpParity,
                  cpFlowControl)
 
+// A list control that shows one setting of its port.
+template <class Base>
+class TComSettingControl : public TComPortLinked<Base> {
+ public:
+  using TComPortLinked<Base>::TComPortLinked;
+  TComProperty ComProperty() const { return FComProperty; }
+  void SetComProperty(TComProperty Value) { FComProperty = Value; }
+
+ private:
+  TComProperty FComProperty = cpNone;
+};
+
 enum TComLedSignal { lsConn, lsCTS, lsDSR, lsRing, lsRLSD, lsRx, lsTx };
 KORVAN_ENUM_INFO(TComLedSignal, lsConn, lsCTS, lsDSR, lsRing, lsRLSD, lsRx, lsTx)
 
-class TComDataPacket : public TComponent {
-  KORVAN_CLASS(TComDataPacket, TComponent)
+class TComDataPacket : public TComPortLinked<TComponent> {
+  KORVAN_CLASS(TComDataPacket, TComPortLinked<TComponent>)
  public:
-  using TComponent::TComponent;
-  TCustomComPort* ComPort() const { return FLink.Get(); }
-  void SetComPort(TCustomComPort* Value) { FLink.Set(this, Value); }
-
- protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
-
- private:
-  TComPortLink FLink;
+  using TComPortLinked<TComponent>::TComPortLinked;
 };
 
-class TComComboBox : public TCustomComboBox {
-  KORVAN_CLASS(TComComboBox, TCustomComboBox)
+class TComComboBox : public TComSettingControl<TCustomComboBox> {
+  KORVAN_CLASS(TComComboBox, TComSettingControl<TCustomComboBox>)
  public:
-  using TCustomComboBox::TCustomComboBox;
-  TCustomComPort* ComPort() const { return FLink.Get(); }
-  void SetComPort(TCustomComPort* Value) { FLink.Set(this, Value); }
-  TComProperty ComProperty() const { return FComProperty; }
-  void SetComProperty(TComProperty Value) { FComProperty = Value; }
-
- protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
-
- private:
-  TComPortLink FLink;
-  TComProperty FComProperty = cpNone;
+  using TComSettingControl<TCustomComboBox>::TComSettingControl;
 };
 
-class TComRadioGroup : public TCustomRadioGroup {
-  KORVAN_CLASS(TComRadioGroup, TCustomRadioGroup)
+class TComRadioGroup : public TComSettingControl<TCustomRadioGroup> {
+  KORVAN_CLASS(TComRadioGroup, TComSettingControl<TCustomRadioGroup>)
  public:
-  using TCustomRadioGroup::TCustomRadioGroup;
-  TCustomComPort* ComPort() const { return FLink.Get(); }
-  void SetComPort(TCustomComPort* Value) { FLink.Set(this, Value); }
-  TComProperty ComProperty() const { return FComProperty; }
-  void SetComProperty(TComProperty Value) { FComProperty = Value; }
-
- protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
-
- private:
-  TComPortLink FLink;
-  TComProperty FComProperty = cpNone;
+  using TComSettingControl<TCustomRadioGroup>::TComSettingControl;
 };
 
 // A round lamp for one line signal of its port.
-class TComLed : public TGraphicControl {
-  KORVAN_CLASS(TComLed, TGraphicControl)
+class TComLed : public TComPortLinked<TGraphicControl> {
+  KORVAN_CLASS(TComLed, TComPortLinked<TGraphicControl>)
  public:
   explicit TComLed(TComponent* AOwner);
-  TCustomComPort* ComPort() const { return FLink.Get(); }
   void SetComPort(TCustomComPort* Value);
   TComLedSignal LedSignal() const { return FLedSignal; }
   void SetLedSignal(TComLedSignal Value);
@@ -185,19 +178,15 @@ class TComLed : public TGraphicControl {
 
  protected:
   void Paint() override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
-  TComPortLink FLink;
   TComLedSignal FLedSignal = lsConn;
 };
 
-class TCustomComTerminal : public TCustomControl {
-  KORVAN_CLASS(TCustomComTerminal, TCustomControl)
+class TCustomComTerminal : public TComPortLinked<TCustomControl> {
+  KORVAN_CLASS(TCustomComTerminal, TComPortLinked<TCustomControl>)
  public:
   explicit TCustomComTerminal(TComponent* AOwner);
-  TCustomComPort* ComPort() const { return FLink.Get(); }
-  void SetComPort(TCustomComPort* Value) { FLink.Set(this, Value); }
   int Columns() const { return FColumns; }
   void SetColumns(int Value);  // 1 to 256
   int Rows() const { return FRows; }
@@ -205,10 +194,8 @@ class TCustomComTerminal : public TCustomControl {
 
  protected:
   void Paint() override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
-  TComPortLink FLink;
   int FColumns = 80;
   int FRows = 24;
 };
