@@ -170,7 +170,7 @@ TCommEventThread::~TCommEventThread() { ReleaseThread(); }
 
 bool TCommEventThread::Finished() const { return FState->Finished; }
 
-void TCommEventThread::ReleaseThread() {
+void TCommEventThread::ReleaseThread(bool PumpMessages) {
   TState& s = *FState;
   if (!s.Thread.joinable()) return;
   s.Terminated = true;
@@ -180,7 +180,7 @@ void TCommEventThread::ReleaseThread() {
     s.Thread.detach();
     return;
   }
-  const bool pump = std::this_thread::get_id() == s.Creator;
+  const bool pump = PumpMessages && std::this_thread::get_id() == s.Creator;
   while (!s.Finished) {
     if (pump) Application->ProcessMessages();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -196,8 +196,8 @@ TComPortC::TComPortC(TComponent* AOwner)
 TComPortC::~TComPortC() { CloseComPort(); }
 
 void TComPortC::BeforeDestruction() {
-  CloseComPort();
   TComponent::BeforeDestruction();
+  CloseComPort();
 }
 
 std::shared_ptr<TSerialDevice> TComPortC::Device() const {
@@ -259,7 +259,7 @@ int TComPortC::OpenComPort() {
 
 void TComPortC::CloseComPort() {
   if (!ComOk()) return;
-  if (FEventThread) FEventThread->ReleaseThread();
+  if (FEventThread) FEventThread->ReleaseThread(!ComponentState().Contains(csDestroying));
   FEventThread.reset();
   FProviderSubtype = -1;
   DestroyHandle();

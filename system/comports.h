@@ -251,8 +251,9 @@ class TCommEventThread {
   TCommEventThread& operator=(const TCommEventThread&) = delete;
 
   // Stops the thread and waits for it; on the thread that made it, the application's messages
-  // are processed meanwhile, so a handler that waits for them does not block the close.
-  void ReleaseThread();
+  // are processed meanwhile (unless PumpMessages is false: a port that is being destroyed with
+  // its form must not run the loop), so a handler that waits for them does not block the close.
+  void ReleaseThread(bool PumpMessages = true);
   bool Finished() const;
 
   static constexpr int kWaitStepMs = 100;

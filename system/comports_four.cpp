@@ -100,6 +100,8 @@ bool TComPort::OpenComPort(const std::string& Name) {
     Refresh();
     return false;
   }
+  // The default block switches DTR and RTS off; Linux raises both when a port opens, so they
+  // are on for the few microseconds until the block is applied.
   // A port that refuses its control block is closed again, not left open behind a False.
   if (r.Device->SetState(FDCB[n - 1]) != 0) {
     r.Device.reset();

@@ -534,6 +534,23 @@ TEST_F(ComPortTest, HandlerPostsToTheGuiThreadAndMayClose) {
   EXPECT_TRUE(WaitFor([&] { return Port->OpenComPort() == 0; }));
 }
 
+TEST_F(ComPortTest, FreeingTheFormClosesItsPort) {
+  auto* form = new TForm(nullptr);
+  auto* owned = new TComPortT(form);
+  owned->SetComName(Pty.Path);
+  std::atomic<int> calls{0};
+  owned->OnRxChar = [&](TObject*, int) { ++calls; };
+  ASSERT_EQ(owned->OpenComPort(), 0);
+  Pty.Send("a");
+  ASSERT_TRUE(WaitFor([&] { return calls > 0; }));
+  delete form;
+  const int before = calls;
+  Pty.Send("b");
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(calls, before);
+  EXPECT_EQ(Port->OpenComPort(), 0) << "the device was let go";
+}
+
 TEST_F(ComPortTest, SettingsRoundTripThroughAFormFile) {
   Port->SetName("ComPortT1");
   Port->SetEvents({evRxChar, evBreak, evTxEmpty});
