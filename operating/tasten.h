@@ -13,10 +13,7 @@
 
 namespace korvan {
 
-// ---- Dimming colours of the family ------------------------------------------------------------
-// A lamp that is off, and a caption on a lit lamp: the colour with each channel cut to its bits
-// 5 and 6. The mask applies to the resolved colour, so a system colour dims like its RGB.
-inline TColor DimColor(TColor Color) { return ColorToRGB(Color) & static_cast<TColor>(0xFF606060); }
+// ---- Dimming colours of the family (DimColor is the foundation's) ----------------------------
 constexpr TColor kDisabledLampColor = static_cast<TColor>(0x969696);
 constexpr TColor kDisabledCaptionColor = static_cast<TColor>(0x808080);
 
