@@ -241,9 +241,23 @@ class TJoyStick : public TDirectionPad {
   std::unique_ptr<TBitmap> FSymbolDown;
 };
 
+// The two-button pads: two arrows of their own colours, sized from their short side.
+class TTwinPad : public TDirectionPad {
+  KORVAN_CLASS(TTwinPad, TDirectionPad)
+
+ protected:
+  TTwinPad(TComponent* AOwner, char Letter1, char Letter2, TColor Color1, TColor Color2);
+  TColor ButtonColor(int I) const override { return FColors[I]; }
+  void SetButtonColor(int I, TColor V);
+  // The turned north arrow: Quarters quarter turns clockwise for the two buttons.
+  std::vector<TPoint> TurnedArrow(const TRect& R, int Quarters) const;
+
+  std::array<TColor, 2> FColors;
+};
+
 // Up and down arrows stacked.
-class TUpDownT : public TDirectionPad {
-  KORVAN_CLASS(TUpDownT, TDirectionPad)
+class TUpDownT : public TTwinPad {
+  KORVAN_CLASS(TUpDownT, TTwinPad)
 
  public:
   // Published after the frame's: AllowAllUp, LockMode, ButtonStatus, Button, RepSpeed,
@@ -251,23 +265,19 @@ class TUpDownT : public TDirectionPad {
   explicit TUpDownT(TComponent* AOwner);
 
   TColor ColorUp() const { return FColors[0]; }
-  void SetColorUp(TColor V);
+  void SetColorUp(TColor V) { SetButtonColor(0, V); }
   TColor ColorDown() const { return FColors[1]; }
-  void SetColorDown(TColor V);
+  void SetColorDown(TColor V) { SetButtonColor(1, V); }
 
  protected:
   void Layout() override;
   void AdjustSize() override;
-  TColor ButtonColor(int I) const override { return FColors[I]; }
-  std::vector<TPoint> Arrow(int I, const TRect& R) const override;
-
- private:
-  std::array<TColor, 2> FColors{clAqua, clRed};
+  std::vector<TPoint> Arrow(int I, const TRect& R) const override { return TurnedArrow(R, I == 0 ? 0 : 2); }
 };
 
 // Left and right arrows side by side.
-class TLeftRightT : public TDirectionPad {
-  KORVAN_CLASS(TLeftRightT, TDirectionPad)
+class TLeftRightT : public TTwinPad {
+  KORVAN_CLASS(TLeftRightT, TTwinPad)
 
  public:
   // Published after the frame's: AllowAllUp, LockMode, ButtonStatus, Button, RepSpeed,
@@ -275,18 +285,14 @@ class TLeftRightT : public TDirectionPad {
   explicit TLeftRightT(TComponent* AOwner);
 
   TColor ColorLeft() const { return FColors[0]; }
-  void SetColorLeft(TColor V);
+  void SetColorLeft(TColor V) { SetButtonColor(0, V); }
   TColor ColorRight() const { return FColors[1]; }
-  void SetColorRight(TColor V);
+  void SetColorRight(TColor V) { SetButtonColor(1, V); }
 
  protected:
   void Layout() override;
   void AdjustSize() override;
-  TColor ButtonColor(int I) const override { return FColors[I]; }
-  std::vector<TPoint> Arrow(int I, const TRect& R) const override;
-
- private:
-  std::array<TColor, 2> FColors{clLime, clRed};
+  std::vector<TPoint> Arrow(int I, const TRect& R) const override { return TurnedArrow(R, I == 0 ? 3 : 1); }
 };
 
 // ---- TAlphaBar ------------------------------------------------------------------------------

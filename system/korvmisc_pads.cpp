@@ -303,22 +303,27 @@ KORVAN_PUBLISHED(TLeftRightT) {
   p.Event("OnUp", &TLeftRightT::OnUp);
 }
 
-TUpDownT::TUpDownT(TComponent* AOwner) : TDirectionPad(AOwner, 2) {
-  FButtons[0] = {TRect(), false, 1, 'U'};
-  FButtons[1] = {TRect(), false, 2, 'D'};
+KORVAN_PUBLISHED(TTwinPad) {}
+
+TTwinPad::TTwinPad(TComponent* AOwner, char Letter1, char Letter2, TColor Color1, TColor Color2)
+    : TDirectionPad(AOwner, 2), FColors{Color1, Color2} {
+  FButtons[0] = {TRect(), false, 1, Letter1};
+  FButtons[1] = {TRect(), false, 2, Letter2};
+}
+
+void TTwinPad::SetButtonColor(int I, TColor V) { SetAndInvalidate(FColors[I], V); }
+
+std::vector<TPoint> TTwinPad::TurnedArrow(const TRect& R, int Quarters) const {
+  return Turned(NorthArrow(R.Width(), FArrowHead, FArrowShaft), Quarters, R);
+}
+
+TUpDownT::TUpDownT(TComponent* AOwner) : TTwinPad(AOwner, 'U', 'D', clAqua, clRed) {
   SetBounds(Left(), Top(), 30, 60);
 }
 
-TLeftRightT::TLeftRightT(TComponent* AOwner) : TDirectionPad(AOwner, 2) {
-  FButtons[0] = {TRect(), false, 1, 'L'};
-  FButtons[1] = {TRect(), false, 2, 'R'};
+TLeftRightT::TLeftRightT(TComponent* AOwner) : TTwinPad(AOwner, 'L', 'R', clLime, clRed) {
   SetBounds(Left(), Top(), 60, 30);
 }
-
-void TUpDownT::SetColorUp(TColor V) { SetAndInvalidate(FColors[0], V); }
-void TUpDownT::SetColorDown(TColor V) { SetAndInvalidate(FColors[1], V); }
-void TLeftRightT::SetColorLeft(TColor V) { SetAndInvalidate(FColors[0], V); }
-void TLeftRightT::SetColorRight(TColor V) { SetAndInvalidate(FColors[1], V); }
 
 void TUpDownT::AdjustSize() {
   const int w = std::max(Width(), kMinTwinSide);
@@ -351,14 +356,6 @@ void TLeftRightT::Layout() {
   const TRect& r = FInnerRect;
   FButtons[0].Rect = TRect(r.Left, r.Top, r.Left + d, r.Bottom);
   FButtons[1].Rect = TRect(r.Left + d, r.Top, r.Left + 2 * d, r.Bottom);
-}
-
-std::vector<TPoint> TUpDownT::Arrow(int I, const TRect& R) const {
-  return Turned(NorthArrow(R.Width(), FArrowHead, FArrowShaft), I == 0 ? 0 : 2, R);
-}
-
-std::vector<TPoint> TLeftRightT::Arrow(int I, const TRect& R) const {
-  return Turned(NorthArrow(R.Width(), FArrowHead, FArrowShaft), I == 0 ? 3 : 1, R);
 }
 
 }  // namespace korvan
