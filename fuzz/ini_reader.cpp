@@ -25,15 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   if (!f) return 0;
   std::fwrite(Data, 1, Size, f);
   std::fclose(f);
-  for (const auto& s : korvan::ProfileSectionNames(file))
+  for (const auto& s : korvan::ProfileSectionNames(file)) {
+    if (s.empty()) continue;  // an empty name asks for the section list
     for (const auto& k : korvan::ProfileKeyNames(file, s))
       if (!korvan::ProfileReadString(file, s, k)) std::abort();  // a listed key must read
-  korvan::ProfileWriteString(file, "Fuzz", std::string("k"), std::string("v"));
-  if (korvan::ProfileReadString(file, "fuzz", "K") != std::optional<std::string>("v")) {
-    // Only a file with an earlier [Fuzz] header holding k can answer otherwise.
-    bool earlier = false;
-    for (const auto& l : lines) earlier |= l.Kind == korvan::TProfileLine::lkSection;
-    if (!earlier) std::abort();
   }
+  korvan::ProfileWriteString(file, "Fuzz", std::string("k"), std::string("v"));
+  if (korvan::ProfileReadString(file, "fuzz", "K") != std::optional<std::string>("v")) std::abort();
   return 0;
 }
