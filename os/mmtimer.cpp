@@ -3,6 +3,7 @@
 #include <sys/prctl.h>
 #include <time.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <map>
@@ -109,9 +110,10 @@ class TRealTimer : public TMultimediaTimer {
       cb(id);
       if (flags != TIME_PERIODIC) break;
       deadline = AddNs(deadline, period);
-      // After a long stall the ticks that were missed are not made up in a burst.
+      // Short delays are made up, so the mean period holds; after a long stall (the machine
+      // suspended) the missed ticks are not fired in a burst.
       clock_gettime(CLOCK_MONOTONIC, &now);
-      if (Before(AddNs(deadline, period), now)) deadline = AddNs(now, period);
+      if (Before(AddNs(deadline, std::max(period * 50, 200000000LL)), now)) deadline = AddNs(now, period);
     }
   }
 
