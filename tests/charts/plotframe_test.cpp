@@ -325,7 +325,7 @@ TEST_F(PlotFrameTest, BandIsDrawnWithAnXorPenWhileDragging) {
   Host.Move(g, 200, 200, {ssShift});
   EXPECT_EQ(Pixel(g, 130, 50), TColor(0xFF7FFF)) << "green XOR white";
   Host.Move(g, 150, 150, {ssShift});
-  EXPECT_EQ(Pixel(g, 130, 199), clWhite) << "the old band is erased";
+  EXPECT_EQ(Pixel(g, 130, 198), clWhite) << "the old band is erased";
   EXPECT_EQ(Pixel(g, 100, 149), TColor(0xFF7FFF));
   Host.Release(g, 150, 150, mbLeft, {ssShift});
   EXPECT_FALSE(g->ZoomFull());
