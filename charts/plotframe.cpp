@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "charts/dispbase.h"
 #include "classlib/graphics/painters.h"
 #include "classlib/rtl/sysutils.h"
@@ -30,10 +34,18 @@ int Saturate(double V) {
   return static_cast<int>(V);
 }
 
+// Ties to even, as the default rounding mode rounds: adding and taking away 1.5 x 2^52 leaves
+// the nearest integer of any smaller magnitude (much faster than a call of nearbyint).
+double RoundHalfEven(double V) {
+  constexpr double kShift = 6755399441055744.0;
+  if (!(std::abs(V) < 4503599627370496.0)) return V;  // 2^52 and beyond: already whole
+  return (V + kShift) - kShift;
+}
+
 // Rnd of a pixel offset: ties to even, the extreme integers for what an int cannot hold.
 int RoundPixel(double Origin, double Offset) {
   if (!std::isfinite(Offset)) return Offset > 0 ? INT_MAX : INT_MIN;
-  return Saturate(Origin + std::nearbyint(Offset));
+  return Saturate(Origin + RoundHalfEven(Offset));
 }
 }  // namespace
 
@@ -548,6 +560,13 @@ namespace {
 // Points mapped beyond this are dropped: the canvas walks every pixel of a line.
 constexpr int kFarPixel = 32000;
 bool Near(int P) { return P >= -kFarPixel && P <= kFarPixel; }
+int Sign(int V) { return (V > 0) - (V < 0); }
+// B -> C goes on from A -> B along the same column or row, the same way.
+bool Continues(TPoint A, TPoint B, TPoint C) {
+  if (A.x == B.x && B.x == C.x) return Sign(B.y - A.y) == Sign(C.y - B.y);
+  if (A.y == B.y && B.y == C.y) return Sign(B.x - A.x) == Sign(C.x - B.x);
+  return false;
+}
 }  // namespace
 
 void TPlotFrame::DrawCurvePoint(const TPlotAxis& AX, const TPlotAxis& AY, const xyCoo* Points,
@@ -583,13 +602,103 @@ void TPlotFrame::DrawCurvePoint(const TPlotAxis& AX, const TPlotAxis& AY, const 
   if (Clip) c->SelectClipRgn(nullptr);
 }
 
+namespace {
+// ToPixel of both coordinates of a point for the many points of a refresh. A linear axis
+// multiplies where ToPixel divides; the two can differ in the last bit only, so where a result
+// lies next to a half (or far off, or is not a number) ToPixel decides.
+class TPointMap {
+ public:
+  TPointMap(const TPlotAxis& AX, const TPlotAxis& AY, int X0, int W, int Y0, int H)
+      : FAX(AX), FAY(AY), FX0(X0), FW(W), FY0(Y0), FH(H) {
+    FFromX = AX.ViewStart;
+    FFromY = AY.ViewEnd;
+    FScaleX = W / AX.ViewSpan;
+    FScaleY = -H / AY.ViewSpan;
+  }
+  void operator()(const xyCoo& P, int& PX, int& PY) const {
+    constexpr double kFar = 1e6;
+    constexpr double kNearHalf = 0.5 - 1e-6;
+    constexpr double kShift = 6755399441055744.0;  // 1.5 x 2^52: rounds ties to even
+    int okX = 0, okY = 0;
+#if defined(__SSE2__)
+    __m128d q = _mm_mul_pd(_mm_sub_pd(_mm_set_pd(P.y, P.x), _mm_set_pd(FFromY, FFromX)),
+                           _mm_set_pd(FScaleY, FScaleX));
+    __m128d r = _mm_sub_pd(_mm_add_pd(q, _mm_set1_pd(kShift)), _mm_set1_pd(kShift));
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+    __m128d ok = _mm_and_pd(_mm_cmplt_pd(_mm_and_pd(q, magnitude), _mm_set1_pd(kFar)),
+                            _mm_cmplt_pd(_mm_and_pd(_mm_sub_pd(q, r), magnitude),
+                                         _mm_set1_pd(kNearHalf)));
+    __m128i whole = _mm_cvttpd_epi32(_mm_and_pd(r, ok));
+    int mask = _mm_movemask_pd(ok);
+    okX = mask & 1;
+    okY = mask & 2;
+    PX = FX0 + _mm_cvtsi128_si32(whole);
+    PY = FY0 + _mm_cvtsi128_si32(_mm_srli_si128(whole, 4));
+#endif
+    if (!okX || FAX.NonLinear) PX = FAX.ToPixel(P.x, FX0, FW, false);
+    if (!okY || FAY.NonLinear) PY = FAY.ToPixel(P.y, FY0, FH, true);
+  }
+
+ private:
+  const TPlotAxis& FAX;
+  const TPlotAxis& FAY;
+  int FX0, FW, FY0, FH;
+  double FFromX, FFromY, FScaleX, FScaleY;
+};
+}  // namespace
+
 void TPlotFrame::DrawCurve(const TPlotAxis& AX, const TPlotAxis& AY, const xyCoo* Points,
                            int Count, TColor Color, bool Joined) {
   if (!FLaidOut || Count <= 0) return;
   TCanvas* c = Canvas();
   c->SetClipRect(FDispRect);
-  for (int i = Joined ? 1 : 0; i < Count; ++i)
-    DrawCurvePoint(AX, AY, Points, i, Color, Joined, false);
+  if (!Joined) {
+    for (int i = 0; i < Count; ++i) DrawCurvePoint(AX, AY, Points, i, Color, false, false);
+    c->SelectClipRgn(nullptr);
+    return;
+  }
+  TPen* pen = c->Pen();
+  pen->SetColor(Color);
+  pen->SetMode(pmCopy);
+  pen->SetWidth(1);
+  pen->SetStyle(psSolid);
+  // The same segments as point by point, gathered into polylines: each segment is drawn
+  // without its end point, which is where the next one starts.
+  FCurveLine.clear();
+  const TPointMap map(AX, AY, FDispLeft, FDispWidth, FDispTop, FDispHeight);
+  auto flush = [&] {
+    if (FCurveLine.size() > 1) c->Polyline(FCurveLine);
+    FCurveLine.clear();
+  };
+  const bool logarithmic = AX.NonLinear || AY.NonLinear;
+  int qx, qy, px, py;
+  map(Points[0], qx, qy);
+  bool qNear = Near(qx) && Near(qy);
+  for (int i = 1; i < Count; ++i) {
+    map(Points[i], px, py);
+    if (px == qx && py == qy) continue;  // no length: nothing drawn
+    bool pNear = Near(px) && Near(py);
+    bool drawn = pNear && qNear &&
+                 (!logarithmic || (AY.Drawable(Points[i].y) && AX.Drawable(Points[i].x)));
+    qNear = pNear;
+    if (drawn) {
+      std::size_t n = FCurveLine.size();
+      if (n == 0 || FCurveLine.back() != TPoint{qx, qy}) {
+        flush();
+        FCurveLine.push_back({qx, qy});
+      } else if (n >= 2 && Continues(FCurveLine[n - 2], FCurveLine[n - 1], TPoint{px, py})) {
+        // Along a column or row in the same direction two segments are one.
+        FCurveLine.back() = {px, py};
+        qx = px;
+        qy = py;
+        continue;
+      }
+      FCurveLine.push_back({px, py});
+    }
+    qx = px;
+    qy = py;
+  }
+  flush();
   c->SelectClipRgn(nullptr);
 }
 

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "classlib/components/properties.h"
 #include "foundation/korvan_frames.h"
@@ -269,6 +270,8 @@ class TPlotFrame : public TRahmen {
   std::unique_ptr<TBitmap> FHardBmp;
 
  private:
+  // Kept between refreshes, so that drawing allocates nothing per point.
+  std::vector<TPoint> FCurveLine;
   void CrossLine(bool Vertical, int At);
   void DrawGrid(const TPlotAxis& A, bool XAxis);
   void DrawScaleX();
