@@ -560,6 +560,8 @@ namespace {
 // Points mapped beyond this are dropped: the canvas walks every pixel of a line.
 constexpr int kFarPixel = 32000;
 bool Near(int P) { return P >= -kFarPixel && P <= kFarPixel; }
+// A kept pixel off the display: beyond kFarPixel, so never near.
+constexpr int kFarPixel16 = -32768;
 int Sign(int V) { return (V > 0) - (V < 0); }
 // B -> C goes on from A -> B along the same column or row, the same way.
 bool Continues(TPoint A, TPoint B, TPoint C) {
@@ -648,7 +650,7 @@ class TPointMap {
 }  // namespace
 
 void TPlotFrame::DrawCurve(const TPlotAxis& AX, const TPlotAxis& AY, const xyCoo* Points,
-                           int Count, TColor Color, bool Joined) {
+                           int Count, TColor Color, bool Joined, TCurvePixels* Pixels) {
   if (!FLaidOut || Count <= 0) return;
   TCanvas* c = Canvas();
   c->SetClipRect(FDispRect);
@@ -666,38 +668,70 @@ void TPlotFrame::DrawCurve(const TPlotAxis& AX, const TPlotAxis& AY, const xyCoo
   // without its end point, which is where the next one starts.
   FCurveLine.clear();
   const TPointMap map(AX, AY, FDispLeft, FDispWidth, FDispTop, FDispHeight);
+  const bool logarithmic = AX.NonLinear || AY.NonLinear;
+  // On linear axes every point may be drawn; its pixel alone decides, and it can be kept.
+  const std::int16_t* kept = nullptr;
+  if (Pixels && !logarithmic) {
+    TCurvePixels::TKey key{{AX.ViewStart, AX.ViewSpan, AX.ViewEnd, 0},
+                           {AY.ViewStart, AY.ViewSpan, AY.ViewEnd, 0},
+                           {FDispLeft, FDispWidth, FDispTop, FDispHeight}};
+    if (!(key == Pixels->FKey)) {
+      Pixels->FKey = key;
+      Pixels->FValid = 0;
+    }
+    if (Pixels->FXY.size() < 2 * static_cast<std::size_t>(Count)) Pixels->FXY.resize(2 * Count);
+    std::int16_t* xy = Pixels->FXY.data();
+    for (int i = Pixels->FValid; i < Count; ++i) {
+      int px, py;
+      map(Points[i], px, py);
+      bool near = Near(px) && Near(py);
+      xy[2 * i] = static_cast<std::int16_t>(near ? px : kFarPixel16);
+      xy[2 * i + 1] = static_cast<std::int16_t>(near ? py : kFarPixel16);
+    }
+    Pixels->FValid = Count;
+    kept = xy;
+  }
   auto flush = [&] {
     if (FCurveLine.size() > 1) c->Polyline(FCurveLine);
     FCurveLine.clear();
   };
-  const bool logarithmic = AX.NonLinear || AY.NonLinear;
-  int qx, qy, px, py;
-  map(Points[0], qx, qy);
-  bool qNear = Near(qx) && Near(qy);
-  for (int i = 1; i < Count; ++i) {
-    map(Points[i], px, py);
-    if (px == qx && py == qy) continue;  // no length: nothing drawn
-    bool pNear = Near(px) && Near(py);
-    bool drawn = pNear && qNear &&
-                 (!logarithmic || (AY.Drawable(Points[i].y) && AX.Drawable(Points[i].x)));
-    qNear = pNear;
-    if (drawn) {
-      std::size_t n = FCurveLine.size();
-      if (n == 0 || FCurveLine.back() != TPoint{qx, qy}) {
-        flush();
-        FCurveLine.push_back({qx, qy});
-      } else if (n >= 2 && Continues(FCurveLine[n - 2], FCurveLine[n - 1], TPoint{px, py})) {
-        // Along a column or row in the same direction two segments are one.
-        FCurveLine.back() = {px, py};
-        qx = px;
-        qy = py;
-        continue;
+  // One loop for kept pixels and one for converted points, each made for its source.
+  auto run = [&](auto pixel) {
+    int qx, qy, px, py;
+    pixel(0, qx, qy);
+    bool qNear = Near(qx) && Near(qy);
+    for (int i = 1; i < Count; ++i) {
+      pixel(i, px, py);
+      if (px == qx && py == qy) continue;  // no length: nothing drawn
+      bool pNear = Near(px) && Near(py);
+      bool drawn = pNear && qNear &&
+                   (!logarithmic || (AY.Drawable(Points[i].y) && AX.Drawable(Points[i].x)));
+      qNear = pNear;
+      if (drawn) {
+        std::size_t n = FCurveLine.size();
+        if (n == 0 || FCurveLine.back() != TPoint{qx, qy}) {
+          flush();
+          FCurveLine.push_back({qx, qy});
+        } else if (n >= 2 && Continues(FCurveLine[n - 2], FCurveLine[n - 1], TPoint{px, py})) {
+          // Along a column or row in the same direction two segments are one.
+          FCurveLine.back() = {px, py};
+          qx = px;
+          qy = py;
+          continue;
+        }
+        FCurveLine.push_back({px, py});
       }
-      FCurveLine.push_back({px, py});
+      qx = px;
+      qy = py;
     }
-    qx = px;
-    qy = py;
-  }
+  };
+  if (kept)
+    run([kept](int i, int& x, int& y) {
+      x = kept[2 * i];
+      y = kept[2 * i + 1];
+    });
+  else
+    run([&](int i, int& x, int& y) { map(Points[i], x, y); });
   flush();
   c->SelectClipRgn(nullptr);
 }

@@ -7,6 +7,8 @@
 // using-declarations.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +64,25 @@ bool SetAxisLinStart(TPlotAxis& A, double Value, bool Check, bool Snap);
 bool SetAxisLinEnd(TPlotAxis& A, double Value, bool Check, bool Snap);
 bool SetAxisLogStart(TPlotAxis& A, double Value, bool Check);
 bool SetAxisLogEnd(TPlotAxis& A, double Value, bool Check);
+
+// The pixels of a curve's points as the last refresh found them, kept by the curve's owner so
+// that a repaint on the same axes converts only the points added since. The owner tells it
+// from which point on the points changed.
+class TCurvePixels {
+ public:
+  void Invalidate(int From) { FValid = std::min(FValid, std::max(From, 0)); }
+
+ private:
+  friend class TPlotFrame;
+  struct TKey {
+    double X[4] = {}, Y[4] = {};
+    int Disp[4] = {};
+    friend bool operator==(const TKey&, const TKey&) = default;
+  };
+  TKey FKey;
+  int FValid = 0;
+  std::vector<std::int16_t> FXY;  // x, y per point; kFarPixel16 when off the display
+};
 
 class TPlotFrame : public TRahmen {
   KORVAN_CLASS(TPlotFrame, TRahmen)
@@ -196,9 +217,10 @@ class TPlotFrame : public TRahmen {
   // Clip: the point sets and removes its own clip to the display area.
   void DrawCurvePoint(const TPlotAxis& AX, const TPlotAxis& AY, const xyCoo* Points, int Index,
                       TColor Color, bool Joined, bool Clip);
-  // Points 0 .. Count - 1 of a curve under one clip.
+  // Points 0 .. Count - 1 of a curve under one clip; with Pixels, the points' pixels are
+  // kept there for the next refresh on the same linear axes.
   void DrawCurve(const TPlotAxis& AX, const TPlotAxis& AY, const xyCoo* Points, int Count,
-                 TColor Color, bool Joined);
+                 TColor Color, bool Joined, TCurvePixels* Pixels = nullptr);
   // Channel curves, drawn by DispRefresh after the grid.
   virtual void DrawTraces() {}
   // Called by DispRefresh after the curves, before the cross-hairs are drawn.

@@ -149,10 +149,10 @@ void TxyGraph::IdleReadout(int Box, std::string& Text, TColor& Color) const {
 }
 
 void TxyGraph::DrawTraces() {
-  for (const TChannel& ch : FChan)
+  for (TChannel& ch : FChan)
     if (ch.Ena && ch.Vis && ch.Fill > 0 && !ch.Points.empty())
       DrawCurve(FAxisX, FAxisY, ch.Points.data(), std::min<int>(ch.Fill, int(ch.Points.size())),
-                ch.Col, FJoined);
+                ch.Col, FJoined, &ch.Pixels);
 }
 
 // ---- channel writers ----------------------------------------------------------------------------
@@ -165,6 +165,7 @@ void TxyGraph::SetChanEna(int Ch, bool Value) {
   // that are gone.
   ch.Points.clear();
   ch.Points.shrink_to_fit();
+  ch.Pixels.Invalidate(0);
   ch.Fill = 0;
   if (Value) {
     MakeBuffer(ch.Points, FBufferLen);
@@ -198,6 +199,7 @@ void TxyGraph::SetChanRes(int Ch, bool) {
   TChannel& ch = Chan(Ch);
   ch.Fill = 0;
   std::fill(ch.Points.begin(), ch.Points.end(), xyCoo{});
+  ch.Pixels.Invalidate(0);
 }
 
 void TxyGraph::ResetChan(int Ch) {
@@ -209,6 +211,7 @@ void TxyGraph::ResetChan(int Ch) {
 void TxyGraph::NewChBuff(int Ch) {
   TChannel& ch = Chan(Ch);
   MakeBuffer(ch.Points, FBufferLen);
+  ch.Pixels.Invalidate(0);
   ch.Fill = 0;
 }
 
@@ -216,6 +219,7 @@ void TxyGraph::ClearChBuff(int Ch) {
   TChannel& ch = Chan(Ch);
   ch.Points.clear();
   ch.Points.shrink_to_fit();
+  ch.Pixels.Invalidate(0);
   ch.Fill = 0;
 }
 
@@ -245,6 +249,7 @@ bool TxyGraph::SetChBuff(int Ch, Single X, Single Y) {
   if (!ch.Ena || ch.Fill >= FBufferLen || ch.Fill >= static_cast<int>(ch.Points.size()))
     return false;
   ch.Points[ch.Fill] = {X, Y};
+  ch.Pixels.Invalidate(ch.Fill);
   DrawSignal(Ch, ch.Fill);
   ++ch.Fill;
   return true;
@@ -262,6 +267,7 @@ bool TxyGraph::ChangeChBuff(int Ch, int Index, Single X, Single Y) {
   TChannel& ch = Chan(Ch);
   if (Index < 0 || Index >= FBufferLen || Index >= static_cast<int>(ch.Points.size())) return false;
   ch.Points[Index] = {X, Y};
+  ch.Pixels.Invalidate(Index);
   if (Index >= ch.Fill) ch.Fill = Index + 1;
   return true;
 }

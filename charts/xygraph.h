@@ -153,6 +153,7 @@ class TxyGraph : public TPlotFrame {
     bool Vis = true;
     int Fill = 0;
     std::vector<xyCoo> Points;  // BufferLen points while enabled, none otherwise
+    TCurvePixels Pixels;        // told of every change of Points
   };
   static int Index(int Ch);
   TChannel& Chan(int Ch) { return FChan[Index(Ch)]; }
@@ -265,6 +266,7 @@ class TxyChan : public TPersistent {
   int FChanFill = 0;
   int FBufLen = 0;
   std::vector<xyCoo> FPoints;
+  TCurvePixels FPixels;  // told of every change of FPoints
   TColor FChanCol = clBlack;
   TColor FZeroLineCol = clBlack;
   TPenStyle FZeroLineStyl = psSolid;

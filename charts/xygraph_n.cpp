@@ -207,6 +207,7 @@ void TxyChan::SetLogEndY(double Value) {
 void TxyChan::SetChanRes(bool) {
   FChanFill = 0;
   std::fill(FPoints.begin(), FPoints.end(), xyCoo{});
+  FPixels.Invalidate(0);
 }
 
 void TxyChan::SetChanEna(bool Value) {
@@ -225,12 +226,14 @@ void TxyChan::ResetChan() {
 
 void TxyChan::NewChanBuff() {
   MakePoints(FPoints, FBufLen);
+  FPixels.Invalidate(0);
   FChanFill = 0;
 }
 
 void TxyChan::ClearChanBuff() {
   FPoints.clear();
   FPoints.shrink_to_fit();
+  FPixels.Invalidate(0);
   FChanFill = 0;
 }
 
@@ -370,6 +373,7 @@ bool TxyGraphN::SetChanBuff(int Chan, Single X, Single Y) {
       ch.FChanFill >= static_cast<int>(ch.FPoints.size()))
     return false;
   ch.FPoints[ch.FChanFill] = {X, Y};
+  ch.FPixels.Invalidate(ch.FChanFill);
   DrawSignal(Chan, ch.FChanFill);
   ++ch.FChanFill;
   return true;
@@ -387,6 +391,7 @@ bool TxyGraphN::ChangeChanBuff(int Chan, int Index, Single X, Single Y) {
   TxyChan& ch = *Channel(Chan);
   if (Index < 0 || Index >= FBufferLen || Index >= static_cast<int>(ch.FPoints.size())) return false;
   ch.FPoints[Index] = {X, Y};
+  ch.FPixels.Invalidate(Index);
   if (Index >= ch.FChanFill) ch.FChanFill = Index + 1;
   return true;
 }
@@ -422,10 +427,11 @@ void TxyGraphN::DrawSignal(int Chan, int Index) {
 
 void TxyGraphN::DrawTraces() {
   for (int c = 1; c <= kXyNChannels; ++c) {
-    const TxyChan& ch = *FChannels[c - 1];
+    TxyChan& ch = *FChannels[c - 1];
     int n = std::min<int>(ch.FChanFill, static_cast<int>(ch.FPoints.size()));
     if (ch.FChanEna && ch.FChanVis && n > 0)
-      DrawCurve(DrawAxisX(c), DrawAxisY(c), ch.FPoints.data(), n, ch.FChanCol, FJoined);
+      DrawCurve(DrawAxisX(c), DrawAxisY(c), ch.FPoints.data(), n, ch.FChanCol, FJoined,
+                &ch.FPixels);
   }
 }
 

@@ -146,6 +146,38 @@ TEST_F(XyGraphTest, PointsAreDrawnWhenTheyArrive) {
   EXPECT_EQ(Count(g, kDisp, clBlue), 0);
 }
 
+TEST_F(XyGraphTest, RefreshesFollowChangedPointsAndAxes) {
+  TTestXyGraph* g = MakePainted();
+  g->SetJoined(true);
+  g->SetChan1Ena(true);
+  for (int i = 0; i <= 10; ++i) g->SetCh1Buff(Single(10 * i), 20);
+  int x, y;
+  g->ScalePnt(55, 20, x, y);
+  ASSERT_EQ(Pixel(g, x, y), clRed);
+  // A point changed in place shows at the next refresh, and only there.
+  g->ChangeCh1Buff(5, 50, 80);
+  g->ChangeCh1Buff(6, 60, 80);
+  g->SetColGrid(clGray);
+  EXPECT_NE(Pixel(g, x, y), clRed);
+  g->ScalePnt(55, 80, x, y);
+  EXPECT_EQ(Pixel(g, x, y), clRed);
+  // New ranges move every point.
+  g->SetLinEndY(200);
+  g->ScalePnt(55, 80, x, y);
+  EXPECT_EQ(Pixel(g, x, y), clRed);
+  g->ScalePnt(25, 20, x, y);
+  EXPECT_EQ(Pixel(g, x, y), clRed);
+  // Emptied and refilled, the channel shows the new points only.
+  g->ResetChan1();
+  g->SetCh1Buff(0, 50);
+  g->SetCh1Buff(100, 50);
+  g->SetColGrid(clSilver);
+  g->ScalePnt(25, 20, x, y);
+  EXPECT_NE(Pixel(g, x, y), clRed);
+  g->ScalePnt(25, 50, x, y);
+  EXPECT_EQ(Pixel(g, x, y), clRed);
+}
+
 TEST_F(XyGraphTest, ChannelNamesFillTheReadoutsWhileNoPositionIsShown) {
   TTestXyGraph* g = MakePainted();
   TRect box3 = Rect(111, 265, 163, 278);
