@@ -128,9 +128,10 @@ BENCHMARK(BM_FullRepaint)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 void BM_AddPoint(benchmark::State& state) {
   TGraphRig rig(false);
   TCopyClock copy;
-  // The canvas grows its clip list at the first point; from then on nothing is allocated.
-  rig.Graph.SetChanBuff(1, CurveX(1, 0), CurveY(1, 0));
-  rig.Graph.SetChanBuff(1, CurveX(1, 1), CurveY(1, 1));
+  // The canvas grows its clip list and takes its surface for itself at the first line drawn;
+  // from then on nothing is allocated.
+  rig.Graph.SetChanBuff(1, 0, 0);
+  rig.Graph.SetChanBuff(1, 50, 50);
   rig.Graph.Channel(1)->SetChanRes(true);
   double total = 0;
   long points = 0, allocations = 0;
