@@ -137,6 +137,14 @@ TEST_F(XyGraphTest, PointsAreDrawnWhenTheyArrive) {
   int outside = Count(g, Rect(0, 0, 270, 25), clBlue);
   g->SetCh2Buff(50, 300);
   EXPECT_EQ(Count(g, Rect(0, 0, 270, 25), clBlue), outside);
+  // Nor is a line to or from a point far off (the canvas would walk all of its pixels).
+  g->SetCh2Buff(50, 1e30f);
+  g->SetCh2Buff(60, 90);
+  EXPECT_EQ(Count(g, Rect(0, 0, 270, 25), clBlue), outside);
+  g->SetCh2Buff(std::nanf(""), 50);
+  g->SetCh2Buff(70, 90);
+  g->SetJoined(false);
+  g->SetJoined(true);
   // Hidden channels are not drawn; a refresh brings them back.
   g->SetChan2Vis(false);
   EXPECT_EQ(Count(g, kDisp, clBlue), 0);
