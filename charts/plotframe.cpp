@@ -154,40 +154,33 @@ void TPlotFrame::SetNonLinearY(bool Value) {
   if (FLaidOut) ParamChange();
 }
 
+void TPlotFrame::RangeChanged(const TPlotAxis& A, bool Changed, bool Logarithmic) {
+  if (Changed && FLaidOut && A.NonLinear == Logarithmic) ParamChange();
+}
+
 void TPlotFrame::SetLinStartX(double Value) {
-  if (SetAxisLinStart(FAxisX, Value, !Reading(), FAxisX.NonLinear) && FLaidOut && !FAxisX.NonLinear)
-    ParamChange();
+  RangeChanged(FAxisX, SetAxisLinStart(FAxisX, Value, !Reading(), FAxisX.NonLinear), false);
 }
-
 void TPlotFrame::SetLinEndX(double Value) {
-  if (SetAxisLinEnd(FAxisX, Value, !Reading(), FAxisX.NonLinear) && FLaidOut && !FAxisX.NonLinear)
-    ParamChange();
+  RangeChanged(FAxisX, SetAxisLinEnd(FAxisX, Value, !Reading(), FAxisX.NonLinear), false);
 }
-
 void TPlotFrame::SetLinStartY(double Value) {
-  if (SetAxisLinStart(FAxisY, Value, !Reading(), FAxisY.NonLinear) && FLaidOut && !FAxisY.NonLinear)
-    ParamChange();
+  RangeChanged(FAxisY, SetAxisLinStart(FAxisY, Value, !Reading(), FAxisY.NonLinear), false);
 }
-
 void TPlotFrame::SetLinEndY(double Value) {
-  if (SetAxisLinEnd(FAxisY, Value, !Reading(), FAxisY.NonLinear) && FLaidOut && !FAxisY.NonLinear)
-    ParamChange();
+  RangeChanged(FAxisY, SetAxisLinEnd(FAxisY, Value, !Reading(), FAxisY.NonLinear), false);
 }
-
 void TPlotFrame::SetLogStartX(double Value) {
-  if (SetAxisLogStart(FAxisX, Value, !Reading()) && FLaidOut && FAxisX.NonLinear) ParamChange();
+  RangeChanged(FAxisX, SetAxisLogStart(FAxisX, Value, !Reading()), true);
 }
-
 void TPlotFrame::SetLogEndX(double Value) {
-  if (SetAxisLogEnd(FAxisX, Value, !Reading()) && FLaidOut && FAxisX.NonLinear) ParamChange();
+  RangeChanged(FAxisX, SetAxisLogEnd(FAxisX, Value, !Reading()), true);
 }
-
 void TPlotFrame::SetLogStartY(double Value) {
-  if (SetAxisLogStart(FAxisY, Value, !Reading()) && FLaidOut && FAxisY.NonLinear) ParamChange();
+  RangeChanged(FAxisY, SetAxisLogStart(FAxisY, Value, !Reading()), true);
 }
-
 void TPlotFrame::SetLogEndY(double Value) {
-  if (SetAxisLogEnd(FAxisY, Value, !Reading()) && FLaidOut && FAxisY.NonLinear) ParamChange();
+  RangeChanged(FAxisY, SetAxisLogEnd(FAxisY, Value, !Reading()), true);
 }
 
 void TPlotFrame::SetScalaPartX(int Value) {

@@ -212,6 +212,10 @@ class TPlotFrame : public TRahmen {
   void LayoutPlot(int ScaleWidth, int RightGap, int StripHeight);
   // View, zoom window, zoom band and positions from the axes shown, without painting.
   void ResetView();
+  // The view: the full linear ranges with ZoomFull, else the zoom window.
+  void ApplyView();
+  // After a range writer: a changed bound of the kind the axis shows repaints it whole.
+  void RangeChanged(const TPlotAxis& A, bool Changed, bool Logarithmic);
   // Point Index of a curve on the given axes: a pixel, or with Joined the line from the point
   // before. Points the axes cannot show or that map far off the display are not drawn.
   // Clip: the point sets and removes its own clip to the display area.
@@ -300,7 +304,6 @@ class TPlotFrame : public TRahmen {
   void DrawScaleY();
   std::string LinearLabel(double Value, bool YRule, int Precision) const;
   void AcceptBand();
-  void ApplyView();
 };
 
 }  // namespace korvan

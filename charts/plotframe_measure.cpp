@@ -153,43 +153,45 @@ double LogMiddle(const TPlotAxis& A) { return A.LogStart + (A.LogEnd - A.LogStar
 bool OutsideLog(const TPlotAxis& A, double V) { return V < A.LogStart || V > A.LogEnd; }
 }  // namespace
 
+namespace {
+// A pointer coordinate outside what the axis shows goes to the middle of it.
+double PointerValue(const TPlotAxis& A, double V) {
+  if (A.NonLinear) return OutsideLog(A, V) ? LogMiddle(A) : V;
+  return Outside(A, V) ? A.ViewStart + A.ViewSpan / 2 : V;
+}
+
+// A marker coordinate is held to the full linear range, not the view: a value outside it goes
+// to the middle of the view (x) or to 30 % of the range (y).
+double MarkerValue(const TPlotAxis& A, double V, bool X) {
+  if (A.NonLinear) return OutsideLog(A, V) ? LogMiddle(A) : V;
+  if (V >= A.LinStart && V <= A.LinEnd) return V;
+  return X ? A.ViewStart + A.ViewSpan / 2 : A.LinStart + 0.3 * (A.LinEnd - A.LinStart);
+}
+}  // namespace
+
 void TPlotFrame::SetPointerPosX(double Value) {
-  const TPlotAxis& a = FAxisX;
-  if (a.NonLinear ? OutsideLog(a, Value) : Outside(a, Value))
-    Value = a.NonLinear ? LogMiddle(a) : a.ViewStart + a.ViewSpan / 2;
+  Value = PointerValue(FAxisX, Value);
   if (Value == FPointerPosX) return;
   FPointerPosX = Value;
   DrawPointer();
 }
 
 void TPlotFrame::SetPointerPosY(double Value) {
-  const TPlotAxis& a = FAxisY;
-  if (a.NonLinear ? OutsideLog(a, Value) : Outside(a, Value))
-    Value = a.NonLinear ? LogMiddle(a) : a.ViewStart + a.ViewSpan / 2;
+  Value = PointerValue(FAxisY, Value);
   if (Value == FPointerPosY) return;
   FPointerPosY = Value;
   DrawPointer();
 }
 
 void TPlotFrame::SetMarkerPosX(double Value) {
-  const TPlotAxis& a = FAxisX;
-  if (a.NonLinear) {
-    if (OutsideLog(a, Value)) Value = LogMiddle(a);
-  } else if (Value < a.LinStart || Value > a.LinEnd) {
-    Value = a.ViewStart + a.ViewSpan / 2;
-  }
+  Value = MarkerValue(FAxisX, Value, true);
   if (Value == FMarkerPosX) return;
   FMarkerPosX = Value;
   DrawMarker();
 }
 
 void TPlotFrame::SetMarkerPosY(double Value) {
-  const TPlotAxis& a = FAxisY;
-  if (a.NonLinear) {
-    if (OutsideLog(a, Value)) Value = LogMiddle(a);
-  } else if (Value < a.LinStart || Value > a.LinEnd) {
-    Value = a.LinStart + 0.3 * (a.LinEnd - a.LinStart);
-  }
+  Value = MarkerValue(FAxisY, Value, false);
   if (Value == FMarkerPosY) return;
   FMarkerPosY = Value;
   DrawMarker();

@@ -1,6 +1,8 @@
 // TxyGraph: published properties, layout, channels and their point buffers.
 #include "charts/xygraph.h"
 
+#include "charts/xygraph_p.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <new>
@@ -12,22 +14,20 @@
 namespace korvan {
 
 namespace {
-constexpr TColor kDefaultChanCol[kXyChannels] = {clRed, clBlue, clFuchsia, clGreen};
 constexpr int kReadoutBoxes = 5;  // the strip is divided in fifths, four of them boxes
 constexpr int kReadoutFontShare = 26;
+}  // namespace
 
-// A zeroed buffer of Len points; none when the memory is not there, and the channel then
-// refuses every point.
-void MakeBuffer(std::vector<xyCoo>& Points, int Len) {
+void MakeXyBuffer(std::vector<xyCoo>& Points, int Len) {
   Points.clear();
   try {
     Points.assign(static_cast<std::size_t>(std::max(Len, 0)), xyCoo{});
   } catch (const std::bad_alloc&) {
+    // No buffer: the channel then refuses every point.
     Points.clear();
     Points.shrink_to_fit();
   }
 }
-}  // namespace
 
 KORVAN_PUBLISHED(TxyGraph) {
   p.Enum("Align", &TxyGraph::Align, &TxyGraph::SetAlign, alNone);
@@ -81,10 +81,10 @@ KORVAN_PUBLISHED(TxyGraph) {
   p.String("Chan2Name", &TxyGraph::Chan2Name, &TxyGraph::SetChan2Name, "Chan 2");
   p.String("Chan3Name", &TxyGraph::Chan3Name, &TxyGraph::SetChan3Name, "Chan 3");
   p.String("Chan4Name", &TxyGraph::Chan4Name, &TxyGraph::SetChan4Name, "Chan 4");
-  p.Color("Chan1Col", &TxyGraph::Chan1Col, &TxyGraph::SetChan1Col, kDefaultChanCol[0]);
-  p.Color("Chan2Col", &TxyGraph::Chan2Col, &TxyGraph::SetChan2Col, kDefaultChanCol[1]);
-  p.Color("Chan3Col", &TxyGraph::Chan3Col, &TxyGraph::SetChan3Col, kDefaultChanCol[2]);
-  p.Color("Chan4Col", &TxyGraph::Chan4Col, &TxyGraph::SetChan4Col, kDefaultChanCol[3]);
+  p.Color("Chan1Col", &TxyGraph::Chan1Col, &TxyGraph::SetChan1Col, kXyDefaultChanCol[0]);
+  p.Color("Chan2Col", &TxyGraph::Chan2Col, &TxyGraph::SetChan2Col, kXyDefaultChanCol[1]);
+  p.Color("Chan3Col", &TxyGraph::Chan3Col, &TxyGraph::SetChan3Col, kXyDefaultChanCol[2]);
+  p.Color("Chan4Col", &TxyGraph::Chan4Col, &TxyGraph::SetChan4Col, kXyDefaultChanCol[3]);
   p.Int("Chan1Fill", &TxyGraph::Chan1Fill, &TxyGraph::SetChan1Fill, 0);
   p.Int("Chan2Fill", &TxyGraph::Chan2Fill, &TxyGraph::SetChan2Fill, 0);
   p.Int("Chan3Fill", &TxyGraph::Chan3Fill, &TxyGraph::SetChan3Fill, 0);
@@ -102,7 +102,7 @@ TxyGraph::TxyGraph(TComponent* AOwner) : TPlotFrame(AOwner) {
   FCaption = "x/y Graph";
   for (int c = 0; c < kXyChannels; ++c) {
     FChan[c].Name = "Chan " + IntToStr(c + 1);
-    FChan[c].Col = kDefaultChanCol[c];
+    FChan[c].Col = kXyDefaultChanCol[c];
   }
   SetBufferLen(1000);
 }
@@ -168,7 +168,7 @@ void TxyGraph::SetChanEna(int Ch, bool Value) {
   ch.Pixels.Invalidate(0);
   ch.Fill = 0;
   if (Value) {
-    MakeBuffer(ch.Points, FBufferLen);
+    MakeXyBuffer(ch.Points, FBufferLen);
     return;
   }
   DispRefresh();
@@ -210,7 +210,7 @@ void TxyGraph::ResetChan(int Ch) {
 
 void TxyGraph::NewChBuff(int Ch) {
   TChannel& ch = Chan(Ch);
-  MakeBuffer(ch.Points, FBufferLen);
+  MakeXyBuffer(ch.Points, FBufferLen);
   ch.Pixels.Invalidate(0);
   ch.Fill = 0;
 }

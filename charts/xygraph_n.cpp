@@ -2,32 +2,22 @@
 // readout bitmaps and the mouse of the sixteen-channel recorder.
 #include <algorithm>
 #include <cstdlib>
-#include <new>
 
 #include "charts/dispbase.h"
 #include "charts/xygraph.h"
+#include "charts/xygraph_p.h"
 #include "classlib/graphics/painters.h"
 #include "classlib/rtl/sysutils.h"
 
 namespace korvan {
 
 namespace {
-constexpr TColor kDefaultChanCol[4] = {clRed, clBlue, clFuchsia, clGreen};
 constexpr int kMinSpace = 30;
 constexpr int kMaxSpace = 100;
 constexpr int kMaxButtonHeight = 17;
 constexpr int kReadoutCorner = 3;
 constexpr int kReadoutFontSize = 8;
 
-void MakePoints(std::vector<xyCoo>& Points, int Len) {
-  Points.clear();
-  try {
-    Points.assign(static_cast<std::size_t>(std::max(Len, 0)), xyCoo{});
-  } catch (const std::bad_alloc&) {
-    Points.clear();
-    Points.shrink_to_fit();
-  }
-}
 }  // namespace
 
 // ---- TxyChan ----------------------------------------------------------------------------------
@@ -65,7 +55,7 @@ KORVAN_PUBLISHED(TxyChan) {
 
 TxyChan::TxyChan(TxyGraphN* Graph, int Index) : FGraph(Graph), FChanIndex(Index) {
   FChanName = "Chan " + IntToStr(Index);
-  FChanCol = Index <= 4 ? kDefaultChanCol[Index - 1] : clBlack;
+  FChanCol = Index <= kXyChannels ? kXyDefaultChanCol[Index - 1] : clBlack;
   FX.UnitName = "Volt";
   FY.UnitName = "Amp";
   UpdateParam();
@@ -225,7 +215,7 @@ void TxyChan::ResetChan() {
 }
 
 void TxyChan::NewChanBuff() {
-  MakePoints(FPoints, FBufLen);
+  MakeXyBuffer(FPoints, FBufLen);
   FPixels.Invalidate(0);
   FChanFill = 0;
 }
@@ -573,12 +563,7 @@ void TxyGraphN::SetZoomArea(Single X1, Single Y1, Single X2, Single Y2) {
   FZoomYTop = Y1;
   FZoomYBottom = Y2;
   FZoomFull = false;
-  FAxisX.ViewStart = X1;
-  FAxisX.ViewEnd = X2;
-  FAxisX.ViewSpan = FZoomX2 - FZoomX1;
-  FAxisY.ViewEnd = Y1;
-  FAxisY.ViewStart = Y2;
-  FAxisY.ViewSpan = FZoomYTop - FZoomYBottom;
+  ApplyView();
   Paint();
 }
 
