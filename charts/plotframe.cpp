@@ -441,26 +441,37 @@ std::string TPlotFrame::LinearLabel(double Value, bool YRule, int Precision) con
   return s;
 }
 
+// The unit text of an axis, and the factor its linear labels are multiplied by: the prefix
+// that suits the range stands before the unit while UnitAuto is set.
+std::string TPlotFrame::UnitText(const TPlotAxis& A, double& Factor) const {
+  Factor = 1;
+  const std::string& unit = A.UnitName.str();
+  if (A.NonLinear) return unit;
+  std::string prefixed = FormatBasis(A.ViewStart, A.ViewEnd, Factor, unit);
+  return A.UnitAuto ? prefixed : unit;
+}
+
+// In the axis's unit colour and bold; the labels after it are black and plain.
+void TPlotFrame::WriteUnit(const TPlotAxis& A, int X, int Y, const std::string& Text) {
+  TFont* font = Canvas()->Font();
+  font->SetColor(A.UnitCol);
+  font->SetStyle({fsBold});
+  Canvas()->TextOut(X, Y, Text);
+  font->SetStyle({});
+  font->SetColor(clBlack);
+}
+
 void TPlotFrame::DrawScaleX() {
   TCanvas* c = Canvas();
-  TFont* font = c->Font();
   const TPlotAxis& a = FAxisX;
   const TRect& d = FDispRect;
   int yL = d.Bottom + FTickLen;
   double factor = 1;
-  std::string unit = a.UnitName.str();
-  if (!a.NonLinear) {
-    std::string prefixed = FormatBasis(a.ViewStart, a.ViewEnd, factor, static_cast<const std::string&>(unit));
-    if (a.UnitAuto) unit = prefixed;
-  }
-  font->SetColor(a.UnitCol);
-  font->SetStyle({fsBold});
+  std::string unit = UnitText(a, factor);
   if (FChannelScales)
-    c->TextOut(d.Right + 10, yL, unit);
+    WriteUnit(a, d.Right + 10, yL, unit);
   else
-    c->TextOut(d.Right - c->TextWidth(unit), FUnitTextY, unit);
-  font->SetStyle({});
-  font->SetColor(clBlack);
+    WriteUnit(a, d.Right - c->TextWidth(unit), FUnitTextY, unit);
   auto tick = [&](int px) {
     c->MoveTo(px, yL);
     c->LineTo(px, d.Bottom);
@@ -493,16 +504,7 @@ void TPlotFrame::DrawScaleY() {
   const TPlotAxis& a = FAxisY;
   const TRect& d = FDispRect;
   double factor = 1;
-  std::string unit = a.UnitName.str();
-  if (!a.NonLinear) {
-    std::string prefixed = FormatBasis(a.ViewStart, a.ViewEnd, factor, static_cast<const std::string&>(unit));
-    if (a.UnitAuto) unit = prefixed;
-  }
-  font->SetColor(a.UnitCol);
-  font->SetStyle({fsBold});
-  c->TextOut(10, d.Top - 3 * FTickLen, unit);
-  font->SetStyle({});
-  font->SetColor(clBlack);
+  WriteUnit(a, 10, d.Top - 3 * FTickLen, UnitText(a, factor));
   int hh = std::abs(font->Height()) / 2 + 2;
   auto tick = [&](int py) {
     c->MoveTo(d.Left - FTickLen, py);

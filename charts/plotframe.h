@@ -300,6 +300,8 @@ class TPlotFrame : public TRahmen {
   std::vector<TPoint> FCurveLine;
   void CrossLine(bool Vertical, int At);
   void DrawGrid(const TPlotAxis& A, bool XAxis);
+  std::string UnitText(const TPlotAxis& A, double& Factor) const;
+  void WriteUnit(const TPlotAxis& A, int X, int Y, const std::string& Text);
   void DrawScaleX();
   void DrawScaleY();
   std::string LinearLabel(double Value, bool YRule, int Precision) const;
