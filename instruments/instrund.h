@@ -369,7 +369,7 @@ class TMeter90 : public TCustomMeter {
 // Left, Top, Width and Height come from TControl, ahead of everything here.
 template <class T>
 void TCustomMeter::PublishHead(TPublisher<T>& p) {
-  p.Enum("Align", &T::Align, &T::SetAlign, alNone);
+  p.Enum("Align", &T::Align, &T::SetAlign);  // written even when alNone
   p.Event("onClick", &T::onClick);
   p.Event("onDblClick", &T::OnDblClick);
   p.Font("Font", &T::Font);
