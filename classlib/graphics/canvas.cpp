@@ -779,19 +779,33 @@ TRect PathBox(const TPen& pen, TRect r) {
   return r;
 }
 
-// Alternate fill of rows y0..y1-1 with an active-edge list: an edge a->b covers the rows whose
-// centre lies in [min(a.y,b.y), max(a.y,b.y)) and crosses it at the x its own formula gives,
-// so spans do not depend on the order edges enter the list.
+// The box a closed shape is laid out in: the pen's path box; without a pen the fill keeps
+// off the right and bottom pixel, where the outline would lie.
+TRect ShapeBox(const TPen& pen, TRect r) {
+  if (pen.Style() == psClear) return {r.Left, r.Top, r.Right - 1, r.Bottom - 1};
+  return PathBox(pen, r);
+}
+
+// Ceiling of n / d for d > 0.
+inline long long CeilDiv(long long n, long long d) { return n >= 0 ? (n + d - 1) / d : -((-n) / d); }
+
+// Alternate fill of rows y0..y1-1 with an active-edge list. A pixel is filled when its integer
+// point (x, y) lies inside: an edge a->b covers the rows in [min(a.y,b.y), max(a.y,b.y)), and
+// a row's span runs from the ceiling of one crossing to before the ceiling of the next, so edges
+// on the left and top belong to the polygon and those on the right and bottom do not. The
+// crossings are exact (integer arithmetic), so spans do not depend on the order edges enter the
+// list.
 template <class Sink>
 void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
   struct TEdge {
-    TPoint A, B;
+    TPoint A;             // the upper end
+    long long DX, DY;     // DY > 0
     int YMin, YMax;
-    bool Vertical;  // crosses every row at A.x, as the formula gives exactly
+    bool Vertical;        // crosses every row at A.x
   };
   thread_local std::vector<TEdge> edges;
   thread_local std::vector<const TEdge*> active;
-  thread_local std::vector<double> xs;
+  thread_local std::vector<int> xs;
   thread_local std::vector<std::pair<int, int>> runs;
   edges.clear();
   active.clear();
@@ -801,7 +815,9 @@ void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
   for (std::size_t i = 0; i < pts.size(); ++i) {
     TPoint a = pts[i], b = pts[(i + 1) % pts.size()];
     if (a.y == b.y) continue;
-    edges.push_back({a, b, std::min(a.y, b.y), std::max(a.y, b.y), a.x == b.x});
+    if (b.y < a.y) std::swap(a, b);
+    edges.push_back({a, static_cast<long long>(b.x) - a.x, static_cast<long long>(b.y) - a.y, a.y,
+                     b.y, a.x == b.x});
   }
   std::stable_sort(edges.begin(), edges.end(),
                    [](const TEdge& p, const TEdge& q) { return p.YMin < q.YMin; });
@@ -831,14 +847,13 @@ void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
       for (auto [xa, xb] : runs) m.Span(y, xa, xb, TMask::Back);
       continue;
     }
-    double yc = y + 0.5;
     xs.clear();
     bool vertical = true;
     for (const TEdge* e : active) {
       vertical = vertical && e->Vertical;
+      // The ceiling keeps the pairing of the sorted crossings, so the integers sort instead.
       xs.push_back(e->Vertical ? e->A.x
-                               : e->A.x + (yc - e->A.y) * (e->B.x - e->A.x) /
-                                              static_cast<double>(e->B.y - e->A.y));
+                               : e->A.x + static_cast<int>(CeilDiv((y - e->A.y) * e->DX, e->DY)));
     }
     changed = !vertical;
     runs.clear();
@@ -849,10 +864,9 @@ void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
         for (std::size_t j = i; j > 0 && xs[j] < xs[j - 1]; --j) std::swap(xs[j], xs[j - 1]);
     }
     for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
-      int xa = static_cast<int>(std::ceil(xs[i] - 0.5));
-      int xb = static_cast<int>(std::ceil(xs[i + 1] - 0.5));
-      runs.push_back({xa, xb});
-      m.Span(y, xa, xb, TMask::Back);
+      if (xs[i] >= xs[i + 1]) continue;
+      runs.push_back({xs[i], xs[i + 1]});
+      m.Span(y, xs[i], xs[i + 1], TMask::Back);
     }
   }
 }
@@ -991,7 +1005,7 @@ void TCanvas::Polygon(const std::vector<TPoint>& pts) {
     ShapeInks(*FPen, *FBrush, inks);
     Render(t, MaskBox(t, ext, FPen->Width()), inks, DirectShape(*FPen, *FBrush), [&](auto& m) {
       if (FBrush->Style() != bsClear) {
-        // Alternate fill sampled at pixel centres, vertices on pixel corners.
+        // Alternate fill of the pixels whose integer points lie inside.
         int y0 = std::max(ext.Top, m.Box().Top - t.Origin.y);
         int y1 = std::min(ext.Bottom, m.Box().Bottom - t.Origin.y);
         FillPolygon(m, pts, y0, y1);
@@ -1034,9 +1048,8 @@ void DrawBoxShape(const TCanvas& c, const TRect& r, const TPen& pen, const TBrus
                   MakeSpans Spans) {
   TTarget t;
   if (r.IsEmpty() || !TCanvasAccess::Target(c, t)) return;
-  TRect p = PathBox(pen, r);
-  TSpans s = Spans(p);
-  DrawClosedShape(t, MaskBox(t, r, pen.Width()), pen, brush, s, s, CentreOf(p));
+  TSpans s = Spans(ShapeBox(pen, r));
+  DrawClosedShape(t, MaskBox(t, r, pen.Width()), pen, brush, s, s, CentreOf(PathBox(pen, r)));
 }
 
 }  // namespace
@@ -1120,12 +1133,54 @@ void FillRowPiecewise(Sink& m, int y, int l, int r, double* breaks, int nBreaks,
   flush();
 }
 
+// The pixels in a sweep about a centre: clear of both radials their sides decide, near them the
+// angle itself does.
+struct TWedge {
+  TCentre C{};
+  TSweep Sweep;
+  double SX = 1, SY = 0, EX = 1, EY = 0;
+  bool Narrow = true;
+  TWedge(TCentre c, TSweep sweep) : C(c), Sweep(sweep) {
+    const double end = sweep.Start + sweep.Length;
+    SX = std::cos(sweep.Start), SY = std::sin(sweep.Start);
+    EX = std::cos(end), EY = std::sin(end);
+    Narrow = sweep.Length <= kPi;
+  }
+  struct TRow {  // the test on one row, its row terms worked out once
+    double Y, sxY, exY, absY;
+  };
+  TRow Row(int y) const {
+    const double Y = C.y - (y + 0.5);
+    return TRow{Y, SX * Y, EX * Y, std::abs(Y)};
+  }
+  bool In(const TRow& w, int x, int y) const {
+    double X = x + 0.5 - C.x;
+    double cs = w.sxY - SY * X, ce = w.exY - EY * X;
+    double margin = 1e-7 * (std::abs(X) + w.absY);
+    if (std::abs(cs) > margin && std::abs(ce) > margin)
+      return Narrow ? (cs > 0 && ce < 0) : (cs > 0 || ce < 0);
+    return Sweep.Contains(PixelAngle(C, x, y));
+  }
+  bool In(int x, int y) const { return In(Row(y), x, y); }
+};
+
+// The sweep from the point a to the point b, counter-clockwise about c; `narrow` tells which of
+// the two a sweep of almost nothing is.
+TSweep SweepBetween(TCentre c, TPointF a, TPointF b, bool narrow) {
+  TSweep s;
+  s.Start = PointAngle(c, a.x, a.y);
+  s.Length = PointAngle(c, b.x, b.y) - s.Start;
+  if (s.Length < 0) s.Length += 2 * kPi;
+  if (narrow && s.Length > 1.5 * kPi) s.Length = 0;
+  return s;
+}
+
 void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x4, int y4) {
   TTarget t;
   if (r.IsEmpty() || !TCanvasAccess::Target(*canvas, t)) return;
   const TPen& pen = *canvas->Pen();
   const TBrush& brush = *canvas->Brush();
-  TRect box = PathBox(pen, r);
+  TRect box = kind == TArcKind::Arc ? PathBox(pen, r) : ShapeBox(pen, r);
   if (box.IsEmpty()) return;
   TCentre c = CentreOf(box);
   TSweep sweep = SweepOf(c, x3, y3, x4, y4);
@@ -1136,30 +1191,13 @@ void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x
                      ? EllipseSpans(box)
                      : EllipseSpans(box, maskBox.Top - t.Origin.y, maskBox.Bottom - t.Origin.y);
   bool full = sweep.Length >= 2 * kPi - 1e-9;
-  const double end = sweep.Start + sweep.Length;
-  const double sx = std::cos(sweep.Start), sy = std::sin(sweep.Start);
-  const double ex = std::cos(end), ey = std::sin(end);
-  const bool narrow = sweep.Length <= kPi;
-  // Whether pixel (x, y) lies in the sweep: clear of both radials their sides decide, near them
-  // the angle itself does.
-  struct TRowSweep {  // the test on one row, its row terms worked out once
-    double Y, sxY, exY, absY;
-  };
-  auto rowSweep = [&](int y) {
-    const double Y = c.y - (y + 0.5);
-    return TRowSweep{Y, sx * Y, ex * Y, std::abs(Y)};
-  };
-  auto inRowSweep = [&](const TRowSweep& w, int x, int y) {
-    double X = x + 0.5 - c.x;
-    double cs = w.sxY - sy * X, ce = w.exY - ey * X;
-    double margin = 1e-7 * (std::abs(X) + w.absY);
-    if (std::abs(cs) > margin && std::abs(ce) > margin)
-      return narrow ? (cs > 0 && ce < 0) : (cs > 0 || ce < 0);
-    return sweep.Contains(PixelAngle(c, x, y));
-  };
-  auto inSweep = [&](int x, int y) { return inRowSweep(rowSweep(y), x, y); };
+  const TWedge ring(c, sweep);
   TPointF e1 = EllipsePoint(box, sweep.Start), e2 = EllipsePoint(box, sweep.Start + sweep.Length);
-  TPoint mid{box.Left + (box.Width() - 1) / 2, box.Top + (box.Height() - 1) / 2};
+  // The radials meet in the middle pixel of the box, ((X1 + X2) div 2, (Y1 + Y2) div 2); the
+  // pie's sector is bounded by the lines from there to the arc's ends.
+  TPoint mid{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+  const TCentre apex{mid.x + 0.5, mid.y + 0.5};
+  const TWedge sector(apex, full ? sweep : SweepBetween(apex, e1, e2, sweep.Length <= kPi));
 
   TInk inks[4];
   ShapeInks(pen, brush, inks);
@@ -1185,21 +1223,20 @@ void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x
         double breaks[4];
         int n = 0;
         if (kind == TArcKind::Pie) {
-          // The angle changes sides where the row meets either radial, and jumps at the centre
-          // on the centre's own row.
-          if (std::abs(yc - c.y) < 1) breaks[n++] = c.x - 0.5;
+          // The angle changes sides where the row meets either radial, and jumps at the apex
+          // on the apex's own row.
           if (y == mid.y) breaks[n++] = mid.x;
-          for (auto [dx, up] : {std::pair{sx, sy}, std::pair{ex, ey}}) {
+          for (auto [dx, up] : {std::pair{sector.SX, sector.SY}, std::pair{sector.EX, sector.EY}}) {
             if (std::abs(up) < 1e-12) continue;
-            double u = (c.y - yc) / up;
-            if (u >= -1e-6) breaks[n++] = c.x + u * dx - 0.5;
+            double u = (apex.y - yc) / up;
+            if (u >= -1e-6) breaks[n++] = apex.x + u * dx - 0.5;
           }
-          const TRowSweep w = rowSweep(y);
+          const TWedge::TRow w = sector.Row(y);
           if (y == mid.y)
             FillRowPiecewise(m, y, l, rr, breaks, n,
-                             [&](int x) { return x == mid.x || inRowSweep(w, x, y); });
+                             [&](int x) { return x == mid.x || sector.In(w, x, y); });
           else
-            FillRowPiecewise(m, y, l, rr, breaks, n, [&](int x) { return inRowSweep(w, x, y); });
+            FillRowPiecewise(m, y, l, rr, breaks, n, [&](int x) { return sector.In(w, x, y); });
         } else {
           // The chord's side changes where the row meets the chord.
           double dy = e2.y - e1.y;
@@ -1212,22 +1249,27 @@ void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x
       }
     }
     if (pen.Style() != psClear) {
-      std::vector<TPoint> ring = Boundary(spans);
+      std::vector<TPoint> ringPixels = Boundary(spans);
+      TPoint p1 = Nearest(ringPixels, e1), p2 = Nearest(ringPixels, e2);
+      // A thin arc, like a line, leaves out its last pixel; a full turn its closing one.
+      const bool openEnd = kind == TArcKind::Arc && pen.Width() <= 1;
       std::vector<TPoint> arc;
       // Undashed, a ring pixel whose pen tip cannot reach the mask box draws nothing.
       const bool dashed = Dashed(pen);
       TRect reach = maskBox;
       OffsetRect(reach, -t.Origin.x, -t.Origin.y);
       InflateRect(reach, pen.Width(), pen.Width());
-      for (TPoint p : ring)
-        if ((dashed || PtInRect(reach, p)) && inSweep(p.x, p.y)) arc.push_back(p);
+      for (TPoint p : ringPixels) {
+        if (openEnd && p == p2) continue;
+        if ((dashed || PtInRect(reach, p)) && (ring.In(p.x, p.y) || p == p1)) arc.push_back(p);
+      }
       if (dashed) SortAlong(arc, c, sweep.Start);  // order matters to dashes only
-      TPoint p1 = Nearest(ring, e1), p2 = Nearest(ring, e2);
       TStroke stroke(m, pen, brush.Style() == bsSolid);
       for (TPoint p : arc) stroke.Pixel(p.x, p.y);
-      if (kind == TArcKind::Pie && !full) {
-        stroke.Line(p2.x, p2.y, mid.x, mid.y, false);
-        stroke.Line(mid.x, mid.y, p1.x, p1.y, false);
+      if (kind == TArcKind::Pie) {
+        // Each radial runs from its end of the arc to the apex; equal radials give one.
+        if (!full) stroke.Line(p2.x, p2.y, mid.x, mid.y, false);
+        stroke.Line(p1.x, p1.y, mid.x, mid.y, true);
       } else if (kind == TArcKind::Chord && !full) {
         stroke.Line(p2.x, p2.y, p1.x, p1.y, false);
       }
