@@ -786,9 +786,6 @@ TRect ShapeBox(const TPen& pen, TRect r) {
   return PathBox(pen, r);
 }
 
-// Ceiling of n / d for d > 0.
-inline long long CeilDiv(long long n, long long d) { return n >= 0 ? (n + d - 1) / d : -((-n) / d); }
-
 // Alternate fill of rows y0..y1-1 with an active-edge list. A pixel is filled when its integer
 // point (x, y) lies inside: an edge a->b covers the rows in [min(a.y,b.y), max(a.y,b.y)), and
 // a row's span runs from the ceiling of one crossing to before the ceiling of the next, so edges
@@ -798,13 +795,30 @@ inline long long CeilDiv(long long n, long long d) { return n >= 0 ? (n + d - 1)
 template <class Sink>
 void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
   struct TEdge {
-    TPoint A;             // the upper end
-    long long DX, DY;     // DY > 0
+    TPoint A;         // the upper end
+    long long DX, DY;  // DY > 0
     int YMin, YMax;
-    bool Vertical;        // crosses every row at A.x
+    bool Vertical;     // crosses every row at A.x
+    // The crossing on the current row is X + Rem / DY exactly (0 <= Rem < DY); each row
+    // adds Q + R / DY.
+    long long Rem = 0, Q = 0, R = 0;
+    int X = 0;
+    void Start(int y) {
+      const long long num = (y - A.y) * DX;
+      long long q = num / DY, rem = num % DY;
+      if (rem < 0) --q, rem += DY;
+      X = A.x + static_cast<int>(q);
+      Rem = rem;
+    }
+    int Crossing() const { return X + (Rem > 0); }  // the first integer point not left of it
+    void Step() {
+      X += static_cast<int>(Q);
+      Rem += R;
+      if (Rem >= DY) Rem -= DY, ++X;
+    }
   };
   thread_local std::vector<TEdge> edges;
-  thread_local std::vector<const TEdge*> active;
+  thread_local std::vector<TEdge*> active;
   thread_local std::vector<int> xs;
   thread_local std::vector<std::pair<int, int>> runs;
   edges.clear();
@@ -816,17 +830,24 @@ void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
     TPoint a = pts[i], b = pts[(i + 1) % pts.size()];
     if (a.y == b.y) continue;
     if (b.y < a.y) std::swap(a, b);
-    edges.push_back({a, static_cast<long long>(b.x) - a.x, static_cast<long long>(b.y) - a.y, a.y,
-                     b.y, a.x == b.x});
+    TEdge e{a, static_cast<long long>(b.x) - a.x, static_cast<long long>(b.y) - a.y, a.y, b.y,
+            a.x == b.x};
+    e.Q = e.DX / e.DY;
+    e.R = e.DX % e.DY;
+    if (e.R < 0) --e.Q, e.R += e.DY;
+    edges.push_back(e);
   }
-  std::stable_sort(edges.begin(), edges.end(),
-                   [](const TEdge& p, const TEdge& q) { return p.YMin < q.YMin; });
+  // By first row, stable; a handful of edges as a rule.
+  for (std::size_t i = 1; i < edges.size(); ++i)
+    for (std::size_t j = i; j > 0 && edges[j].YMin < edges[j - 1].YMin; --j)
+      std::swap(edges[j], edges[j - 1]);
   std::size_t next = 0;
   int firstEnd = INT_MAX;  // the first row an active edge no longer covers
   while (next < edges.size() && edges[next].YMax <= y0) ++next;
   for (int y = y0; y < y1; ++y) {
     for (; next < edges.size() && edges[next].YMin <= y; ++next)
       if (edges[next].YMax > y) {
+        edges[next].Start(y);
         active.push_back(&edges[next]);
         firstEnd = std::min(firstEnd, edges[next].YMax);
         changed = true;
@@ -847,26 +868,38 @@ void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
       for (auto [xa, xb] : runs) m.Span(y, xa, xb, TMask::Back);
       continue;
     }
-    xs.clear();
+    // Crossings in place for the usual few edges.
+    const std::size_t na = active.size();
+    int local[32];
+    int* cx = local;
+    if (na > 32) {
+      xs.resize(na);
+      cx = xs.data();
+    }
     bool vertical = true;
-    for (const TEdge* e : active) {
+    for (std::size_t i = 0; i < na; ++i) {
+      TEdge* e = active[i];
       vertical = vertical && e->Vertical;
       // The ceiling keeps the pairing of the sorted crossings, so the integers sort instead.
-      xs.push_back(e->Vertical ? e->A.x
-                               : e->A.x + static_cast<int>(CeilDiv((y - e->A.y) * e->DX, e->DY)));
+      cx[i] = e->Crossing();
+      e->Step();
     }
     changed = !vertical;
     runs.clear();
-    if (xs.size() > 16) {
-      std::sort(xs.begin(), xs.end());
-    } else {  // the usual few crossings
-      for (std::size_t i = 1; i < xs.size(); ++i)
-        for (std::size_t j = i; j > 0 && xs[j] < xs[j - 1]; --j) std::swap(xs[j], xs[j - 1]);
+    if (na > 16) {
+      std::sort(cx, cx + na);
+    } else {  // one at a time: a paired swap stalls on the stores just made
+      for (std::size_t i = 1; i < na; ++i) {
+        const int v = cx[i];
+        std::size_t j = i;
+        for (; j > 0 && cx[j - 1] > v; --j) cx[j] = cx[j - 1];
+        cx[j] = v;
+      }
     }
-    for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
-      if (xs[i] >= xs[i + 1]) continue;
-      runs.push_back({xs[i], xs[i + 1]});
-      m.Span(y, xs[i], xs[i + 1], TMask::Back);
+    for (std::size_t i = 0; i + 1 < na; i += 2) {
+      if (cx[i] >= cx[i + 1]) continue;
+      if (!changed) runs.push_back({cx[i], cx[i + 1]});  // kept for the rows that follow
+      m.Span(y, cx[i], cx[i + 1], TMask::Back);
     }
   }
 }
@@ -1307,11 +1340,22 @@ void TCanvas::FillRect(const TRect& r) {
     TInk ink{true, SurfacePixel(FBrush->Color()), pmCopy, FBrush->Style()};
     uchar* const bits = t.Image->bits();
     const qsizetype stride = t.Image->bytesPerLine();
+    const bool solid = ink.Hatch == bsSolid;
+    const QRgb value = 0xFF000000u | (t.Mono ? MonoPixel(ink.Pixel) : ink.Pixel);
     for (const TRect& clip : t.Clips) {
       TRect x;
       if (!IntersectRect(x, clip, sr)) continue;
-      for (int sy = x.Top; sy < x.Bottom; ++sy)
-        WriteRun(reinterpret_cast<QRgb*>(bits + sy * stride), x.Left, x.Right, sy, ink, t);
+      if (solid && x.Width() * qsizetype(sizeof(QRgb)) == stride) {  // whole rows: one run
+        FillPixels(reinterpret_cast<QRgb*>(bits + x.Top * stride), x.Width() * x.Height(), value);
+        continue;
+      }
+      for (int sy = x.Top; sy < x.Bottom; ++sy) {
+        auto* line = reinterpret_cast<QRgb*>(bits + sy * stride);
+        if (solid)
+          FillPixels(line + x.Left, x.Width(), value);
+        else
+          WriteRun(line, x.Left, x.Right, sy, ink, t);
+      }
     }
   }
   Changed();
