@@ -136,12 +136,24 @@ struct TSpans {
 // Only rows first..last-1 are worked out; the others are left 0.
 std::vector<int> EllipseInsets(int w, int h, int first = 0, int last = INT_MAX) {
   std::vector<int> insets(h, 0);
-  double a = w / 2.0, b = h / 2.0;
-  for (int i = std::max(0, first); i < std::min(h, last); ++i) {
+  const double a = w / 2.0, b = h / 2.0;
+  auto inset = [&](int i) {
     double v = (i + 0.5 - b) / b;
     double hw = a * std::sqrt(std::max(0.0, 1.0 - v * v));
-    int inset = static_cast<int>(std::ceil(a - hw - 0.5 - 1e-9));
-    insets[i] = std::clamp(inset, 0, (w - 1) / 2);
+    double e = a - hw - 0.5 - 1e-9;
+    int k = static_cast<int>(e);  // the ceiling, without a library call
+    k += e > k;
+    return std::clamp(k, 0, (w - 1) / 2);
+  };
+  // Row i and row h-1-i lie the same distance from the middle.
+  const int from = std::max(0, first), to = std::min(h, last);
+  for (int i = from; i < to; ++i) {
+    const int mirror = h - 1 - i;
+    if (mirror < i && mirror >= from) {
+      insets[i] = insets[mirror];
+      continue;
+    }
+    insets[i] = inset(i);
   }
   insets[(h - 1) / 2] = 0;
   insets[h / 2] = 0;
@@ -187,27 +199,36 @@ TSpans RoundRectSpans(const TRect& r, int cw, int ch) {
   return s;
 }
 
-// Pixels of the shape with a 4-neighbour outside it.
-std::vector<TPoint> Boundary(const TSpans& s) {
-  std::vector<TPoint> out;
+// Pixels of the shape with a 4-neighbour outside it, as runs: run(y, from, to) for columns
+// from..to-1, left to right and top to bottom.
+template <class Run>
+void BoundaryRuns(const TSpans& s, Run run) {
   int n = static_cast<int>(s.Rows.size());
   for (int i = 0; i < n; ++i) {
     auto [l, r] = s.Rows[i];
     if (l > r) continue;
     int y = s.Top + i;
     if (i == 0 || i == n - 1) {
-      for (int x = l; x <= r; ++x) out.push_back({x, y});
+      run(y, l, r + 1);
       continue;
     }
     int innerL = std::max({s.Rows[i - 1].first, s.Rows[i + 1].first, l + 1});
     int innerR = std::min({s.Rows[i - 1].second, s.Rows[i + 1].second, r - 1});
     if (innerL > innerR) {
-      for (int x = l; x <= r; ++x) out.push_back({x, y});
+      run(y, l, r + 1);
       continue;
     }
-    for (int x = l; x < innerL; ++x) out.push_back({x, y});
-    for (int x = innerR + 1; x <= r; ++x) out.push_back({x, y});
+    run(y, l, innerL);
+    run(y, innerR + 1, r + 1);
   }
+}
+
+std::vector<TPoint> Boundary(const TSpans& s) {
+  std::vector<TPoint> out;
+  out.reserve(4 * s.Rows.size());
+  BoundaryRuns(s, [&](int y, int from, int to) {
+    for (int x = from; x < to; ++x) out.push_back({x, y});
+  });
   return out;
 }
 
@@ -1065,7 +1086,9 @@ void DrawClosedShape(TTarget& t, const TRect& box, const TPen& pen, const TBrush
   ShapeInks(pen, brush, inks);
   Render(t, box, inks, DirectShape(pen, brush), [&](auto& m) {
     if (brush.Style() != bsClear) FillSpans(m, fill);
-    if (pen.Style() != psClear) {
+    if (pen.Style() != psClear && pen.Width() <= 1 && !Dashed(pen)) {
+      BoundaryRuns(path, [&](int y, int from, int to) { m.Span(y, from, to, TMask::Fore); });
+    } else if (pen.Style() != psClear) {
       std::vector<TPoint> outline = Boundary(path);
       if (Dashed(pen)) SortAlong(outline, centre, 0.75 * 2 * kPi);
       TStroke stroke(m, pen, brush.Style() == bsSolid);
