@@ -10,12 +10,12 @@
 #include <QPolygon>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "classlib/graphics/graphics.h"
 #include "classlib/graphics/qtruntime.h"
+#include "ratios.h"
 
 namespace korvan {
 namespace {
@@ -228,50 +228,18 @@ void BM_TextOutNewString_QPainter(benchmark::State& state) {
 }
 BENCHMARK(BM_TextOutNewString_QPainter);
 
-// Keeps every run's time per iteration, so the ratios can be printed after the run.
-class TRatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> Times;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration) Times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
-void PrintRatios(const std::map<std::string, double>& times) {
-  struct TPair {
-    const char* Name;
-    const char* Reference;
-    double Target;
-  };
-  const TPair pairs[] = {
-      {"BM_CopyRectFullSurface", "BM_CopyRectFullSurface_Memcpy", 1.2},
-      {"BM_PolygonFill6", "BM_PolygonFill6_QPainter", 1.0},
-      {"BM_FillRect", "BM_FillRect_QPainter", 1.0},
-      {"BM_Ellipse", "BM_Ellipse_QPainter", 1.0},
-      {"BM_XorLine", "BM_XorLine_QPainter", 1.0},
-      {"BM_TextOut8", "BM_TextOut8_QPainter", 1.0},
-      {"BM_TextOutNewString", "BM_TextOutNewString_QPainter", 1.5},
-  };
-  std::printf("\n%-24s %12s %8s\n", "primitive", "x reference", "target");
-  for (const TPair& p : pairs) {
-    auto a = times.find(p.Name), b = times.find(p.Reference);
-    if (a == times.end() || b == times.end() || b->second <= 0) continue;
-    std::printf("%-24s %12.2f %8.1f\n", p.Name, a->second / b->second, p.Target);
-  }
-}
-
 }  // namespace
 }  // namespace korvan
 
 int main(int argc, char** argv) {
   korvan::EnsureQtApplication();  // fonts need the application
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  korvan::TRatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  korvan::PrintRatios(reporter.Times);
-  benchmark::Shutdown();
-  return 0;
+  return korvan::bench::RunWithRatios(
+      argc, argv,
+      {{"BM_CopyRectFullSurface", "BM_CopyRectFullSurface_Memcpy", 1.2},
+       {"BM_PolygonFill6", "BM_PolygonFill6_QPainter", 1.0},
+       {"BM_FillRect", "BM_FillRect_QPainter", 1.0},
+       {"BM_Ellipse", "BM_Ellipse_QPainter", 1.0},
+       {"BM_XorLine", "BM_XorLine_QPainter", 1.0},
+       {"BM_TextOut8", "BM_TextOut8_QPainter", 1.0},
+       {"BM_TextOutNewString", "BM_TextOutNewString_QPainter", 1.5}});
 }
