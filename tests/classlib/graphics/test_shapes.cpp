@@ -186,14 +186,16 @@ const Quarter kQuarters[] = {{"east to north", 1, 0, 0, -1, 1, -1},
 
 TPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
 
-void QuarterPie(TCanvas* c, const TRect& r, const Quarter& q, bool reversed = false) {
+void QuarterPie(TCanvas* c, const TRect& r, const Quarter& q, bool reversed = false,
+                bool chord = false) {
   TPoint m = Centre(r);
+  auto draw = chord ? &TCanvas::Chord : &TCanvas::Pie;
   if (reversed)
-    c->Pie(r.Right, r.Bottom, r.Left, r.Top, m.x + 100 * q.sx, m.y + 100 * q.sy, m.x + 100 * q.ex,
-           m.y + 100 * q.ey);
+    (c->*draw)(r.Right, r.Bottom, r.Left, r.Top, m.x + 100 * q.sx, m.y + 100 * q.sy,
+               m.x + 100 * q.ex, m.y + 100 * q.ey);
   else
-    c->Pie(r.Left, r.Top, r.Right, r.Bottom, m.x + 100 * q.sx, m.y + 100 * q.sy, m.x + 100 * q.ex,
-           m.y + 100 * q.ey);
+    (c->*draw)(r.Left, r.Top, r.Right, r.Bottom, m.x + 100 * q.sx, m.y + 100 * q.sy,
+               m.x + 100 * q.ex, m.y + 100 * q.ey);
 }
 
 TEST_F(ShapeTest, PieRadialsMeetInTheMiddlePixelOfTheBox) {
@@ -219,13 +221,35 @@ TEST_F(ShapeTest, PieRadialsMeetInTheMiddlePixelOfTheBox) {
 
 TEST_F(ShapeTest, PieAndChordAreTheSameWhateverTheCornerOrder) {
   for (const TRect& r : kArcBoxes)
+    for (const Quarter& q : kQuarters)
+      for (bool chord : {false, true})
+        for (bool pen : {true, false}) {
+          SetUp();
+          if (!pen) c->Pen()->SetStyle(psClear);
+          QuarterPie(c, r, q, false, chord);
+          const auto forward = test::Snapshot(bmp);
+          SetUp();
+          if (!pen) c->Pen()->SetStyle(psClear);
+          QuarterPie(c, r, q, true, chord);
+          EXPECT_TRUE(test::SameAs(bmp, forward))
+              << q.Name << " " << r << (chord ? " chord" : " pie") << (pen ? "" : ", clear pen");
+        }
+}
+
+TEST_F(ShapeTest, ClearPenPieStaysInItsQuarterAndOffTheRightAndBottom) {
+  for (const TRect& r : kArcBoxes)
     for (const Quarter& q : kQuarters) {
       SetUp();
+      c->Pen()->SetStyle(psClear);
       QuarterPie(c, r, q);
-      const auto forward = test::Snapshot(bmp);
-      SetUp();
-      QuarterPie(c, r, q, true);
-      EXPECT_TRUE(test::SameAs(bmp, forward)) << q.Name << " " << r;
+      const TPoint m = Centre(r);
+      const TRect drawn = DrawnBox(bmp, clWhite);
+      EXPECT_LE(drawn.Right, r.Right - 1) << q.Name << " " << r;
+      EXPECT_LE(drawn.Bottom, r.Bottom - 1) << q.Name << " " << r;
+      EXPECT_TRUE(PixelIs(bmp, m.x + 2 * q.qx, m.y + 2 * q.qy, clRed)) << q.Name << " " << r;
+      EXPECT_TRUE(PixelIs(bmp, m.x - q.qx, m.y - q.qy, clWhite)) << q.Name << " " << r;
+      EXPECT_TRUE(PixelIs(bmp, m.x - 2 * q.qx, m.y + 2 * q.qy, clWhite)) << q.Name << " " << r;
+      EXPECT_TRUE(PixelIs(bmp, m.x + 2 * q.qx, m.y - 2 * q.qy, clWhite)) << q.Name << " " << r;
     }
 }
 
