@@ -8,11 +8,11 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <vector>
 
+#include "bench/ratios.h"
 #include "charts/xygraph.h"
 #include "classlib/graphics/graphics.h"
 #include "foundation/korvan_timer.h"
@@ -88,10 +88,8 @@ struct TGraphRig {
   }
 };
 
-void Report(benchmark::State& state, const char* what, double nanosPerItem, double copy,
-            const char* target) {
+void Report(benchmark::State& state, double nanosPerItem, double copy) {
   state.counters["copies"] = nanosPerItem / copy;
-  std::printf("%s: %.3f plain copies (target %s)\n", what, nanosPerItem / copy, target);
 }
 
 void BM_PlainSurfaceCopy(benchmark::State& state) {
@@ -118,10 +116,9 @@ void BM_FullRepaint(benchmark::State& state) {
     copy.Copy();
   }
   // The fastest of each, so that other processes on the machine do not decide the ratio.
-  Report(state, state.range(0) ? "full repaint" : "repaint without points", fastest,
-         copy.Nanos(), "<= 25");
+  Report(state, fastest, copy.Nanos());
 }
-BENCHMARK(BM_FullRepaint)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaint)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // One point appended to a channel and drawn at once; a channel is emptied when it is full,
 // outside the timing. Allocations are counted over the appended points.
@@ -157,10 +154,17 @@ void BM_AddPoint(benchmark::State& state) {
   state.counters["allocs/point"] = double(allocations) / double(points);
   if (points < kPoints)
     for (int k = 0; k < 10; ++k) copy.Copy();
-  Report(state, "one point", total / double(points), copy.Nanos(), "<= 0.2");
+  Report(state, total / double(points), copy.Nanos());
 }
-BENCHMARK(BM_AddPoint);
+BENCHMARK(BM_AddPoint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The table after the run sets the averages side by side (all in one time unit); the
+// "copies" counters use the fastest runs, which other processes on the machine disturb least.
+int main(int argc, char** argv) {
+  return korvan::bench::RunWithRatios(argc, argv,
+                                      {{"BM_FullRepaint/1", "BM_PlainSurfaceCopy", 25},
+                                       {"BM_FullRepaint/0", "BM_PlainSurfaceCopy", 0},
+                                       {"BM_AddPoint", "BM_PlainSurfaceCopy", 0.2}});
+}

@@ -644,6 +644,51 @@ class TPointMap {
 };
 }  // namespace
 
+namespace {
+// Takes points Chain.Done .. Count - 1 into the chain's polylines. A segment is drawn when both
+// its ends lie near the display and its end point may be drawn; one of no length draws
+// nothing.
+template <class PixelOf, class DrawableOf>
+void ExtendChain(TCurveChain& Chain, int Count, PixelOf Pixel, DrawableOf Drawable) {
+  int i = Chain.Done;
+  if (i >= Count) return;
+  if (i == 0) {
+    Pixel(0, Chain.QX, Chain.QY);
+    Chain.QNear = Near(Chain.QX) && Near(Chain.QY);
+    i = 1;
+  }
+  int qx = Chain.QX, qy = Chain.QY;
+  bool qNear = Chain.QNear;
+  std::vector<TPoint>* line = Chain.Lines.empty() ? nullptr : &Chain.Lines.back();
+  for (; i < Count; ++i) {
+    int px, py;
+    Pixel(i, px, py);
+    if (px == qx && py == qy) continue;
+    bool pNear = Near(px) && Near(py);
+    bool drawn = pNear && qNear && Drawable(i);
+    qNear = pNear;
+    if (drawn) {
+      TPoint p{px, py};
+      if (!line || line->back() != TPoint{qx, qy}) {
+        line = &Chain.Lines.emplace_back();
+        line->push_back({qx, qy});
+        line->push_back(p);
+      } else if (std::size_t n = line->size(); n >= 2 && Continues((*line)[n - 2], (*line)[n - 1], p)) {
+        line->back() = p;  // along a column or row in the same direction: one segment
+      } else {
+        line->push_back(p);
+      }
+    }
+    qx = px;
+    qy = py;
+  }
+  Chain.QX = qx;
+  Chain.QY = qy;
+  Chain.QNear = qNear;
+  Chain.Done = Count;
+}
+}  // namespace
+
 void TPlotFrame::DrawCurve(const TPlotAxis& AX, const TPlotAxis& AY, const xyCoo* Points,
                            int Count, TColor Color, bool Joined, TCurvePixels* Pixels) {
   if (!FLaidOut || Count <= 0) return;
@@ -659,21 +704,20 @@ void TPlotFrame::DrawCurve(const TPlotAxis& AX, const TPlotAxis& AY, const xyCoo
   pen->SetMode(pmCopy);
   pen->SetWidth(1);
   pen->SetStyle(psSolid);
-  // The same segments as point by point, gathered into polylines: each segment is drawn
-  // without its end point, which is where the next one starts.
-  FCurveLine.clear();
+  // The same segments as point by point, gathered into polylines.
   const TPointMap map(AX, AY, FDispLeft, FDispWidth, FDispTop, FDispHeight);
   const bool logarithmic = AX.NonLinear || AY.NonLinear;
-  // On linear axes every point may be drawn; its pixel alone decides, and it can be kept.
-  const std::int16_t* kept = nullptr;
+  TCurveChain* chain = &FScratch;
   if (Pixels && !logarithmic) {
+    // On linear axes every point may be drawn; its pixel alone decides, and it can be kept.
     TCurvePixels::TKey key{{AX.ViewStart, AX.ViewSpan, AX.ViewEnd, 0},
-                           {AY.ViewStart, AY.ViewSpan, AY.ViewEnd, 0},
-                           {FDispLeft, FDispWidth, FDispTop, FDispHeight}};
+                  {AY.ViewStart, AY.ViewSpan, AY.ViewEnd, 0},
+                  {FDispLeft, FDispWidth, FDispTop, FDispHeight}};
     if (!(key == Pixels->FKey)) {
       Pixels->FKey = key;
       Pixels->FValid = 0;
     }
+    if (Pixels->FValid < Pixels->FChain.Done) Pixels->FChain.Clear();
     if (Pixels->FXY.size() < 2 * static_cast<std::size_t>(Count)) Pixels->FXY.resize(2 * Count);
     std::int16_t* xy = Pixels->FXY.data();
     for (int i = Pixels->FValid; i < Count; ++i) {
@@ -684,50 +728,20 @@ void TPlotFrame::DrawCurve(const TPlotAxis& AX, const TPlotAxis& AY, const xyCoo
       xy[2 * i + 1] = static_cast<std::int16_t>(near ? py : kFarPixel16);
     }
     Pixels->FValid = Count;
-    kept = xy;
+    chain = &Pixels->FChain;
+    ExtendChain(*chain, Count, [xy](int i, int& x, int& y) {
+      x = xy[2 * i];
+      y = xy[2 * i + 1];
+    }, [](int) { return true; });
+  } else {
+    FScratch.Clear();
+    ExtendChain(FScratch, Count, [&](int i, int& x, int& y) { map(Points[i], x, y); },
+                [&](int i) {
+                  return !logarithmic || (AY.Drawable(Points[i].y) && AX.Drawable(Points[i].x));
+                });
   }
-  auto flush = [&] {
-    if (FCurveLine.size() > 1) c->Polyline(FCurveLine);
-    FCurveLine.clear();
-  };
-  // One loop for kept pixels and one for converted points, each made for its source.
-  auto run = [&](auto pixel) {
-    int qx, qy, px, py;
-    pixel(0, qx, qy);
-    bool qNear = Near(qx) && Near(qy);
-    for (int i = 1; i < Count; ++i) {
-      pixel(i, px, py);
-      if (px == qx && py == qy) continue;  // no length: nothing drawn
-      bool pNear = Near(px) && Near(py);
-      bool drawn = pNear && qNear &&
-                   (!logarithmic || (AY.Drawable(Points[i].y) && AX.Drawable(Points[i].x)));
-      qNear = pNear;
-      if (drawn) {
-        std::size_t n = FCurveLine.size();
-        if (n == 0 || FCurveLine.back() != TPoint{qx, qy}) {
-          flush();
-          FCurveLine.push_back({qx, qy});
-        } else if (n >= 2 && Continues(FCurveLine[n - 2], FCurveLine[n - 1], TPoint{px, py})) {
-          // Along a column or row in the same direction two segments are one.
-          FCurveLine.back() = {px, py};
-          qx = px;
-          qy = py;
-          continue;
-        }
-        FCurveLine.push_back({px, py});
-      }
-      qx = px;
-      qy = py;
-    }
-  };
-  if (kept)
-    run([kept](int i, int& x, int& y) {
-      x = kept[2 * i];
-      y = kept[2 * i + 1];
-    });
-  else
-    run([&](int i, int& x, int& y) { map(Points[i], x, y); });
-  flush();
+  for (const std::vector<TPoint>& line : chain->Lines)
+    if (line.size() > 1) c->Polyline(line);
   c->SelectClipRgn(nullptr);
 }
 

@@ -65,15 +65,30 @@ bool SetAxisLinEnd(TPlotAxis& A, double Value, bool Check, bool Snap);
 bool SetAxisLogStart(TPlotAxis& A, double Value, bool Check);
 bool SetAxisLogEnd(TPlotAxis& A, double Value, bool Check);
 
-// The pixels of a curve's points as the last refresh found them, kept by the curve's owner so
-// that a repaint on the same axes converts only the points added since. The owner tells it
-// from which point on the points changed.
+// The polylines a curve's points make on the display: each segment drawn without its end
+// point, which is where the next one starts, and segments along one column or row in one
+// direction joined. Done points are taken in; Q is the pixel of the last one.
+struct TCurveChain {
+  std::vector<std::vector<TPoint>> Lines;
+  int Done = 0;
+  int QX = 0, QY = 0;
+  bool QNear = false;
+  void Clear() {
+    Lines.clear();
+    Done = 0;
+  }
+};
+
+// The pixels and polylines of a curve's points as the last refresh found them, kept by the
+// curve's owner so that a repaint on the same axes works only on the points added since. The
+// owner tells it from which point on the points changed.
 class TCurvePixels {
  public:
   void Invalidate(int From) { FValid = std::min(FValid, std::max(From, 0)); }
 
  private:
   friend class TPlotFrame;
+  TCurveChain FChain;
   struct TKey {
     double X[4] = {}, Y[4] = {};
     int Disp[4] = {};
@@ -296,8 +311,7 @@ class TPlotFrame : public TRahmen {
   std::unique_ptr<TBitmap> FHardBmp;
 
  private:
-  // Kept between refreshes, so that drawing allocates nothing per point.
-  std::vector<TPoint> FCurveLine;
+  TCurveChain FScratch;  // the polylines of a curve whose pixels are not kept
   void CrossLine(bool Vertical, int At);
   void DrawGrid(const TPlotAxis& A, bool XAxis);
   std::string UnitText(const TPlotAxis& A, double& Factor) const;

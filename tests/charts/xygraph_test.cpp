@@ -184,6 +184,18 @@ TEST_F(XyGraphTest, RefreshesFollowChangedPointsAndAxes) {
   EXPECT_NE(Pixel(g, x, y), clRed);
   g->ScalePnt(25, 50, x, y);
   EXPECT_EQ(Pixel(g, x, y), clRed);
+  // Points added after a refresh join the curve kept from it at the next one.
+  g->SetCh1Buff(100, 90);
+  g->SetCh1Buff(0, 90);
+  g->SetColGrid(clGray);
+  for (double v : {25.0, 75.0}) {
+    g->ScalePnt(v, 50, x, y);
+    EXPECT_EQ(Pixel(g, x, y), clRed) << v;
+    g->ScalePnt(v, 90, x, y);
+    EXPECT_EQ(Pixel(g, x, y), clRed) << v;
+  }
+  g->ScalePnt(100, 70, x, y);
+  EXPECT_EQ(Pixel(g, x, y), clRed) << "the upright segment at the right edge";
 }
 
 TEST_F(XyGraphTest, ChannelNamesFillTheReadoutsWhileNoPositionIsShown) {
