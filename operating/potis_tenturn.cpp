@@ -180,7 +180,9 @@ void TPoti10T::StyleChanged(TObject*) { Invalidate(); }
 void TPoti10T::Paint() {
   TKorvanBase::Paint();
   FPainted = true;
-  FKnobAngle = 0;
+  // A repaint during a turn of the knob (the focus the press takes repaints) keeps the grip
+  // under the mouse, so the next move does not jump.
+  if (!FKnobGrab) FKnobAngle = 0;
   DrawOrgBmp();
   if (OnRepaint) OnRepaint(this);
 }
@@ -407,6 +409,7 @@ void TPoti10T::MouseMove(TShiftState Shift, int X, int Y) {
 
 void TPoti10T::MouseUp(TMouseButton, TShiftState, int, int) {
   FDrag.Stop();
+  FKnobGrab = false;
   if (FChanged && onChanged) onChanged(this);
   if (FPreset.Release(FBackBmp->Canvas(), FColPreset)) {
     DrawValue(true);
