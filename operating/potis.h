@@ -521,6 +521,7 @@ class TPoti10T : public TKorvanBase {
   };
   void DrawOrgBmp();
   void DrawLed(int I);
+  void DrawLedOn(TCanvas* C, int I);
   void SetLedOn(int I, bool V);
   void SetLedBlink(int I, bool V);
   void SetColLed(int I, TColor V);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "classlib/rtl/sysutils.h"
 #include "operating/potis.h"
@@ -264,59 +265,88 @@ int TPoti10T::ReadoutDecimals() const {
 
 void TPoti10T::DrawValue(bool Force) {
   if (!FPainted) return;
-  // Only what changed is copied: the places of the old and new pointer and grip, and the
-  // readout when its text changed; a forced drawing copies everything.
-  TRect dirty;
+  // Only what changed is copied: the readout when its text changed, and the old and new
+  // places of the pointer and of the grip; a forced drawing copies everything.
+  std::vector<TRect> dirty;
   if (FDispEnable) {
     std::string text = string10(FloatToStrF(FRange.Value, ffFixed, 4, ReadoutDecimals())).str();
     if (static_cast<int>(text.size()) < kReadoutMinChars)
       text.insert(0, kReadoutMinChars - text.size(), ' ');
     if (text != FDigits->GetString().str()) {
       FDigits->PaintStr(text, FBackBmp->Canvas(), FColDisplay);
-      dirty = FReadoutRect;
+      dirty.push_back(FReadoutRect);
     }
   }
   const double a = FRange.Span() > 0 ? kScaleSweep / FRange.Span() * (FRange.Value - FRange.Start) : 0;
   const TPoint tip = Rotated(a, FCentre, FTriangleZero[0]);
   const TPoint grip = Rotated(FKnobAngle, FCentre, FGripZero);
-  if (!Force && dirty.IsEmpty() && tip == FTriangle[0] && grip == FGrip) return;
+  if (!Force && dirty.empty() && tip == FTriangle[0] && grip == FGrip) return;
 
-  Unite(dirty, BoxOf(FTriangle));
-  Unite(dirty, Around(FGrip, FGripRadius));
+  const TRect oldPointer = BoxOf(FTriangle);
+  TRect knob = Around(FGrip, FGripRadius);
   FTriangle[0] = tip;
   FTriangle[1] = Rotated(a, FCentre, FTriangleZero[1]);
   FTriangle[2] = Rotated(a, FCentre, FTriangleZero[2]);
   FGrip = grip;
-  Unite(dirty, BoxOf(FTriangle));
-  Unite(dirty, Around(FGrip, FGripRadius));
-  InflateRect(dirty, 2, 2);
+  TRect pointer = BoxOf(FTriangle);
+  Unite(knob, Around(FGrip, FGripRadius));
   const TRect all = Rect(0, 0, Width(), Height());
-  if (Force || !IntersectRect(dirty, dirty, all)) dirty = all;
+  if (Force) {
+    dirty.assign(1, all);
+  } else {
+    // The old and new pointer are copied apart: one box round both spans the knob when it
+    // swings far.
+    dirty.push_back(knob);
+    TRect both;
+    Unite(both, oldPointer);
+    Unite(both, pointer);
+    if (both.Width() * both.Height() <= 2 * (oldPointer.Width() * oldPointer.Height() + pointer.Width() * pointer.Height())) {
+      dirty.push_back(both);
+    } else {
+      dirty.push_back(oldPointer);
+      dirty.push_back(pointer);
+    }
+  }
+  for (TRect& r : dirty) {
+    InflateRect(r, 2, 2);
+    if (!IntersectRect(r, r, all)) r = TRect{};
+  }
 
   TCanvas* w = FWorkBmp->Canvas();
-  w->CopyRect(dirty, FBackBmp->Canvas(), dirty);
+  for (const TRect& r : dirty)
+    if (!r.IsEmpty()) w->CopyRect(r, FBackBmp->Canvas(), r);
   SetCopyPen(w, clBlack);
   w->Brush()->SetColor(FColPointer1);
   w->Brush()->SetStyle(bsSolid);
   w->Polygon({FTriangle[0], FTriangle[1], FTriangle[2]});
   w->Brush()->SetColor(FColPointer2);
   w->Ellipse(Around(FGrip, FGripRadius));
-  DrawLed(0);
-  DrawLed(1);
-  Canvas()->CopyRect(dirty, w, dirty);
+  // A lamp needs drawing again only where the copy from the background covered it.
+  for (int i = 0; i < 2; ++i) {
+    const TRect lamp = Around(FLed[i].Pos, FLedRadius + 1);
+    TRect cut;
+    for (const TRect& r : dirty)
+      if (IntersectRect(cut, r, lamp)) {
+        DrawLedOn(w, i);
+        break;
+      }
+  }
+  for (const TRect& r : dirty)
+    if (!r.IsEmpty()) Canvas()->CopyRect(r, w, r);
 }
 
 void TPoti10T::DrawLed(int I) {
+  for (TCanvas* c : {Canvas(), FWorkBmp->Canvas()}) DrawLedOn(c, I);
+}
+
+void TPoti10T::DrawLedOn(TCanvas* C, int I) {
   if (!FPainted || !FLedEnable) return;
   const TLed& led = FLed[I];
   const bool lit = led.Blink ? led.Lit : led.On;
-  const TColor colour = lit ? led.Color : DimmedLamp(led.Color);
-  for (TCanvas* c : {Canvas(), FWorkBmp->Canvas()}) {
-    SetCopyPen(c, clBlack);
-    c->Brush()->SetColor(colour);
-    c->Brush()->SetStyle(bsSolid);
-    c->Ellipse(Around(led.Pos, FLedRadius));
-  }
+  SetCopyPen(C, clBlack);
+  C->Brush()->SetColor(lit ? led.Color : DimmedLamp(led.Color));
+  C->Brush()->SetStyle(bsSolid);
+  C->Ellipse(Around(led.Pos, FLedRadius));
 }
 
 void TPoti10T::Blink(TObject*) {
