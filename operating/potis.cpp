@@ -97,42 +97,28 @@ void TPoti270::DrawValue() { PointerTo(AngleOfValue(FRange.Value)); }
 
 // ---- User changes -----------------------------------------------------------------------------
 
-void TPoti270::UserChange(double V) {
-  // The target follows the mouse even onto the current value, so no stale target is chased.
-  if (FDrag.Delay() > 0) {
-    FDrag.SetTarget(V);
-    return;
-  }
-  if (V == FRange.Value) return;
+void TPoti270::ChangeTo(double V) {
   SetValue(V);
   Changing();
 }
 
 void TPoti270::MovePointer(double Delta) {
   if (FPreset.Down) return;
-  const double v = FRange.Clamp(FRange.Value + FRange.Span() * Delta);
-  // The drag target is followed only while the drag timer runs; otherwise move at once.
-  if (FDrag.Delay() > 0 && !FDrag.Running()) {
-    if (v == FRange.Value) return;
-    SetValue(v);
-    Changing();
-    return;
-  }
-  UserChange(v);
+  FDrag.Move(FRange.Clamp(FRange.Value + FRange.Span() * Delta), FRange.Value,
+             [this](double v) { ChangeTo(v); });
 }
 
 void TPoti270::MouseDown(TMouseButton, TShiftState Shift, int X, int Y) {
   if (!PressTurns(Shift, X, Y)) return;
-  const double v = ValueOfAngle(ScaleAngleAt(X, Y));
   FDrag.Start();
-  UserChange(v);
+  FDrag.Change(ValueOfAngle(ScaleAngleAt(X, Y)), FRange.Value, [this](double v) { ChangeTo(v); });
 }
 
 void TPoti270::MouseMove(TShiftState Shift, int X, int Y) {
   const int atEnd = FRange.Value == FRange.End ? 1 : FRange.Value == FRange.Start ? -1 : 0;
   double e;
   if (!MoveTurns(Shift, X, Y, atEnd, kMaxMoveJump, e)) return;
-  UserChange(FRange.Clamp(ValueOfAngle(e)));
+  FDrag.Change(FRange.Clamp(ValueOfAngle(e)), FRange.Value, [this](double v) { ChangeTo(v); });
 }
 
 void TPoti270::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
@@ -141,10 +127,7 @@ void TPoti270::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
 }
 
 void TPoti270::TimerExpired(TObject*) {
-  double v;
-  if (!FPainted || !FDrag.Step(FRange, FRange.Value, v)) return;
-  SetValue(v);
-  Changing();
+  if (FPainted) FDrag.Tick(FRange, [this](double v) { ChangeTo(v); });
 }
 
 void RegisterPotis() {

@@ -140,6 +140,16 @@ class TPotiDrag {
   // The value after one tick from Value toward the target (clamped to Range), or false when
   // there is nothing to do.
   bool Step(const TPotiRange& Range, double Value, double& Next);
+
+  // How the controls take a change: Apply stores the value and raises the change event.
+  using TApply = std::function<void(double)>;
+  // The user's change to V: with a delay only the drag target moves, else Apply when V
+  // differs from Value.
+  void Change(double V, double Value, const TApply& Apply);
+  // A programmed move to V: the drag target while the drag timer runs, else Apply at once.
+  void Move(double V, double Value, const TApply& Apply);
+  // A tick of the drag timer: Apply the next step, if any.
+  void Tick(const TPotiRange& Range, const TApply& Apply);
   int Id() const { return FTimerId; }
 
  private:
@@ -335,8 +345,8 @@ class TPoti270 : public TRoundKnob {
   double ValueOfAngle(double Alpha) const;
   // Scale angle of the value, 0 for an empty span.
   double AngleOfValue(double V) const;
-  // What the user's change does: a drag target with DragDelay, else the value and onChanging.
-  void UserChange(double V);
+  // The user's change to V: stored, and onChanging.
+  void ChangeTo(double V);
   void TimerExpired(TObject* Sender);
 
   TPotiRange FRange;
@@ -527,7 +537,7 @@ class TPoti10T : public TKorvanBase {
   void SetColLed(int I, TColor V);
   void Blink(TObject* Sender);
   void TimerExpired(TObject* Sender);
-  void UserChange(double V);
+  void ChangeTo(double V);
   int ReadoutDecimals() const;
   bool Reading() const { return ComponentState().Contains(csReading); }
   template <class V>
@@ -681,7 +691,7 @@ class TPotiSlide : public TKorvanBase {
   void DrawLinearScale(TCanvas* C, int xl, int xr);
   void DrawDecadeScale(TCanvas* C, int xl, int xr);
   void DrawCaption();
-  void UserChange(double V);
+  void ChangeTo(double V);
   void TimerExpired(TObject* Sender);
   bool Reading() const { return ComponentState().Contains(csReading); }
   template <class V>
@@ -911,6 +921,7 @@ class TSlider : public TKorvanBase {
   double ValueAt(int X, int Y) const;
   int StepOf(double V) const;
   void UserChange(double V);
+  void ChangeTo(double V);
   void TimerExpired(TObject* Sender);
   bool Reading() const { return ComponentState().Contains(csReading); }
   template <class V>

@@ -324,6 +324,27 @@ bool TPotiDrag::Step(const TPotiRange& Range, double Value, double& Next) {
   return true;
 }
 
+void TPotiDrag::Change(double V, double Value, const TApply& Apply) {
+  // The target follows the mouse even onto the current value, so no stale target is chased.
+  if (FDelay > 0)
+    FTarget = V;
+  else if (V != Value)
+    Apply(V);
+}
+
+void TPotiDrag::Move(double V, double Value, const TApply& Apply) {
+  // Outside a press nothing would follow the target: then the value moves at once.
+  if (FDelay > 0 && FRunning)
+    FTarget = V;
+  else if (V != Value)
+    Apply(V);
+}
+
+void TPotiDrag::Tick(const TPotiRange& Range, const TApply& Apply) {
+  double v;
+  if (Step(Range, Range.Value, v)) Apply(v);
+}
+
 // ---- TPosItems --------------------------------------------------------------------------------
 
 TPosItems::TPosItems(TNotifyEvent OnChange) : FList(std::make_unique<TStringList>()) {

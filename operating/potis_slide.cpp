@@ -330,12 +330,7 @@ void TPotiSlide::DrawValue(bool Force) {
 
 // ---- Mouse and drag ---------------------------------------------------------------------------
 
-void TPotiSlide::UserChange(double V) {
-  if (FDrag.Delay() > 0) {
-    FDrag.SetTarget(V);
-    return;
-  }
-  if (V == FRange.Value) return;
+void TPotiSlide::ChangeTo(double V) {
   SetValue(V);
   FChanged = true;
   if (onChanging) onChanging(this);
@@ -348,23 +343,11 @@ void TPotiSlide::MovePointer(double Delta) {
     v = ValueAtRow(CapCentre(FCapRect, FLay.CapHalf) - static_cast<int>(Round(FLay.TrackLen * Delta)));
   else
     v = FRange.Value + FRange.Span() * Delta;
-  v = FRange.Clamp(v);
-  if (FDrag.Delay() > 0 && !FDrag.Running()) {
-    if (v == FRange.Value) return;
-    SetValue(v);
-    FChanged = true;
-    if (onChanging) onChanging(this);
-    return;
-  }
-  UserChange(v);
+  FDrag.Move(FRange.Clamp(v), FRange.Value, [this](double x) { ChangeTo(x); });
 }
 
 void TPotiSlide::TimerExpired(TObject*) {
-  double v;
-  if (!FPainted || !FDrag.Step(FRange, FRange.Value, v)) return;
-  SetValue(v);
-  FChanged = true;
-  if (onChanging) onChanging(this);
+  if (FPainted) FDrag.Tick(FRange, [this](double v) { ChangeTo(v); });
 }
 
 void TPotiSlide::MouseDown(TMouseButton, TShiftState Shift, int X, int Y) {
@@ -376,12 +359,12 @@ void TPotiSlide::MouseDown(TMouseButton, TShiftState Shift, int X, int Y) {
     return;
   }
   FDrag.Start();
-  UserChange(ValueAtRow(Y));
+  FDrag.Change(ValueAtRow(Y), FRange.Value, [this](double v) { ChangeTo(v); });
 }
 
 void TPotiSlide::MouseMove(TShiftState Shift, int, int Y) {
   if (!ExactlyLeft(Shift) || FPreset.Down) return;
-  UserChange(FRange.Clamp(ValueAtRow(Y)));
+  FDrag.Change(FRange.Clamp(ValueAtRow(Y)), FRange.Value, [this](double v) { ChangeTo(v); });
 }
 
 void TPotiSlide::MouseUp(TMouseButton, TShiftState, int, int) {

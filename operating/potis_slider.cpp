@@ -371,17 +371,20 @@ double TSlider::ValueAt(int X, int Y) const {
   return FTrackW > 0 ? FRange.Start + FRange.Span() / FTrackW * (X - FTrackX0) : FRange.Start;
 }
 
+void TSlider::ChangeTo(double V) {
+  SetValue(V);
+  FChanged = true;
+  if (OnChanging) OnChanging(this);
+}
+
 void TSlider::UserChange(double V) {
-  if (FSelector) {
-    const int before = FPosition;
-    SetPosition(StepOf(V));
-    if (FPosition == before) return;
-  } else if (FDrag.Delay() > 0) {
-    FDrag.SetTarget(V);
+  if (!FSelector) {
+    FDrag.Change(V, FRange.Value, [this](double v) { ChangeTo(v); });
     return;
-  } else {
-    SetValue(V);
   }
+  const int before = FPosition;
+  SetPosition(StepOf(V));
+  if (FPosition == before) return;
   FChanged = true;
   if (OnChanging) OnChanging(this);
 }
@@ -409,23 +412,12 @@ void TSlider::MouseUp(TMouseButton, TShiftState, int, int) {
 }
 
 void TSlider::TimerExpired(TObject*) {
-  double v;
-  if (!FPainted || FSelector || !FDrag.Step(FRange, FRange.Value, v)) return;
-  SetValue(v);
-  FChanged = true;
-  if (OnChanging) OnChanging(this);
+  if (FPainted && !FSelector) FDrag.Tick(FRange, [this](double v) { ChangeTo(v); });
 }
 
 void TSlider::MovePointer(double Delta) {
-  const double v = FRange.Clamp(FRange.Value + FRange.Span() * Delta);
-  if (v == FRange.Value) return;
-  if (FDrag.Delay() > 0 && FDrag.Running()) {
-    FDrag.SetTarget(v);
-    return;
-  }
-  SetValue(v);
-  FChanged = true;
-  if (OnChanging) OnChanging(this);
+  FDrag.Move(FRange.Clamp(FRange.Value + FRange.Span() * Delta), FRange.Value,
+             [this](double v) { ChangeTo(v); });
 }
 
 }  // namespace korvan

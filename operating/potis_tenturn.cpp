@@ -360,12 +360,7 @@ void TPoti10T::Blink(TObject*) {
 
 // ---- User changes -----------------------------------------------------------------------------
 
-void TPoti10T::UserChange(double V) {
-  if (FDrag.Delay() > 0) {
-    FDrag.SetTarget(V);
-    return;
-  }
-  if (V == FRange.Value) return;
+void TPoti10T::ChangeTo(double V) {
   SetValue(V);
   FChanged = true;
   if (onChanging) onChanging(this);
@@ -373,23 +368,12 @@ void TPoti10T::UserChange(double V) {
 
 void TPoti10T::MovePointer(double Delta) {
   if (FPreset.Down) return;
-  const double v = FRange.Clamp(FRange.Value + FRange.Span() * Delta);
-  if (FDrag.Delay() > 0 && !FDrag.Running()) {
-    if (v == FRange.Value) return;
-    SetValue(v);
-    FChanged = true;
-    if (onChanging) onChanging(this);
-    return;
-  }
-  UserChange(v);
+  FDrag.Move(FRange.Clamp(FRange.Value + FRange.Span() * Delta), FRange.Value,
+             [this](double v) { ChangeTo(v); });
 }
 
 void TPoti10T::TimerExpired(TObject*) {
-  double v;
-  if (!FPainted || !FDrag.Step(FRange, FRange.Value, v)) return;
-  SetValue(v);
-  FChanged = true;
-  if (onChanging) onChanging(this);
+  if (FPainted) FDrag.Tick(FRange, [this](double v) { ChangeTo(v); });
 }
 
 void TPoti10T::MouseDown(TMouseButton, TShiftState Shift, int X, int Y) {
@@ -410,7 +394,7 @@ void TPoti10T::MouseDown(TMouseButton, TShiftState Shift, int X, int Y) {
   }
   const double v = FRange.Start + FRange.Span() / kScaleSweep * ClampedScaleAngle(MouseAngle(FCentre, X, Y));
   FDrag.Start();
-  UserChange(v);
+  FDrag.Change(v, FRange.Value, [this](double x) { ChangeTo(x); });
 }
 
 void TPoti10T::MouseMove(TShiftState Shift, int X, int Y) {
@@ -434,7 +418,7 @@ void TPoti10T::MouseMove(TShiftState Shift, int X, int Y) {
     if (!WithinJump(reference, e, kMaxMoveJump)) return;
     v = FRange.Start + FRange.Span() / kScaleSweep * e;
   }
-  UserChange(FRange.Clamp(v));
+  FDrag.Change(FRange.Clamp(v), FRange.Value, [this](double x) { ChangeTo(x); });
 }
 
 void TPoti10T::MouseUp(TMouseButton, TShiftState, int, int) {

@@ -23,12 +23,6 @@ class SelectorTest : public OperatingTest {
   }
   TSelector270* Rotary() { return Make<TSelector270>(200, 200); }
   TSelectorSlide* Slide() { return Make<TSelectorSlide>(58, 98); }
-  template <class C>
-  void Click(C* c, int X, int Y) {
-    AdvanceTime(1000);
-    Host->Press(c, X, Y);
-    Host->Release(c, X, Y);
-  }
   std::vector<std::string> Log;
 };
 

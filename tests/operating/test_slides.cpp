@@ -27,12 +27,6 @@ class SlideTest : public OperatingTest {
     s->OnChanged = [this](TObject*) { Log.push_back("changed"); };
     return s;
   }
-  template <class C>
-  void Click(C* c, int X, int Y) {
-    AdvanceTime(1000);
-    Host->Press(c, X, Y);
-    Host->Release(c, X, Y);
-  }
   std::vector<std::string> Log;
 };
 
