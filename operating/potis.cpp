@@ -37,9 +37,7 @@ KORVAN_PUBLISHED(TPoti270) {
   p.Event("onChanging", &TPoti270::onChanging);
   p.Event("onChanged", &TPoti270::onChanged);
   p.Event("onPreset", &TPoti270::onPreset);
-  p.Event("OnMouseWheel", &TPoti270::OnMouseWheel);
-  p.Event("OnMouseWheelUp", &TPoti270::OnMouseWheelUp);
-  p.Event("OnMouseWheelDown", &TPoti270::OnMouseWheelDown);
+  PublishWheelEvents(p);
 }
 
 TPoti270::TPoti270(TComponent* AOwner)

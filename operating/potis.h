@@ -615,9 +615,111 @@ class TSlideParts {
   static void DrawCap(TBitmap* Cap, int HalfHeight, TColor ColButton);
 };
 
+// The properties, events and parts that the slide potentiometer (on TKorvanBase) and the slide
+// selector (on TRahmen) share. The heir draws the caption box where its picture lives.
+template <class Base>
+class TSlideControl : public Base {
+ public:
+  static constexpr int kMaxScalaPart = 20;
+
+  const string10& Caption() const { return FCaption; }
+  // Stored always; the caption box is redrawn.
+  void SetCaption(const string10& V) {
+    FCaption = V;
+    DrawCaption();
+  }
+  bool CaptEnable() const { return FCaptEnable; }
+  void SetCaptEnable(bool V) { this->SetAndInvalidate(FCaptEnable, V); }
+  TBevelCut CaptBevel() const { return FCaptBevel; }
+  void SetCaptBevel(TBevelCut V) { this->SetAndInvalidate(FCaptBevel, V); }
+  bool PresEnable() const { return FPresEnable; }
+  void SetPresEnable(bool V) { this->SetAndInvalidate(FPresEnable, V); }
+  TColor ColScala() const { return FColScala; }
+  void SetColScala(TColor V) { this->SetAndInvalidate(FColScala, V); }
+  TColor ColButton() const { return FColButton; }
+  void SetColButton(TColor V) { this->SetAndInvalidate(FColButton, V); }
+  TColor ColPreset() const { return FColPreset; }
+  void SetColPreset(TColor V) { this->SetAndInvalidate(FColPreset, V); }
+  TColor ColCaption() const { return FColCaption; }
+  void SetColCaption(TColor V) {
+    if (V == FColCaption) return;
+    FColCaption = V;
+    SetCaption(FCaption);
+  }
+  int ScalaPart() const { return FScalaPart; }
+
+  TNotifyEvent onChanging;
+  TNotifyEvent onChanged;
+  TNotifyEvent onPreset;
+
+  // Change handler that repaints.
+  void StyleChanged(TObject*) { this->Invalidate(); }
+
+  const TSlideLayout& Layout() const { return FLay; }
+  const TRect& CapRect() const { return FCapRect; }
+
+ protected:
+  explicit TSlideControl(TComponent* AOwner) : Base(AOwner), FCapBmp(std::make_unique<TBitmap>()) {
+    this->Font()->SetColor(clBlack);
+    this->SetCursor(crSizeNS);
+  }
+  virtual void DrawCaption() = 0;
+  // The shared layout on C, the preset place and the cap picture.
+  void LayOut(TCanvas* C, bool Smaller, int SlotFrom, int SlotTo) {
+    FLay = TSlideParts::Lay(C, this->FInnerRect, this->Width(), this->Height(), FPresEnable,
+                            FCaptEnable, FCaptBevel, this->Font(), this->FFontAutom, Smaller,
+                            SlotFrom, SlotTo);
+    FPreset.Rect = FLay.PresetRect;
+    TSlideParts::DrawCap(FCapBmp.get(), FLay.CapHalf, FColButton);
+  }
+  void DrawCaptionOn(TCanvas* C) {
+    DrawCaptionText(C, FLay.CaptRect, FCaption.str(), nullptr, this->FColBgnd, FColCaption);
+  }
+  // The press rules before the heir's: focus, change flag, shift test and the preset button
+  // drawn pressed on C; true when the press goes on to the heir.
+  bool PressSlides(TShiftState Shift, int X, int Y, TCanvas* C) {
+    if (this->CanFocus()) this->SetFocus();
+    FChanged = false;
+    if (!ExactlyLeft(Shift)) return false;
+    return !FPreset.Press(FPresEnable, X, Y, C, FColPreset);
+  }
+  void Changing() {
+    FChanged = true;
+    if (onChanging) onChanging(this);
+  }
+  // The release: onChanged after a change; true when a preset cycle ends on C (the heir then
+  // raises onPreset through Preset after showing the button).
+  bool Released(TCanvas* C) {
+    if (FChanged && onChanged) onChanged(this);
+    return FPreset.Release(C, FColPreset);
+  }
+  void Preset() {
+    if (onPreset) onPreset(this);
+  }
+
+  TSlideLayout FLay;
+  TPresetButton FPreset;
+  std::unique_ptr<TBitmap> FCapBmp;
+  TRect FCapRect;
+  bool FChanged = false;
+  int FScalaPart = 5;
+
+ private:
+  bool FPresEnable = false;
+  bool FCaptEnable = false;
+  TColor FColCaption = clBlack;
+  TColor FColPreset = clBlack;
+  TBevelCut FCaptBevel = bvNone;
+  TColor FColScala = clBlack;
+  TColor FColButton = static_cast<TColor>(0xBFBF00);
+
+ protected:
+  string10 FCaption = "Volt";
+};
+
 // Slide potentiometer: a cap sliding in a slot over a linear or decade scale.
-class TPotiSlide : public TKorvanBase {
-  KORVAN_CLASS(TPotiSlide, TKorvanBase)
+class TPotiSlide : public TSlideControl<TKorvanBase> {
+  KORVAN_CLASS(TPotiSlide, TSlideControl<TKorvanBase>)
 
  public:
   // Published after the frame's: Align, Font, FontAutom, onChanging, onChanged, onPreset,
@@ -626,7 +728,6 @@ class TPotiSlide : public TKorvanBase {
   // with a stored default.
   static constexpr double kRangeMin = -9000;
   static constexpr double kRangeMax = 9000;
-  static constexpr int kMaxScalaPart = 20;
 
   explicit TPotiSlide(TComponent* AOwner);
   ~TPotiSlide() override;
@@ -641,47 +742,24 @@ class TPotiSlide : public TKorvanBase {
   void SetValueEnd(double V);
   bool NonLinear() const { return FNonLinear; }
   void SetNonLinear(bool V);
-  int ScalaPart() const { return FScalaPart; }
   void SetScalaPart(int V);  // 1..20
   int DragDelay() const { return FDrag.Delay(); }
   void SetDragDelay(int V) { FDrag.SetDelay(V); }
-  const string10& Caption() const { return FCaption; }
-  void SetCaption(const string10& V);
-  bool CaptEnable() const { return FCaptEnable; }
-  void SetCaptEnable(bool V);
-  TBevelCut CaptBevel() const { return FCaptBevel; }
-  void SetCaptBevel(TBevelCut V);
-  bool PresEnable() const { return FPresEnable; }
-  void SetPresEnable(bool V);
-  TColor ColScala() const { return FColScala; }
-  void SetColScala(TColor V);
-  TColor ColButton() const { return FColButton; }
-  void SetColButton(TColor V);
-  TColor ColCaption() const { return FColCaption; }
-  void SetColCaption(TColor V);
-  TColor ColPreset() const { return FColPreset; }
-  void SetColPreset(TColor V);
-
-  TNotifyEvent onChanging;
-  TNotifyEvent onChanged;
-  TNotifyEvent onPreset;
 
   // Pixel row of a linear value: PY of (0, Round(v x 100)).
   void ScalePnt(int X, int Y, int& PX, int& PY) const;
   void DrawValue(bool Force);
   void MovePointer(double Delta);
-  void StyleChanged(TObject* Sender);
   void Loaded() override;
 
   // Read-outs for tests and tools.
-  const TSlideLayout& Layout() const { return FLay; }
-  const TRect& CapRect() const { return FCapRect; }
   int RowOf(double V) const;
   double ValueAtRow(int Y) const;
   bool Painted() const { return FPainted; }
 
  protected:
   void Paint() override;
+  void DrawCaption() override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -690,57 +768,35 @@ class TPotiSlide : public TKorvanBase {
   void ApplyDecadeRange();
   void DrawLinearScale(TCanvas* C, int xl, int xr);
   void DrawDecadeScale(TCanvas* C, int xl, int xr);
-  void DrawCaption();
   void ChangeTo(double V);
   void TimerExpired(TObject* Sender);
   bool Reading() const { return ComponentState().Contains(csReading); }
-  template <class V>
-  void Store(V& Field, const V& Value) {
-    SetAndInvalidate(Field, Value);
-  }
 
   TPotiRange FRange;
   TPotiDrag FDrag;
-  bool FPresEnable = false;
-  bool FCaptEnable = false;
-  TColor FColCaption = clBlack;
-  TColor FColPreset = clBlack;
-  TBevelCut FCaptBevel = bvNone;
-  bool FChanged = false;
-  std::unique_ptr<TBitmap> FCapBmp;
   double FLogStart = 0;
   double FLogEnd = 0;
-  TSlideLayout FLay;
   int FScaleX0 = 0;
   int FScaleY0 = 0;
   int FScaleXRange = 0;
   int FScaleYRange = 0;
-  TRect FCapRect;
-  TPresetButton FPreset;
-  TColor FColScala = clBlack;
-  TColor FColButton = static_cast<TColor>(0xBFBF00);
-  string10 FCaption = "Volt";
-  int FScalaPart = 5;
   bool FNonLinear = false;
 };
 
 // Slide selector: the slot and cap of TPotiSlide stepping over ScalaPart + 1 labelled positions.
-class TSelectorSlide : public TRahmen {
-  KORVAN_CLASS(TSelectorSlide, TRahmen)
+class TSelectorSlide : public TSlideControl<TRahmen> {
+  KORVAN_CLASS(TSelectorSlide, TSlideControl<TRahmen>)
 
  public:
   // Published after the frame's: Align, Font, FontAutom, onChanging, onChanged, onPreset,
   // ColScala, ColButton, ColCaption, ColPreset, ScalaPart, Caption, CaptEnable, CaptBevel,
   // PresEnable, PosText, Position, PosColor, Posinteger, PosFloat, PosString and the wheel
   // events; none with a stored default (the field readers only where the position has an item).
-  static constexpr int kMaxScalaPart = 20;
-
   explicit TSelectorSlide(TComponent* AOwner);
   ~TSelectorSlide() override;
 
   int Position() const { return FPosition; }
   void SetPosition(int V);  // 0..ScalaPart; other values are ignored
-  int ScalaPart() const { return FScalaPart; }
   void SetScalaPart(int V);  // 1..20; lowers Position
   TStringList* PosText() const { return FItems.List(); }
   void SetPosText(const TStrings* V);
@@ -753,70 +809,36 @@ class TSelectorSlide : public TRahmen {
   double PosFloat() const { return FItems.Float(FPosition); }
   void SetPosFloat(double V);
   bool HasItem() const { return FItems.Has(FPosition); }
-  const string10& Caption() const { return FCaption; }
-  void SetCaption(const string10& V);
-  bool CaptEnable() const { return FCaptEnable; }
-  void SetCaptEnable(bool V);
-  TBevelCut CaptBevel() const { return FCaptBevel; }
-  void SetCaptBevel(TBevelCut V);
-  bool PresEnable() const { return FPresEnable; }
-  void SetPresEnable(bool V);
-  TColor ColScala() const { return FColScala; }
-  void SetColScala(TColor V);
-  TColor ColButton() const { return FColButton; }
-  void SetColButton(TColor V);
-  TColor ColCaption() const { return FColCaption; }
-  void SetColCaption(TColor V);
-  TColor ColPreset() const { return FColPreset; }
-  void SetColPreset(TColor V);
-
-  TNotifyEvent onChanging;
-  TNotifyEvent onChanged;
-  TNotifyEvent onPreset;
 
   void DrawPosition();
-  void StyleChanged(TObject* Sender);
   void Loaded() override;
-
-  const TSlideLayout& Layout() const { return FLay; }
-  const TRect& CapRect() const { return FCapRect; }
   bool Painted() const { return FPainted; }
 
  protected:
   void Paint() override;
+  void DrawCaption() override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
  private:
-  void DrawCaption();
   void Select(int Found);
   void StepTo(int Y);
-  template <class V>
-  void Store(V& Field, const V& Value) {
-    SetAndInvalidate(Field, Value);
-  }
 
   TPosItems FItems;
-  bool FPresEnable = false;
-  bool FCaptEnable = false;
-  TColor FColCaption = clBlack;
-  TColor FColPreset = clBlack;
-  TBevelCut FCaptBevel = bvNone;
-  bool FChanged = false;
-  TPresetButton FPreset;
-  std::unique_ptr<TBitmap> FCapBmp;
   std::unique_ptr<TBitmap> FSaveBmp;
   bool FPainted = false;
-  TSlideLayout FLay;
   TPoint FLastMouse;
-  TRect FCapRect;
-  TColor FColScala = clBlack;
-  TColor FColButton = static_cast<TColor>(0xBFBF00);
-  string10 FCaption = "Select";
-  int FScalaPart = 3;
   int FPosition = 0;
 };
+
+// The wheel events that every control of the unit publishes and does not act on.
+template <class C>
+void PublishWheelEvents(TPublisher<C>& p) {
+  p.Event("OnMouseWheel", &C::OnMouseWheel);
+  p.Event("OnMouseWheelUp", &C::OnMouseWheelUp);
+  p.Event("OnMouseWheelDown", &C::OnMouseWheelDown);
+}
 
 // ---- TSlider ----------------------------------------------------------------------------------
 enum TButtonDir { btCrossWise, btLengthWise, btSquare };

@@ -44,9 +44,7 @@ KORVAN_PUBLISHED(TSelector270) {
   p.Event("onChanging", &TSelector270::onChanging);
   p.Event("onChanged", &TSelector270::onChanged);
   p.Event("onPreset", &TSelector270::onPreset);
-  p.Event("OnMouseWheel", &TSelector270::OnMouseWheel);
-  p.Event("OnMouseWheelUp", &TSelector270::OnMouseWheelUp);
-  p.Event("OnMouseWheelDown", &TSelector270::OnMouseWheelDown);
+  PublishWheelEvents(p);
 }
 
 TSelector270::TSelector270(TComponent* AOwner)

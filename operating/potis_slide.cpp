@@ -103,43 +103,43 @@ void TSlideParts::DrawCap(TBitmap* Cap, int HalfHeight, TColor ColButton) {
 
 // ---- TPotiSlide -------------------------------------------------------------------------------
 
+// The published properties the two slides share, in their stream order.
+template <class C>
+void PublishSlideControl(TPublisher<C>& p) {
+  p.Enum("Align", &C::Align, &C::SetAlign);
+  p.Font("Font", &C::Font);
+  p.Bool("FontAutom", &C::FontAutom, &C::SetFontAutom);
+  p.Event("onChanging", &C::onChanging);
+  p.Event("onChanged", &C::onChanged);
+  p.Event("onPreset", &C::onPreset);
+  p.Color("ColScala", &C::ColScala, &C::SetColScala);
+  p.Color("ColButton", &C::ColButton, &C::SetColButton);
+  p.Color("ColCaption", &C::ColCaption, &C::SetColCaption);
+  p.Color("ColPreset", &C::ColPreset, &C::SetColPreset);
+  p.Int("ScalaPart", &C::ScalaPart, &C::SetScalaPart);
+  p.ShortString("Caption", &C::Caption, &C::SetCaption, 10, std::nullopt);
+  p.Bool("CaptEnable", &C::CaptEnable, &C::SetCaptEnable);
+  p.Enum("CaptBevel", &C::CaptBevel, &C::SetCaptBevel);
+  p.Bool("PresEnable", &C::PresEnable, &C::SetPresEnable);
+}
+
 KORVAN_PUBLISHED(TPotiSlide) {
-  p.Enum("Align", &TPotiSlide::Align, &TPotiSlide::SetAlign);
-  p.Font("Font", &TPotiSlide::Font);
-  p.Bool("FontAutom", &TPotiSlide::FontAutom, &TPotiSlide::SetFontAutom);
-  p.Event("onChanging", &TPotiSlide::onChanging);
-  p.Event("onChanged", &TPotiSlide::onChanged);
-  p.Event("onPreset", &TPotiSlide::onPreset);
-  p.Color("ColScala", &TPotiSlide::ColScala, &TPotiSlide::SetColScala);
-  p.Color("ColButton", &TPotiSlide::ColButton, &TPotiSlide::SetColButton);
-  p.Color("ColCaption", &TPotiSlide::ColCaption, &TPotiSlide::SetColCaption);
-  p.Color("ColPreset", &TPotiSlide::ColPreset, &TPotiSlide::SetColPreset);
-  p.Int("ScalaPart", &TPotiSlide::ScalaPart, &TPotiSlide::SetScalaPart);
-  p.ShortString("Caption", &TPotiSlide::Caption, &TPotiSlide::SetCaption, 10, std::nullopt);
-  p.Bool("CaptEnable", &TPotiSlide::CaptEnable, &TPotiSlide::SetCaptEnable);
-  p.Enum("CaptBevel", &TPotiSlide::CaptBevel, &TPotiSlide::SetCaptBevel);
-  p.Bool("PresEnable", &TPotiSlide::PresEnable, &TPotiSlide::SetPresEnable);
+  PublishSlideControl(p);
   p.Float("Value", &TPotiSlide::Value, &TPotiSlide::SetValue);
   p.Float("ValueStart", &TPotiSlide::ValueStart, &TPotiSlide::SetValueStart);
   p.Float("ValueEnd", &TPotiSlide::ValueEnd, &TPotiSlide::SetValueEnd);
   p.Bool("NonLinear", &TPotiSlide::NonLinear, &TPotiSlide::SetNonLinear);
   p.Int("DragDelay", &TPotiSlide::DragDelay, &TPotiSlide::SetDragDelay);
-  p.Event("OnMouseWheel", &TPotiSlide::OnMouseWheel);
-  p.Event("OnMouseWheelUp", &TPotiSlide::OnMouseWheelUp);
-  p.Event("OnMouseWheelDown", &TPotiSlide::OnMouseWheelDown);
+  PublishWheelEvents(p);
 }
 
 TPotiSlide::TPotiSlide(TComponent* AOwner)
-    : TKorvanBase(AOwner),
-      FDrag([this](TObject* s) { TimerExpired(s); }),
-      FCapBmp(std::make_unique<TBitmap>()) {
+    : TSlideControl(AOwner), FDrag([this](TObject* s) { TimerExpired(s); }) {
   constexpr int kWidth = 60, kHeight = 300;
   SetBounds(Left(), Top(), kWidth, kHeight);
   FRange.Lo = kRangeMin;
   FRange.Hi = kRangeMax;
   FRange.PullValue = false;
-  Font()->SetColor(clBlack);
-  SetCursor(crSizeNS);
 }
 
 TPotiSlide::~TPotiSlide() = default;
@@ -180,35 +180,16 @@ void TPotiSlide::ApplyDecadeRange() {
 }
 
 void TPotiSlide::Loaded() {
-  TKorvanBase::Loaded();
+  TSlideControl::Loaded();
   FRange.Mend();
   FScalaPart = std::clamp(FScalaPart, 1, kMaxScalaPart);
 }
 
-void TPotiSlide::SetScalaPart(int V) { Store(FScalaPart, std::clamp(V, 1, kMaxScalaPart)); }
-void TPotiSlide::SetCaptEnable(bool V) { Store(FCaptEnable, V); }
-void TPotiSlide::SetCaptBevel(TBevelCut V) { Store(FCaptBevel, V); }
-void TPotiSlide::SetPresEnable(bool V) { Store(FPresEnable, V); }
-void TPotiSlide::SetColScala(TColor V) { Store(FColScala, V); }
-void TPotiSlide::SetColButton(TColor V) { Store(FColButton, V); }
-void TPotiSlide::SetColPreset(TColor V) { Store(FColPreset, V); }
-
-void TPotiSlide::SetCaption(const string10& V) {
-  FCaption = V;
-  DrawCaption();
-}
-
-void TPotiSlide::SetColCaption(TColor V) {
-  if (V == FColCaption) return;
-  FColCaption = V;
-  SetCaption(FCaption);
-}
-
-void TPotiSlide::StyleChanged(TObject*) { Invalidate(); }
+void TPotiSlide::SetScalaPart(int V) { SetAndInvalidate(FScalaPart, std::clamp(V, 1, kMaxScalaPart)); }
 
 void TPotiSlide::DrawCaption() {
-  if (!FCaptEnable || !FPainted) return;
-  DrawCaptionText(FBackBmp->Canvas(), FLay.CaptRect, FCaption.str(), nullptr, FColBgnd, FColCaption);
+  if (!CaptEnable() || !FPainted) return;
+  DrawCaptionOn(FBackBmp->Canvas());
   DrawValue(true);
 }
 
@@ -253,23 +234,20 @@ void TPotiSlide::Paint() {
   TKorvanBase::Paint();
   if (FNonLinear) ApplyDecadeRange();
   TCanvas* c = FBackBmp->Canvas();
-  FLay = TSlideParts::Lay(c, FInnerRect, Width(), Height(), FPresEnable, FCaptEnable, FCaptBevel,
-                          Font(), FFontAutom, FNonLinear, -1, 1);
-  FPreset.Rect = FLay.PresetRect;
+  LayOut(c, FNonLinear, -1, 1);
   FScaleX0 = FScaleY0 = static_cast<int>(Round(FRange.End * 100));
   FScaleXRange = FScaleYRange = static_cast<int>(Round(FRange.Span() * 100));
   const int xl = FLay.TrackLeft - FLay.t - FLay.h, xr = FLay.TrackLeft + FLay.t + FLay.h;
-  SolidPen(c, FColScala, 1);
+  SolidPen(c, ColScala(), 1);
   c->Brush()->SetStyle(bsClear);
   if (FNonLinear)
     DrawDecadeScale(c, xl, xr);
   else
     DrawLinearScale(c, xl, xr);
   FCapRect = CapAt(FLay.TrackLeft, FLay.Bottom(), FLay.CapHalf);
-  TSlideParts::DrawCap(FCapBmp.get(), FLay.CapHalf, FColButton);
   FPainted = true;
   DrawCaption();
-  if (FPresEnable) DrawPresetButton(c, FPreset.Rect, FColPreset, false);
+  if (PresEnable()) DrawPresetButton(c, FPreset.Rect, ColPreset(), false);
   DrawValue(true);
   if (OnRepaint) OnRepaint(this);
 }
@@ -332,8 +310,7 @@ void TPotiSlide::DrawValue(bool Force) {
 
 void TPotiSlide::ChangeTo(double V) {
   SetValue(V);
-  FChanged = true;
-  if (onChanging) onChanging(this);
+  Changing();
 }
 
 void TPotiSlide::MovePointer(double Delta) {
@@ -351,11 +328,8 @@ void TPotiSlide::TimerExpired(TObject*) {
 }
 
 void TPotiSlide::MouseDown(TMouseButton, TShiftState Shift, int X, int Y) {
-  if (CanFocus()) SetFocus();
-  FChanged = false;
-  if (!ExactlyLeft(Shift)) return;
-  if (FPreset.Press(FPresEnable, X, Y, FBackBmp->Canvas(), FColPreset)) {
-    DrawValue(true);
+  if (!PressSlides(Shift, X, Y, FBackBmp->Canvas())) {
+    if (FPreset.Down) DrawValue(true);
     return;
   }
   FDrag.Start();
@@ -370,31 +344,16 @@ void TPotiSlide::MouseMove(TShiftState Shift, int, int Y) {
 void TPotiSlide::MouseUp(TMouseButton, TShiftState, int, int) {
   if (CanFocus()) SetFocus();
   FDrag.Stop();
-  if (FChanged && onChanged) onChanged(this);
-  if (FPreset.Release(FBackBmp->Canvas(), FColPreset)) {
+  if (Released(FBackBmp->Canvas())) {
     DrawValue(true);
-    if (onPreset) onPreset(this);
+    Preset();
   }
 }
 
 // ---- TSelectorSlide ---------------------------------------------------------------------------
 
 KORVAN_PUBLISHED(TSelectorSlide) {
-  p.Enum("Align", &TSelectorSlide::Align, &TSelectorSlide::SetAlign);
-  p.Font("Font", &TSelectorSlide::Font);
-  p.Bool("FontAutom", &TSelectorSlide::FontAutom, &TSelectorSlide::SetFontAutom);
-  p.Event("onChanging", &TSelectorSlide::onChanging);
-  p.Event("onChanged", &TSelectorSlide::onChanged);
-  p.Event("onPreset", &TSelectorSlide::onPreset);
-  p.Color("ColScala", &TSelectorSlide::ColScala, &TSelectorSlide::SetColScala);
-  p.Color("ColButton", &TSelectorSlide::ColButton, &TSelectorSlide::SetColButton);
-  p.Color("ColCaption", &TSelectorSlide::ColCaption, &TSelectorSlide::SetColCaption);
-  p.Color("ColPreset", &TSelectorSlide::ColPreset, &TSelectorSlide::SetColPreset);
-  p.Int("ScalaPart", &TSelectorSlide::ScalaPart, &TSelectorSlide::SetScalaPart);
-  p.ShortString("Caption", &TSelectorSlide::Caption, &TSelectorSlide::SetCaption, 10, std::nullopt);
-  p.Bool("CaptEnable", &TSelectorSlide::CaptEnable, &TSelectorSlide::SetCaptEnable);
-  p.Enum("CaptBevel", &TSelectorSlide::CaptBevel, &TSelectorSlide::SetCaptBevel);
-  p.Bool("PresEnable", &TSelectorSlide::PresEnable, &TSelectorSlide::SetPresEnable);
+  PublishSlideControl(p);
   p.Strings("PosText", &TSelectorSlide::PosText);
   p.Int("Position", &TSelectorSlide::Position, &TSelectorSlide::SetPosition);
   // A position without an item has no fields to write.
@@ -405,21 +364,18 @@ KORVAN_PUBLISHED(TSelectorSlide) {
   p.Float("PosFloat", &TSelectorSlide::PosFloat, &TSelectorSlide::SetPosFloat)
       .StoredIf(&TSelectorSlide::HasItem);
   p.String("PosString", &TSelectorSlide::PosString, &TSelectorSlide::SetPosString, std::nullopt);
-  p.Event("OnMouseWheel", &TSelectorSlide::OnMouseWheel);
-  p.Event("OnMouseWheelUp", &TSelectorSlide::OnMouseWheelUp);
-  p.Event("OnMouseWheelDown", &TSelectorSlide::OnMouseWheelDown);
+  PublishWheelEvents(p);
 }
 
 TSelectorSlide::TSelectorSlide(TComponent* AOwner)
-    : TRahmen(AOwner),
+    : TSlideControl(AOwner),
       FItems([this](TObject* s) { StyleChanged(s); }),
-      FCapBmp(std::make_unique<TBitmap>()),
       FSaveBmp(std::make_unique<TBitmap>()) {
   for (const char* item : {"Ch 1", "Ch 2", "Ext 1", "Ext 2"}) FItems.List()->Add(item);
   constexpr int kWidth = 58, kHeight = 98;
   SetBounds(Left(), Top(), kWidth, kHeight);
-  Font()->SetColor(clBlack);
-  SetCursor(crSizeNS);
+  FCaption = "Select";
+  FScalaPart = 3;
 }
 
 TSelectorSlide::~TSelectorSlide() = default;
@@ -468,43 +424,20 @@ void TSelectorSlide::SetPosFloat(double V) {
 }
 
 void TSelectorSlide::Loaded() {
-  TRahmen::Loaded();
+  TSlideControl::Loaded();
   FScalaPart = std::clamp(FScalaPart, 1, kMaxScalaPart);
   FPosition = std::clamp(FPosition, 0, FScalaPart);
 }
 
-void TSelectorSlide::SetCaptEnable(bool V) { Store(FCaptEnable, V); }
-void TSelectorSlide::SetCaptBevel(TBevelCut V) { Store(FCaptBevel, V); }
-void TSelectorSlide::SetPresEnable(bool V) { Store(FPresEnable, V); }
-void TSelectorSlide::SetColScala(TColor V) { Store(FColScala, V); }
-void TSelectorSlide::SetColButton(TColor V) { Store(FColButton, V); }
-void TSelectorSlide::SetColPreset(TColor V) { Store(FColPreset, V); }
-
-void TSelectorSlide::SetCaption(const string10& V) {
-  FCaption = V;
-  DrawCaption();
-}
-
-void TSelectorSlide::SetColCaption(TColor V) {
-  if (V == FColCaption) return;
-  FColCaption = V;
-  SetCaption(FCaption);
-}
-
-void TSelectorSlide::StyleChanged(TObject*) { Invalidate(); }
-
 void TSelectorSlide::DrawCaption() {
-  if (!FCaptEnable || !FPainted) return;
-  DrawCaptionText(Canvas(), FLay.CaptRect, FCaption.str(), nullptr, FColBgnd, FColCaption);
+  if (CaptEnable() && FPainted) DrawCaptionOn(Canvas());
 }
 
 void TSelectorSlide::Paint() {
   TRahmen::Paint();
   TCanvas* c = Canvas();
-  FLay = TSlideParts::Lay(c, FInnerRect, Width(), Height(), FPresEnable, FCaptEnable, FCaptBevel,
-                          Font(), FFontAutom, false, -6, -4);
-  FPreset.Rect = FLay.PresetRect;
-  SolidPen(c, FColScala, 1);
+  LayOut(c, false, -6, -4);
+  SolidPen(c, ColScala(), 1);
   const int x = FLay.TrackLeft - 2 * FLay.t;
   for (int i = 0; i <= FScalaPart; ++i) {
     const int y = FLay.Bottom() - FLay.TrackLen * i / FScalaPart;
@@ -513,13 +446,12 @@ void TSelectorSlide::Paint() {
     if (FItems.Has(i)) c->TextOut(x + FLay.h, y - 2 * FLay.Hf / 3, FItems.Text(i));
   }
   FCapRect = CapAt(FLay.TrackLeft - 4 * FLay.t, FLay.Bottom(), FLay.CapHalf);
-  TSlideParts::DrawCap(FCapBmp.get(), FLay.CapHalf, FColButton);
   FPainted = true;
   FSaveBmp->SetSize(FCapBmp->Width(), FCapBmp->Height());
   FSaveBmp->Canvas()->CopyRect(Rect(0, 0, FCapRect.Width(), FCapRect.Height()), c, FCapRect);
   c->Draw(FCapRect.Left, FCapRect.Top, FCapBmp.get());
   DrawCaption();
-  if (FPresEnable) DrawPresetButton(c, FPreset.Rect, FColPreset, false);
+  if (PresEnable()) DrawPresetButton(c, FPreset.Rect, ColPreset(), false);
   DrawPosition();
   if (OnRepaint) OnRepaint(this);
 }
@@ -542,17 +474,12 @@ void TSelectorSlide::StepTo(int Y) {
                     ? static_cast<int>(Round(static_cast<double>(FLay.Bottom() - Y) / FLay.TrackLen * FScalaPart))
                     : 0;
   if (p < 0 || p > FScalaPart || p == FPosition) return;
-  FChanged = true;
   SetPosition(p);
-  if (onChanging) onChanging(this);
+  Changing();
 }
 
 void TSelectorSlide::MouseDown(TMouseButton, TShiftState Shift, int X, int Y) {
-  if (CanFocus()) SetFocus();
-  FChanged = false;
-  if (!ExactlyLeft(Shift)) return;
-  if (FPreset.Press(FPresEnable, X, Y, Canvas(), FColPreset)) return;
-  if (Y == FLastMouse.y) return;
+  if (!PressSlides(Shift, X, Y, Canvas()) || Y == FLastMouse.y) return;
   StepTo(Y);
   FLastMouse = {X, Y};
 }
@@ -564,8 +491,7 @@ void TSelectorSlide::MouseMove(TShiftState Shift, int, int Y) {
 }
 
 void TSelectorSlide::MouseUp(TMouseButton, TShiftState, int, int) {
-  if (FChanged && onChanged) onChanged(this);
-  if (FPreset.Release(Canvas(), FColPreset) && onPreset) onPreset(this);
+  if (Released(Canvas())) Preset();
 }
 
 }  // namespace korvan

@@ -20,9 +20,7 @@ constexpr int kUpwards = 900;  // tenths of a degree: text running upwards
 }  // namespace
 
 KORVAN_PUBLISHED(TSlider) {
-  p.Event("OnMouseWheel", &TSlider::OnMouseWheel);
-  p.Event("OnMouseWheelUp", &TSlider::OnMouseWheelUp);
-  p.Event("OnMouseWheelDown", &TSlider::OnMouseWheelDown);
+  PublishWheelEvents(p);
   p.Bool("CaptEna", &TSlider::CaptEna, &TSlider::SetCaptEna);
   p.String("Caption", &TSlider::Caption, &TSlider::SetCaption, std::nullopt);
   p.String("CaptMin", &TSlider::CaptMin, &TSlider::SetCaptMin, std::nullopt);

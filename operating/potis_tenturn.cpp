@@ -82,9 +82,7 @@ KORVAN_PUBLISHED(TPoti10T) {
   p.Bool("LedOn2", &TPoti10T::LedOn2, &TPoti10T::SetLedOn2);
   p.Bool("LedBlink1", &TPoti10T::LedBlink1, &TPoti10T::SetLedBlink1);
   p.Bool("LedBlink2", &TPoti10T::LedBlink2, &TPoti10T::SetLedBlink2);
-  p.Event("OnMouseWheel", &TPoti10T::OnMouseWheel);
-  p.Event("OnMouseWheelUp", &TPoti10T::OnMouseWheelUp);
-  p.Event("OnMouseWheelDown", &TPoti10T::OnMouseWheelDown);
+  PublishWheelEvents(p);
 }
 
 TPoti10T::TPoti10T(TComponent* AOwner)
