@@ -7,6 +7,7 @@
 #include <cmath>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -354,30 +355,38 @@ class TPoti270 : public TRoundKnob {
   int FScalaPart = 5;
 };
 
-// ---- TSelector270 -----------------------------------------------------------------------------
-// Rotary switch: the knob of TPoti270 with ScalaPart + 1 positions marked by dots and labelled
-// from item strings.
-class TSelector270 : public TRoundKnob {
-  KORVAN_CLASS(TSelector270, TRoundKnob)
-
+// The positions and item strings of a selector on top of its control base; the heir moves its
+// pointer or cap to the position in DrawPosition.
+template <class Base>
+class TPosSelector : public Base {
  public:
-  // Published after the frame's: Position, ScalaPart, PosText, PosString, Posinteger, PosColor,
-  // PosFloat, Caption, CaptEnable, CaptBevel, PresEnable, ButtonSmall, ColCaption, ColPreset,
-  // ColPointer, ColScala, ColButton, ColLight, ColShade, Font, FontAutom, Align, onChanging,
-  // onChanged, onPreset and the wheel events; none with a stored default (the field readers
-  // are written only where the position has an item).
   static constexpr int kMaxScalaPart = 20;
-
-  explicit TSelector270(TComponent* AOwner);
-  ~TSelector270() override;
 
   // 0..ScalaPart; other values are ignored. Stored unchecked while the component is read.
   int Position() const { return FPosition; }
-  void SetPosition(int V);
+  void SetPosition(int V) {
+    if (this->ComponentState().Contains(csReading)) {
+      FPosition = V;
+      return;
+    }
+    if (V < 0 || V > FScalaPart || V == FPosition) return;
+    FPosition = V;
+    DrawPosition();
+  }
+  // 1..20; lowers Position.
   int ScalaPart() const { return FScalaPart; }
-  void SetScalaPart(int V);  // 1..20; lowers Position
+  void SetScalaPart(int V) {
+    V = std::clamp(V, 1, kMaxScalaPart);
+    if (V == FScalaPart) return;
+    FScalaPart = V;
+    if (FPosition > V) FPosition = V;
+    this->Invalidate();
+  }
   TStringList* PosText() const { return FItems.List(); }
-  void SetPosText(const TStrings* V);  // copies the lines
+  void SetPosText(const TStrings* V) {  // copies the lines
+    FItems.Assign(V);
+    this->Invalidate();
+  }
   // The first field of the current item; empty when there is none. A write is ignored.
   std::string PosString() const { return FItems.Text(FPosition); }
   void SetPosString(const std::string&) {}
@@ -385,16 +394,57 @@ class TSelector270 : public TRoundKnob {
   // first item (of the positions 0..ScalaPart) whose field equals the value, else keep the
   // position; they do nothing while the component is loaded.
   int Posinteger() const { return FItems.Integer(FPosition); }
-  void SetPosinteger(int V);
+  void SetPosinteger(int V) { Select(FItems.FindInteger(V, FScalaPart)); }
   TColor PosColor() const { return FItems.Color(FPosition); }
-  void SetPosColor(TColor V);
+  void SetPosColor(TColor V) { Select(FItems.FindColor(V, FScalaPart)); }
   double PosFloat() const { return FItems.Float(FPosition); }
-  void SetPosFloat(double V);
+  void SetPosFloat(double V) { Select(FItems.FindFloat(V, FScalaPart)); }
   bool HasItem() const { return FItems.Has(FPosition); }
 
-  // Moves the pointer to the current position.
-  void DrawPosition();
-  void Loaded() override;
+  // Moves the pointer or cap to the current position.
+  virtual void DrawPosition() = 0;
+  // A position read from a form file beyond the scale is brought back onto it.
+  void Loaded() override {
+    Base::Loaded();
+    FScalaPart = std::clamp(FScalaPart, 1, kMaxScalaPart);
+    FPosition = std::clamp(FPosition, 0, FScalaPart);
+  }
+
+ protected:
+  TPosSelector(TComponent* AOwner, int Parts, std::initializer_list<const char*> Items)
+      : Base(AOwner), FItems([this](TObject* s) { this->StyleChanged(s); }), FScalaPart(Parts) {
+    for (const char* item : Items) FItems.List()->Add(item);
+  }
+
+  TPosItems FItems;
+  int FPosition = 0;
+  int FScalaPart;
+
+ private:
+  void Select(int Found) {
+    const TComponentState state = this->ComponentState();
+    if (state.Contains(csLoading) || state.Contains(csReading)) return;
+    if (Found >= 0) FPosition = Found;
+    DrawPosition();
+  }
+};
+
+// ---- TSelector270 -----------------------------------------------------------------------------
+// Rotary switch: the knob of TPoti270 with ScalaPart + 1 positions marked by dots and labelled
+// from item strings.
+class TSelector270 : public TPosSelector<TRoundKnob> {
+  KORVAN_CLASS(TSelector270, TPosSelector<TRoundKnob>)
+
+ public:
+  // Published after the frame's: Position, ScalaPart, PosText, PosString, Posinteger, PosColor,
+  // PosFloat, Caption, CaptEnable, CaptBevel, PresEnable, ButtonSmall, ColCaption, ColPreset,
+  // ColPointer, ColScala, ColButton, ColLight, ColShade, Font, FontAutom, Align, onChanging,
+  // onChanged, onPreset and the wheel events; none with a stored default (the field readers
+  // are written only where the position has an item).
+  explicit TSelector270(TComponent* AOwner);
+  ~TSelector270() override;
+
+  void DrawPosition() override;
 
  protected:
   void Paint() override;
@@ -403,12 +453,7 @@ class TSelector270 : public TRoundKnob {
 
  private:
   double Step() const { return kScaleSweep / FScalaPart; }
-  void Select(int Found);
   void DrawDots();
-
-  TPosItems FItems;
-  int FPosition = 0;
-  int FScalaPart = 4;
 };
 
 // ---- TPoti10T ---------------------------------------------------------------------------------
@@ -620,8 +665,6 @@ class TSlideParts {
 template <class Base>
 class TSlideControl : public Base {
  public:
-  static constexpr int kMaxScalaPart = 20;
-
   const string10& Caption() const { return FCaption; }
   // Stored always; the caption box is redrawn.
   void SetCaption(const string10& V) {
@@ -646,8 +689,6 @@ class TSlideControl : public Base {
     FColCaption = V;
     SetCaption(FCaption);
   }
-  int ScalaPart() const { return FScalaPart; }
-
   TNotifyEvent onChanging;
   TNotifyEvent onChanged;
   TNotifyEvent onPreset;
@@ -702,7 +743,6 @@ class TSlideControl : public Base {
   std::unique_ptr<TBitmap> FCapBmp;
   TRect FCapRect;
   bool FChanged = false;
-  int FScalaPart = 5;
 
  private:
   bool FPresEnable = false;
@@ -742,6 +782,8 @@ class TPotiSlide : public TSlideControl<TKorvanBase> {
   void SetValueEnd(double V);
   bool NonLinear() const { return FNonLinear; }
   void SetNonLinear(bool V);
+  static constexpr int kMaxScalaPart = 20;
+  int ScalaPart() const { return FScalaPart; }
   void SetScalaPart(int V);  // 1..20
   int DragDelay() const { return FDrag.Delay(); }
   void SetDragDelay(int V) { FDrag.SetDelay(V); }
@@ -780,12 +822,13 @@ class TPotiSlide : public TSlideControl<TKorvanBase> {
   int FScaleY0 = 0;
   int FScaleXRange = 0;
   int FScaleYRange = 0;
+  int FScalaPart = 5;
   bool FNonLinear = false;
 };
 
 // Slide selector: the slot and cap of TPotiSlide stepping over ScalaPart + 1 labelled positions.
-class TSelectorSlide : public TSlideControl<TRahmen> {
-  KORVAN_CLASS(TSelectorSlide, TSlideControl<TRahmen>)
+class TSelectorSlide : public TPosSelector<TSlideControl<TRahmen>> {
+  KORVAN_CLASS(TSelectorSlide, TPosSelector<TSlideControl<TRahmen>>)
 
  public:
   // Published after the frame's: Align, Font, FontAutom, onChanging, onChanged, onPreset,
@@ -795,23 +838,7 @@ class TSelectorSlide : public TSlideControl<TRahmen> {
   explicit TSelectorSlide(TComponent* AOwner);
   ~TSelectorSlide() override;
 
-  int Position() const { return FPosition; }
-  void SetPosition(int V);  // 0..ScalaPart; other values are ignored
-  void SetScalaPart(int V);  // 1..20; lowers Position
-  TStringList* PosText() const { return FItems.List(); }
-  void SetPosText(const TStrings* V);
-  std::string PosString() const { return FItems.Text(FPosition); }
-  void SetPosString(const std::string&) {}
-  int Posinteger() const { return FItems.Integer(FPosition); }
-  void SetPosinteger(int V);
-  TColor PosColor() const { return FItems.Color(FPosition); }
-  void SetPosColor(TColor V);
-  double PosFloat() const { return FItems.Float(FPosition); }
-  void SetPosFloat(double V);
-  bool HasItem() const { return FItems.Has(FPosition); }
-
-  void DrawPosition();
-  void Loaded() override;
+  void DrawPosition() override;
   bool Painted() const { return FPainted; }
 
  protected:
@@ -822,14 +849,11 @@ class TSelectorSlide : public TSlideControl<TRahmen> {
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
  private:
-  void Select(int Found);
   void StepTo(int Y);
 
-  TPosItems FItems;
   std::unique_ptr<TBitmap> FSaveBmp;
   bool FPainted = false;
   TPoint FLastMouse;
-  int FPosition = 0;
 };
 
 // The wheel events that every control of the unit publishes and does not act on.

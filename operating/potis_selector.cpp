@@ -48,65 +48,13 @@ KORVAN_PUBLISHED(TSelector270) {
 }
 
 TSelector270::TSelector270(TComponent* AOwner)
-    : TRoundKnob(AOwner), FItems([this](TObject* s) { StyleChanged(s); }) {
+    : TPosSelector(AOwner, 4, {"1", "2", "3", "4", "5"}) {
   Font()->SetColor(clNavy);
   FColScala = kSelectorScala;
   FCaption = "Eingang";
-  for (const char* item : {"1", "2", "3", "4", "5"}) FItems.List()->Add(item);
 }
 
 TSelector270::~TSelector270() = default;
-
-// ---- Writers ----------------------------------------------------------------------------------
-
-void TSelector270::SetPosition(int V) {
-  if (Reading()) {
-    FPosition = V;
-    return;
-  }
-  if (V < 0 || V > FScalaPart || V == FPosition) return;
-  FPosition = V;
-  DrawPosition();
-}
-
-void TSelector270::SetScalaPart(int V) {
-  V = std::clamp(V, 1, kMaxScalaPart);
-  if (V == FScalaPart) return;
-  FScalaPart = V;
-  if (FPosition > V) FPosition = V;
-  Invalidate();
-}
-
-void TSelector270::SetPosText(const TStrings* V) {
-  FItems.Assign(V);
-  Invalidate();
-}
-
-void TSelector270::Select(int Found) {
-  if (Found >= 0) FPosition = Found;
-  DrawPosition();
-}
-
-void TSelector270::SetPosinteger(int V) {
-  if (ComponentState().Contains(csLoading) || Reading()) return;
-  Select(FItems.FindInteger(V, FScalaPart));
-}
-
-void TSelector270::SetPosColor(TColor V) {
-  if (ComponentState().Contains(csLoading) || Reading()) return;
-  Select(FItems.FindColor(V, FScalaPart));
-}
-
-void TSelector270::SetPosFloat(double V) {
-  if (ComponentState().Contains(csLoading) || Reading()) return;
-  Select(FItems.FindFloat(V, FScalaPart));
-}
-
-void TSelector270::Loaded() {
-  TRoundKnob::Loaded();
-  FScalaPart = std::clamp(FScalaPart, 1, kMaxScalaPart);
-  FPosition = std::clamp(FPosition, 0, FScalaPart);
-}
 
 // ---- Painting ---------------------------------------------------------------------------------
 

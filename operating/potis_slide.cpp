@@ -368,66 +368,14 @@ KORVAN_PUBLISHED(TSelectorSlide) {
 }
 
 TSelectorSlide::TSelectorSlide(TComponent* AOwner)
-    : TSlideControl(AOwner),
-      FItems([this](TObject* s) { StyleChanged(s); }),
+    : TPosSelector(AOwner, 3, {"Ch 1", "Ch 2", "Ext 1", "Ext 2"}),
       FSaveBmp(std::make_unique<TBitmap>()) {
-  for (const char* item : {"Ch 1", "Ch 2", "Ext 1", "Ext 2"}) FItems.List()->Add(item);
   constexpr int kWidth = 58, kHeight = 98;
   SetBounds(Left(), Top(), kWidth, kHeight);
   FCaption = "Select";
-  FScalaPart = 3;
 }
 
 TSelectorSlide::~TSelectorSlide() = default;
-
-void TSelectorSlide::SetPosition(int V) {
-  if (ComponentState().Contains(csReading)) {
-    FPosition = V;
-    return;
-  }
-  if (V < 0 || V > FScalaPart || V == FPosition) return;
-  FPosition = V;
-  DrawPosition();
-}
-
-void TSelectorSlide::SetScalaPart(int V) {
-  V = std::clamp(V, 1, kMaxScalaPart);
-  if (V == FScalaPart) return;
-  FScalaPart = V;
-  if (FPosition > V) FPosition = V;
-  Invalidate();
-}
-
-void TSelectorSlide::SetPosText(const TStrings* V) {
-  FItems.Assign(V);
-  Invalidate();
-}
-
-void TSelectorSlide::Select(int Found) {
-  if (Found >= 0) FPosition = Found;
-  DrawPosition();
-}
-
-void TSelectorSlide::SetPosinteger(int V) {
-  if (ComponentState().Contains(csLoading) || ComponentState().Contains(csReading)) return;
-  Select(FItems.FindInteger(V, FScalaPart));
-}
-
-void TSelectorSlide::SetPosColor(TColor V) {
-  if (ComponentState().Contains(csLoading) || ComponentState().Contains(csReading)) return;
-  Select(FItems.FindColor(V, FScalaPart));
-}
-
-void TSelectorSlide::SetPosFloat(double V) {
-  if (ComponentState().Contains(csLoading) || ComponentState().Contains(csReading)) return;
-  Select(FItems.FindFloat(V, FScalaPart));
-}
-
-void TSelectorSlide::Loaded() {
-  TSlideControl::Loaded();
-  FScalaPart = std::clamp(FScalaPart, 1, kMaxScalaPart);
-  FPosition = std::clamp(FPosition, 0, FScalaPart);
-}
 
 void TSelectorSlide::DrawCaption() {
   if (CaptEnable() && FPainted) DrawCaptionOn(Canvas());
