@@ -76,8 +76,7 @@ struct TPresetButton {
   // At a release: the button of a preset cycle drawn released; true when one ends.
   bool Release(TCanvas* Canvas, TColor ColPreset);
 };
-// A lamp that is off: its colour cut to bits 5 and 6 of each channel.
-inline TColor DimmedLamp(TColor Color) { return ColorToRGB(Color) & static_cast<TColor>(0xFF606060); }
+
 // Knob ring (lit upper left, shaded lower right) and body, radius 600 and 400 units; the
 // body is outlined in BodyPen.
 void DrawKnob(TCanvas* Canvas, const TRoundMap& Map, TColor ColLight, TColor ColButton,

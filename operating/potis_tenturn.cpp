@@ -342,7 +342,7 @@ void TPoti10T::DrawLedOn(TCanvas* C, int I) {
   const TLed& led = FLed[I];
   const bool lit = led.Blink ? led.Lit : led.On;
   SetCopyPen(C, clBlack);
-  C->Brush()->SetColor(lit ? led.Color : DimmedLamp(led.Color));
+  C->Brush()->SetColor(lit ? led.Color : DimColor(led.Color));
   C->Brush()->SetStyle(bsSolid);
   C->Ellipse(Around(led.Pos, FLedRadius));
 }

@@ -35,7 +35,7 @@ class Poti10TTest : public OperatingTest {
   TPoti10T* FPoti = nullptr;
 };
 
-TEST_F(Poti10TTest, NewControlShowsReadoutPointerGripAndDimmedLamps) {
+TEST_F(Poti10TTest, NewControlShowsReadoutPointerGripAndDimColors) {
   TPoti10T* p = Poti();
   EXPECT_EQ(p->ReadoutText(), " 0.00");
   EXPECT_EQ(p->KnobRadius(), 37);
@@ -45,8 +45,8 @@ TEST_F(Poti10TTest, NewControlShowsReadoutPointerGripAndDimmedLamps) {
   EXPECT_EQ(p->LedRadius(), 8);
   EXPECT_EQ(p->Grip(), (TPoint{100, 127})) << "grip at the bottom of the body";
   EXPECT_TRUE(PixelIs(*Host, p, 100, 127, clBlue)) << "grip dot";
-  EXPECT_TRUE(PixelIs(*Host, p, 22, 22, DimmedLamp(clRed)));
-  EXPECT_TRUE(PixelIs(*Host, p, 178, 22, DimmedLamp(clLime)));
+  EXPECT_TRUE(PixelIs(*Host, p, 22, 22, DimColor(clRed)));
+  EXPECT_TRUE(PixelIs(*Host, p, 178, 22, DimColor(clLime)));
   EXPECT_TRUE(PixelIs(*Host, p, 67, 133, clRed)) << "value triangle at the scale start";
   EXPECT_TRUE(PixelIs(*Host, p, 100, 54, p->ColLight())) << "no triangle at the top";
   EXPECT_TRUE(PixelIs(*Host, p, 62, 190, clBlack)) << "readout background";
@@ -174,8 +174,8 @@ TEST_F(Poti10TTest, LampsAndBlinking) {
   for (int i = 0; i < 21; ++i) {
     Ticks(1);
     Host->Process();
-    const TColor one = BlinkHigh ? DimmedLamp(clYellow) : ColorToRGB(clYellow);
-    const TColor two = BlinkHigh ? ColorToRGB(clLime) : DimmedLamp(clLime);
+    const TColor one = BlinkHigh ? DimColor(clYellow) : ColorToRGB(clYellow);
+    const TColor two = BlinkHigh ? ColorToRGB(clLime) : DimColor(clLime);
     ASSERT_TRUE(PixelIs(*Host, p, 22, 22, one)) << "tick " << i;
     ASSERT_TRUE(PixelIs(*Host, p, 178, 22, two)) << "tick " << i;
   }
