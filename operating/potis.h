@@ -553,7 +553,8 @@ class TPoti10T : public TKorvanBase {
   int KnobRadius() const { return FKnobRadius; }
   const TRect& ReadoutRect() const { return FReadoutRect; }
   const TRect& PresetRect() const { return FPreset.Rect; }
-  TPoint LedPos(int I) const { return FLed[I & 1].Pos; }
+  // Centre of lamp 0 or 1; EListError for any other index.
+  TPoint LedPos(int I) const;
   int LedRadius() const { return FLedRadius; }
   std::string ReadoutText() const { return FDigits->GetString().str(); }
   double KnobAngle() const { return FKnobAngle; }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "classlib/rtl/exceptions.h"
 #include "classlib/rtl/sysutils.h"
 #include "operating/potis.h"
 
@@ -173,6 +174,11 @@ void TPoti10T::SetColLed(int I, TColor V) {
 }
 
 void TPoti10T::StyleChanged(TObject*) { Invalidate(); }
+
+TPoint TPoti10T::LedPos(int I) const {
+  if (I < 0 || I > 1) throw EListError("Lamp index " + std::to_string(I) + " out of bounds (0..1)");
+  return FLed[I].Pos;
+}
 
 // ---- Painting ---------------------------------------------------------------------------------
 

@@ -42,6 +42,7 @@ TEST_F(Poti10TTest, NewControlShowsReadoutPointerGripAndDimColors) {
   EXPECT_EQ(p->Centre(), (TPoint{100, 100}));
   EXPECT_EQ(p->LedPos(0), (TPoint{22, 22}));
   EXPECT_EQ(p->LedPos(1), (TPoint{178, 22}));
+  EXPECT_THROW(p->LedPos(2), EListError);
   EXPECT_EQ(p->LedRadius(), 8);
   EXPECT_EQ(p->Grip(), (TPoint{100, 127})) << "grip at the bottom of the body";
   EXPECT_TRUE(PixelIs(*Host, p, 100, 127, clBlue)) << "grip dot";
