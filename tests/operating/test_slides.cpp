@@ -343,6 +343,43 @@ TEST_F(SlideTest, VerticalSliderCaptionRunsUpwards) {
   EXPECT_EQ(CountOf(s, Rect(0, 0, band.Left, 150), clBlue), 0);
 }
 
+// ---- Ranges from form files ------------------------------------------------------------------
+
+// A file may give any range; the controls mend it when loading ends, then paint and operate
+// without dividing by an empty span.
+TEST_F(SlideTest, EmptyRangesFromFilesAreMended) {
+  MakeHost(420, 320);
+  struct Case { const char* cls; const char* body; double start, end; } cases[] = {
+      {"TPoti10T", "ValueStart = 3.0\n ValueEnd = 3.0\n Value = 9.0\n", 3, 4},
+      {"TPotiSlide", "ValueStart = 2.0\n ValueEnd = 1.0\n", 2, 3},
+      {"TPotiSlide", "ValueStart = -20000.0\n ValueEnd = 20000.0\n", -9000, 9000},
+      {"TSlider", "ValueMax = 5.0\n ValueMin = 5.0\n Position = 40\n", 5, 6},
+  };
+  for (const auto& c : cases) {
+    const std::string text = std::string("object Form1: TForm\n object P: ") + c.cls + "\n " + c.body +
+                             " end\nend\n";
+    auto* form = new TForm(nullptr);
+    ReadRootFromText(text, form, c.body);
+    auto* p = dynamic_cast<TCustomControl*>(form->FindComponent("P"));
+    ASSERT_NE(p, nullptr);
+    p->SetParent(Host->Form());
+    Host->Process();
+    AdvanceTime(1000);
+    Host->Press(p, 10, 10);
+    Host->Move(p, 12, 40);
+    Host->Release(p, 12, 40);
+    const TPropList& props = p->Props();
+    const char* lo = props.Find("ValueMin") ? "ValueMin" : "ValueStart";
+    const char* hi = props.Find("ValueMax") ? "ValueMax" : "ValueEnd";
+    EXPECT_EQ(props.Find(lo)->Get(p).Float, c.start) << c.cls << " " << c.body;
+    EXPECT_EQ(props.Find(hi)->Get(p).Float, c.end) << c.cls << " " << c.body;
+    const double v = props.Find("Value")->Get(p).Float;
+    EXPECT_GE(v, c.start) << c.cls;
+    EXPECT_LE(v, c.end) << c.cls;
+    delete form;
+  }
+}
+
 // ---- Wheel and keys ---------------------------------------------------------------------------
 
 // None of the slide and rotary controls turns with the wheel or the keys; the wheel raises
