@@ -1,0 +1,611 @@
+// TytGraph: layout, scales, time labels, display refresh, trace drawing and scrolling.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "charts/dispbase.h"
+#include "charts/ytgraph.h"
+#include "classlib/graphics/painters.h"
+#include "classlib/rtl/sysutils.h"
+#include "foundation/korvan_drawing.h"
+#include "foundation/korvan_routines.h"
+
+namespace korvan {
+
+namespace {
+constexpr int kDispLeftGap = 4;   // beyond the scale unit s
+constexpr int kDispRightGap = 2;
+constexpr int kFullSizeIndent = 3;
+constexpr int kDispFrame = 2;
+constexpr TColor kFrameLight = static_cast<TColor>(0xE6E6E6);
+constexpr int kStripFontShow = 30;  // percent of the strip height
+constexpr int kStripFontHide = 60;
+constexpr int kLabelGap = 5;
+constexpr int kSizeBarGap = 10;
+constexpr double kSecondsPerDay = 86400;
+constexpr double kMinuteSecs = 60;
+constexpr double kLabelZero = 0.01;
+
+// Integer of a pixel position; beyond the integer range the nearest end, NaN below it all.
+int SaturatedRound(double v) {
+  if (std::isnan(v)) return INT_MIN;
+  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(std::nearbyint(v));
+}
+
+void DrawFramedBox(TCanvas* c, const TRect& r) {
+  TRect frame = r;
+  Frame3D(c, frame, clBtnShadow, clBtnHighlight, 1);
+}
+}  // namespace
+
+std::string TytGraph::TimeText(double Seconds) const {
+  // A time of day cannot show whole days; longer spans count their hours on.
+  if (Seconds >= kSecondsPerDay) return ConvertTime(Seconds, false);
+  return TimeToStr(Seconds / kSecondsPerDay);
+}
+
+// ---- coordinates -------------------------------------------------------------------------------
+
+TRect TytGraph::GetDispRect() const { return Rect(FX0, FY0, FX0 + FW + 1, FY0 + FH); }
+
+int TytGraph::ScaleX(double t) const {
+  if (FD == 0) return FX0;
+  int x = SaturatedRound((t - FT0) * FW / FD);
+  if (x == INT_MIN || x == INT_MAX) return x;
+  long long r = static_cast<long long>(x) + FX0;
+  return static_cast<int>(std::clamp<long long>(r, INT_MIN, INT_MAX));
+}
+
+int TytGraph::ScaleY(double v) const {
+  double d;
+  if (FNonLinearY) {
+    if (v <= 0) v = FLogStartY / 10;
+    d = -(std::log10(v) - FLgEnd) * FH / (FLgEnd - FLgStart);
+  } else {
+    d = -(v - FTop) * FH / FSpan;
+  }
+  int y = SaturatedRound(d);
+  if (y == INT_MIN || y == INT_MAX) return y;
+  return static_cast<int>(std::clamp<long long>(static_cast<long long>(y) + FY0, INT_MIN, INT_MAX));
+}
+
+void TytGraph::PointToScale(int X, int Y, double& t, double& v) const {
+  t = FW > 0 ? FD / FW * (X - FX0) + FT0 : FT0;
+  if (FH <= 0) {
+    v = FTop;
+  } else if (FNonLinearY) {
+    v = std::pow(10.0, FLgStart + static_cast<double>(FY0 + FH - Y) / FH * (FLgEnd - FLgStart));
+  } else {
+    v = FTop - FSpan / FH * (Y - FY0);
+  }
+}
+
+// ---- paint ---------------------------------------------------------------------------------------
+
+void TytGraph::Repaint() {
+  Canvas()->SelectClipRgn(nullptr);
+  Paint();
+}
+
+void TytGraph::Paint() {
+  TRahmen::Paint();
+  if (FReplay) return;
+  bool first = !FPainted;
+  Layout();
+  FPainted = true;
+  if (first) {
+    // The first paint resets the view; it is painting already.
+    ResetView();
+    FResidue = 0;
+    RaiseParmChange();
+  }
+  FD = FT1 - FT0;
+  FTimePerCol = FW > 0 ? FD / FW : 0;
+  FCurrent = NodeAt(FT0);
+  DrawScala();
+  DispRefresh();
+  ShowPos();
+  if (OnRepaint) OnRepaint(this);
+}
+
+void TytGraph::Layout() {
+  TCanvas* c = Canvas();
+  const TRect in = FInnerRect;
+  int s = GraphScaleSize(Height());
+  int b = GraphStripSize(Height());
+  int strip = FMeasShow ? b : b / 2;
+  TRect d = Rect(in.Left + s + kDispLeftGap, in.Top, in.Right - kDispRightGap, in.Bottom);
+  switch (FDisplayTyp) {
+    case ytDispType::complete:
+      d.Top += kGraphHeadHeight;
+      d.Bottom -= strip;
+      break;
+    case ytDispType::fullSize:
+      d.Left += kFullSizeIndent;
+      break;
+    case ytDispType::topScreen:
+      d.Top += kGraphHeadHeight;
+      break;
+    case ytDispType::bottomScreen:
+      d.Bottom -= strip;
+      break;
+  }
+  FDispFrame = d;
+  FHeadRect = Rect(d.Left, in.Top, d.Right, in.Top + kGraphHeadHeight);
+  // The value labels stand left of the display and end above the label row.
+  FScaleArea = Rect(in.Left, in.Top, d.Left, HasStrip() ? d.Bottom : in.Bottom);
+  c->SetFont(Font());
+  c->Pen()->SetStyle(psSolid);
+  c->Pen()->SetMode(pmCopy);
+  c->Pen()->SetWidth(1);
+  TRect inner = d;
+  Frame3D(c, inner, clBtnShadow, kFrameLight, kDispFrame);
+  FX0 = inner.Left;
+  FY0 = inner.Top;
+  FW = std::max(0, inner.Right - inner.Left - 1);
+  FH = std::max(0, inner.Bottom - inner.Top);
+  FTick = s / 4;
+  if (HasHead()) {
+    FCaptBox = DrawGraphHead(c, FHeadRect);
+    DrawTextCapt();
+  }
+  TFont* font = c->Font();
+  font->SetName(Font()->Name());
+  font->SetStyle({});
+  font->SetSize(std::max(1, strip * (FMeasShow ? kStripFontShow : kStripFontHide) / 100));
+  if (HasStrip()) {
+    int fh = std::abs(font->Height());
+    int rowTop = d.Bottom;
+    FLabelRow = Rect(FX0 - FTick - 1, rowTop, in.Right, rowTop + fh * 13 / 10);
+    int startW = c->TextWidth(DateToStr(Date())) + kLabelGap;
+    int timeW = c->TextWidth(TimeToStr(Time())) + kLabelGap;
+    FStartLabel = Rect(FLabelRow.Left, FLabelRow.Top, FLabelRow.Left + startW, FLabelRow.Bottom);
+    FEndLabel = Rect(FLabelRow.Right - timeW, FLabelRow.Top, FLabelRow.Right, FLabelRow.Bottom);
+    int x = FStartLabel.Right + kLabelGap;
+    FDateBox = Rect(x, FLabelRow.Top + 2, x + timeW, FLabelRow.Bottom - 1);
+    x = FDateBox.Right + kSizeBarGap;
+    FSizeBar = Rect(x, FLabelRow.Top + 3, x + startW, FLabelRow.Bottom - 3);
+    DrawFramedBox(c, FDateBox);
+    DrawFramedBox(c, FSizeBar);
+    InflateRect(FDateBox, -1, -1);
+    InflateRect(FSizeBar, -1, -1);
+    FTextRow = FLabelRow.Top + 1;
+    int quarter = (in.Right - in.Left) / 4;
+    for (int i = 0; i < 4; ++i) {
+      FReadout[i] = Rect(in.Left + i * quarter, FLabelRow.Bottom, in.Left + (i + 1) * quarter,
+                         in.Bottom);
+      if (FMeasShow) {
+        DrawFramedBox(c, FReadout[i]);
+        InflateRect(FReadout[i], -1, -1);
+      }
+    }
+  }
+  FGridCol->SetSize(1, FH + 1);
+  FColumnInk.assign(static_cast<std::size_t>(FH + 2), 0);
+}
+
+void TytGraph::DrawTextCapt() {
+  if (!FPainted || !HasHead()) return;
+  DrawGraphCaption(Canvas(), FCaptBox, FCaption.str(), FCaptBackCol, FCaptionCol);
+}
+
+// ---- scales and labels -----------------------------------------------------------------------------
+
+void TytGraph::DrawScala() {
+  if (!FPainted) return;
+  TCanvas* c = Canvas();
+  c->Brush()->SetColor(FColBgnd);
+  c->Pen()->SetStyle(psSolid);
+  c->Pen()->SetColor(clBlack);
+  c->Pen()->SetWidth(1);
+  c->Pen()->SetMode(pmCopy);
+  DrawValueScale();
+  if (HasStrip()) {
+    TFont* font = c->Font();
+    font->SetStyle({});
+    font->SetColor(FUnitColX);
+    c->TextRect(FDateBox, FDateBox.Left + 2, FDateBox.Top, DateToStr(FRecDate));
+    font->SetStyle({fsBold});
+    font->SetColor(clBlack);
+    const std::string word = "time";
+    c->TextOut(FEndLabel.Left - kLabelGap - c->TextWidth(word), FTextRow, word);
+    font->SetStyle({});
+    ShowTime();
+  }
+}
+
+void TytGraph::DrawValueScale() {
+  TCanvas* c = Canvas();
+  TFont* font = c->Font();
+  c->Brush()->SetColor(FColBgnd);
+  c->FillRect(FScaleArea);
+  int h = std::abs(font->Height()) / 2 + 2;
+  bool lowShift = FDisplayTyp == ytDispType::fullSize || FDisplayTyp == ytDispType::topScreen;
+  bool highShift = FDisplayTyp == ytDispType::fullSize || FDisplayTyp == ytDispType::bottomScreen;
+  int tickLeft = FX0 - FTick;
+  auto tick = [&](int y) {
+    c->Pen()->SetColor(clBlack);
+    c->MoveTo(tickLeft, y);
+    c->LineTo(FX0 - kDispFrame, y);
+  };
+  auto unitName = [&](const std::string& text) {
+    if (!HasHead()) return;
+    font->SetStyle({fsBold});
+    font->SetColor(FUnitColY);
+    c->TextOut(10, 2, text);
+    font->SetStyle({});
+  };
+  if (FNonLinearY) {
+    unitName(FUnitNameY.str());
+    font->SetColor(clBlack);
+    int decades = static_cast<int>(Round(FLgEnd - FLgStart));
+    int x = tickLeft - c->TextWidth("103") - 1;
+    for (int i = 0; i <= decades; ++i) {
+      double v = FLogStartY * std::pow(10.0, i);
+      int y = ScaleY(v);
+      if (y < FY0 - 1 || y > FY0 + FH + 1) continue;
+      tick(y);
+      int top = y - h;
+      if (i == 0 && lowShift) top = y - 15 * h / 10;
+      if (i == decades && highShift) top = y;
+      LogValText(v, x, top, c);
+    }
+    return;
+  }
+  double factor = 1;
+  unitName(FormatBasis(FTop, FBottom, factor, FUnitNameY.str()));
+  font->SetColor(clBlack);
+  for (int i = 0; i <= FScalaPartY; ++i) {
+    int y = FY0 + i * FH / FScalaPartY;
+    tick(y);
+    double v = (FTop - i * FSpan / FScalaPartY) * factor;
+    if (std::abs(v) < kLabelZero) v = 0;
+    int dec = CheckDecimal(v);
+    std::string text = FloatToStrF(v, ffFixed, 3, dec);
+    if (dec > 1) {
+      while (text.size() > 2 && text.back() == '0' && text[text.size() - 2] != '.' &&
+             text[text.size() - 2] != FormatSettings().DecimalSeparator)
+        text.pop_back();
+    }
+    int top = y - h;
+    if (i == FScalaPartY && lowShift) top = y - 15 * h / 10;
+    if (i == 0 && highShift) top = y - h / 2;
+    c->TextOut(tickLeft - 2 - c->TextWidth(text), top, text);
+  }
+}
+
+void TytGraph::TimeLabel(const TRect& Box, double t, bool Right) {
+  TCanvas* c = Canvas();
+  std::string text = t >= kMinuteSecs ? TimeText(t) : FloatToStrF(t, ffFixed, 3, 3);
+  int x = Right ? Box.Right - c->TextWidth(text) : Box.Left;
+  c->TextRect(Box, x, FTextRow, text);
+}
+
+void TytGraph::ShowTime() {
+  if (!FPainted || !HasStrip()) return;
+  TCanvas* c = Canvas();
+  c->Brush()->SetColor(FColBgnd);
+  c->Font()->SetStyle({});
+  c->Font()->SetColor(clBlack);
+  TimeLabel(FEndLabel, FT1, true);
+  TimeLabel(FStartLabel, FT0, false);
+}
+
+// ---- display refresh ----------------------------------------------------------------------------
+
+void TytGraph::DispRefresh() {
+  if (!FPainted || FW <= 0 || FH <= 0) return;
+  TCanvas* c = Canvas();
+  TCanvas* g = FGridCol->Canvas();
+  g->Brush()->SetColor(FColDisplay);
+  g->FillRect(Rect(0, 0, 1, FH + 1));
+  TRect disp = GetDispRect();
+  c->SetClipRect(disp);
+  TPen* pen = c->Pen();
+  pen->SetStyle(psSolid);
+  pen->SetMode(pmCopy);
+  pen->SetWidth(1);
+  pen->SetColor(FColGrid);
+  c->Brush()->SetColor(FColDisplay);
+  c->FillRect(disp);
+  FD = FT1 - FT0;
+  if (FZoomMode != zmZoomed) {
+    FGridStep = FD / FScalaPartX;
+    double t = FT0 + FGridStep - Frac(FT0 / FGridStep) * FGridStep;
+    for (int i = 0; i <= FScalaPartX; ++i, t += FGridStep) {
+      int x = ScaleX(t);
+      if (x < FX0 || x > FX0 + FW) continue;
+      c->MoveTo(x, FY0);
+      c->LineTo(x, FY0 + FH);
+    }
+  }
+  auto hline = [&](int y, TColor col) {
+    if (y < FY0 || y >= FY0 + FH) return;
+    pen->SetColor(col);
+    c->MoveTo(FX0, y);
+    c->LineTo(FX0 + FW + 1, y);
+    g->SetPixels(0, y - FY0, col);
+  };
+  if (FNonLinearY) {
+    int decades = static_cast<int>(Round(FLgEnd - FLgStart));
+    for (int dcd = 0; dcd < decades; ++dcd) {
+      double v = FLogStartY * std::pow(10.0, dcd);
+      hline(ScaleY(v), FColGrid);
+      for (int i = 1; i < FScalaPartY && FScalaPartY > 1; ++i) hline(ScaleY(v * 10 * i / FScalaPartY), FColGrid);
+    }
+  } else {
+    for (int i = 1; i < FScalaPartY; ++i) hline(FY0 + i * FH / FScalaPartY, FColGrid);
+  }
+  int zero = ScaleY(0);
+  if (zero > FY0 && zero < FY0 + FH) hline(zero, FColZeroLine);
+  if (!FStartRec && !FStartPlay && FBufferFill > 0) RedrawData();
+  c->SelectClipRgn(nullptr);
+  DrawSize();
+  FPtrX = FPtrY = FMrkX = FMrkY = -1;
+  DrawPointer();
+  DrawMarker();
+  if (onRefresh) onRefresh(this);
+}
+
+void TytGraph::RedrawData() {
+  int start = NodeAt(FT0);
+  FCurrent = start;
+  // Offsets count from the oldest sample; nothing past the newest one is drawn.
+  int offset = (start - FOldest + FBufferLen) % FBufferLen;
+  int newest = FBufferFill - 1;
+  if (offset > newest) return;
+  double tpc = FTimePerCol;
+  if (tpc <= 0) return;
+  const int maxCols = FW + 2;  // the columns bound every loop, whatever the times hold
+  if (tpc >= FTimeBase) {
+    double dt = FT0 + tpc;
+    double acc = 0;
+    int col = 0;
+    DrawColumnBatch(offset, 1, dt);
+    while (dt < FT1 && dt < FDataEnd && col++ < maxCols) {
+      dt += tpc;
+      acc += tpc;
+      long long m = acc > FTimeBase ? static_cast<long long>(std::ceil(acc / FTimeBase)) - 1 : 0;
+      acc -= static_cast<double>(m) * FTimeBase;
+      m = std::min<long long>(m, newest - offset);
+      if (m > 0) {
+        DrawColumnBatch(offset + 1, static_cast<int>(m), dt);
+        offset += static_cast<int>(m);
+      } else if (dt < FT1 && dt < FDataEnd) {
+        DrawColumnBatch(offset, 1, dt);
+      }
+    }
+    FCurrent = (FOldest + offset) % FBufferLen;
+    FDrawTime = dt;
+    return;
+  }
+  double dt = FT0, acc = 0;
+  int steps = 0;
+  while (dt < FT1 && dt < FDataEnd && offset <= newest && steps < maxCols) {
+    do {
+      dt += tpc;
+      acc += tpc;
+      if (dt >= FT1) dt = FT1;
+    } while (acc < FTimeBase && dt < FT1 && ++steps < maxCols);
+    int node = (FOldest + offset) % FBufferLen;
+    DrawSegment(node, dt, true);
+    acc -= FTimeBase;
+    ++offset;
+    FCurrent = NextNode(node);
+  }
+  FDrawTime = dt;
+}
+
+void TytGraph::DrawColumnBatch(int First, int Count, double DrawTime) {
+  int x1 = ScaleX(DrawTime);
+  int x2 = ScaleX(DrawTime - FTimeBase);
+  if (Count <= 0 || x1 < FX0 - 1 || x1 > FX0 + FW + 1) return;
+  auto nodeOf = [&](int off) { return (FOldest + off) % FBufferLen; };
+  if (x1 != x2 || !FJoined || FNonLinearY || FSpan == 0) {
+    for (int k = 0; k < Count; ++k) DrawSegment(nodeOf(First + k), DrawTime, true);
+    return;
+  }
+  // All segments of the column are vertical and chained: the previous node, then the nodes
+  // of the column in order. Their union is the span between the extremes of all but the last
+  // value, stretched towards the last one (whose own row a line does not reach).
+  const TSample& before = FRing[nodeOf(First) == 0 ? FBufferLen - 1 : nodeOf(First) - 1];
+  float lo[kytChannels], hi[kytChannels];
+  for (int c = 0; c < kytChannels; ++c) lo[c] = hi[c] = before.V[c];
+  bool bad = false;
+  int n0 = nodeOf(First);
+  int remaining = Count - 1;  // the last node is handled apart
+  while (remaining > 0) {
+    int run = std::min(remaining, FBufferLen - n0);
+    const TSample* s = &FRing[n0];
+    for (int k = 0; k < run; ++k) {
+      for (int c = 0; c < kytChannels; ++c) {
+        float v = s[k].V[c];
+        bad |= v != v;
+        lo[c] = v < lo[c] ? v : lo[c];
+        hi[c] = v > hi[c] ? v : hi[c];
+      }
+    }
+    remaining -= run;
+    n0 = (n0 + run) % FBufferLen;
+  }
+  const TSample& last = FRing[nodeOf(First + Count - 1)];
+  TCanvas* cv = Canvas();
+  TBrush* brush = cv->Brush();
+  for (int c = 0; c < kytChannels; ++c) {
+    if (!FChan[c].Vis) continue;
+    int ra = ScaleY(lo[c]), rb = ScaleY(hi[c]), rn = ScaleY(last.V[c]);
+    int top = std::min(ra, rb), bottom = std::max(ra, rb);
+    bool inside = !bad && top > FY0 && bottom < FY0 + FH && rn > FY0 && rn < FY0 + FH;
+    if (!inside) {
+      for (int k = 0; k < Count; ++k) DrawSegment(nodeOf(First + k), DrawTime, true);
+      return;
+    }
+    if (rn < top) top = rn + 1;
+    else if (rn > bottom) bottom = rn - 1;
+    brush->SetColor(FChan[c].Col);
+    cv->FillRect(Rect(x1, top, x1 + 1, bottom + 1));
+  }
+}
+
+void TytGraph::DrawSegment(int Node, double DrawTime, bool JoinPrev) {
+  if (!FPainted) return;
+  int x1 = ScaleX(DrawTime);
+  int x2 = ScaleX(DrawTime - FTimeBase);
+  // Far outside the display nothing of the segment shows.
+  if (x1 < FX0 - FW - 2 || x1 > FX0 + 2 * FW + 2) return;
+  x2 = std::clamp(x2, FX0 - FW - 2, FX0 + 2 * FW + 2);
+  const TSample& cur = FRing[Node];
+  const TSample& prev = FRing[PrevNode(Node)];
+  TCanvas* c = Canvas();
+  TPen* pen = c->Pen();
+  pen->SetMode(pmCopy);
+  pen->SetStyle(psSolid);
+  pen->SetWidth(1);
+  auto inside = [&](int y) { return y > FY0 && y < FY0 + FH; };
+  for (int ch = 0; ch < kytChannels; ++ch) {
+    if (!FChan[ch].Vis) continue;
+    int y1 = ScaleY(cur.V[ch]);
+    if (!inside(y1)) continue;
+    TColor col = FChan[ch].Col;
+    if (!FJoined || !JoinPrev) {
+      if (x1 >= FX0 && x1 <= FX0 + FW) c->SetPixels(x1, y1, col);
+      continue;
+    }
+    int y2 = ScaleY(prev.V[ch]);
+    if (!inside(y2)) continue;
+    if (x1 == x2 && y1 == y2) {
+      if (x1 >= FX0 && x1 <= FX0 + FW) c->SetPixels(x1, y1, col);
+      continue;
+    }
+    pen->SetColor(col);
+    c->MoveTo(x2, y2);
+    c->LineTo(x1, y1);
+  }
+}
+
+void TytGraph::DrawSignals() {
+  DrawSegment(FCurrent, FDrawTime, true);
+  Update();
+}
+
+// ---- scrolling ------------------------------------------------------------------------------------
+
+void TytGraph::CopyColumn(int DestX, bool Grid) {
+  TCanvas* c = Canvas();
+  if (Grid) {
+    TPen* pen = c->Pen();
+    pen->SetMode(pmCopy);
+    pen->SetStyle(psSolid);
+    pen->SetWidth(1);
+    pen->SetColor(FColGrid);
+    c->MoveTo(DestX, FY0);
+    c->LineTo(DestX, FY0 + FH);
+    return;
+  }
+  c->SetCopyMode(cmSrcCopy);
+  c->CopyRect(Rect(DestX, FY0, DestX + 1, FY0 + FH), FGridCol->Canvas(), Rect(0, 0, 1, FH));
+}
+
+void TytGraph::ScrollForw() {
+  if (!FPainted || FW <= 0) return;
+  if (FDrawTime <= FT1) {
+    FPhase = 0;
+    return;
+  }
+  if (FT1 >= FDataEnd && !FStartRec) return;
+  FT1 = FDrawTime;
+  FT0 = FT1 - FD;
+  TCanvas* c = Canvas();
+  c->SetCopyMode(cmSrcCopy);
+  c->CopyRect(Rect(FX0, FY0, FX0 + FW, FY0 + FH), c, Rect(FX0 + 1, FY0, FX0 + FW + 1, FY0 + FH));
+  double phase = Frac(FT1 / FGridStep);
+  if (phase >= FPhase || FZoomMode == zmZoomed) {
+    CopyColumn(FX0 + FW, false);
+    if (Frac(FT1) <= FTimePerCol) ShowTime();
+  } else {
+    CopyColumn(FX0 + FW, true);
+    ShowTime();
+  }
+  FPhase = phase;
+}
+
+void TytGraph::ScrollBack() {
+  if (!FPainted || FW <= 0) return;
+  if (FDrawTime > FT0 || FT0 <= FDataStart) return;
+  FT0 = FDrawTime;
+  FT1 = FT0 + FD;
+  TCanvas* c = Canvas();
+  c->SetCopyMode(cmSrcCopy);
+  c->CopyRect(Rect(FX0 + 1, FY0, FX0 + FW + 1, FY0 + FH), c, Rect(FX0, FY0, FX0 + FW, FY0 + FH));
+  double phase = Frac(FT0 / FGridStep);
+  if (phase > FPhase && FZoomMode != zmZoomed) {
+    CopyColumn(FX0, true);
+    ShowTime();
+  } else {
+    CopyColumn(FX0, false);
+    if (Frac(FT1) <= FTimePerCol) ShowTime();
+  }
+  FPhase = phase;
+}
+
+// ---- readouts and size bar ------------------------------------------------------------------------
+
+void TytGraph::ShowPos() {
+  if (!FPainted || !HasStrip() || !FMeasShow) return;
+  TCanvas* c = Canvas();
+  c->Pen()->SetMode(pmCopy);
+  c->Pen()->SetStyle(psSolid);
+  TFont* font = c->Font();
+  font->SetStyle({});
+  c->Brush()->SetColor(clBtnFace);
+  auto write = [&](int box, TColor col, const std::string& text) {
+    font->SetColor(col);
+    const TRect& r = FReadout[box];
+    c->TextRect(r, r.Left + 1, r.Top - 1, text);
+  };
+  if (!FMeasEnable) {
+    for (int i = 0; i < kytChannels; ++i) write(i, FChan[i].Col, FChan[i].Name);
+    return;
+  }
+  auto timeText = [&](double t) {
+    std::string s = t < 0 ? "-" : "";
+    double a = std::abs(t);
+    if (a >= kMinuteSecs) {
+      std::string frac = FloatToStrF(Frac(a), ffFixed, 15, 2);
+      std::size_t sep = frac.find(FormatSettings().DecimalSeparator);
+      return s + TimeText(a) + (sep == std::string::npos ? std::string() : frac.substr(sep));
+    }
+    return FormatEinh(t, "sec", true, false);
+  };
+  write(2, FUnitColX, timeText(FPointerPosX - FMarkerPosX) + " rel");
+  write(0, FUnitColX, timeText(FPointerPosX) + " abs");
+  write(3, FUnitColY, FormatEinh(FPointerPosY - FMarkerPosY, FUnitNameY.str(), true, false) + " rel");
+  write(1, FUnitColY, FormatEinh(FPointerPosY, FUnitNameY.str(), true, false) + " abs");
+}
+
+void TytGraph::DrawSize() {
+  if (!FPainted || !HasStrip()) return;
+  TCanvas* c = Canvas();
+  int w = FSizeBar.Width();
+  if (w <= 0) return;
+  double len = std::max(FDataEnd - FDataStart, FD);
+  if (!(len > 0)) return;
+  auto at = [&](double t) {
+    double v = (t - FDataStart) * w / len;
+    return static_cast<int>(std::clamp(std::nearbyint(v), -1.0, static_cast<double>(w)));
+  };
+  int b = at(FT0), e = at(FT1);
+  if (b == e) --b;
+  int L = FSizeBar.Left;
+  c->Brush()->SetColor(clBtnFace);
+  c->FillRect(FSizeBar);
+  c->Brush()->SetColor(clRed);
+  TRect red = Rect(L + b, FSizeBar.Top, L + e, FSizeBar.Bottom);
+  IntersectRect(red, red, FSizeBar);
+  c->FillRect(red);
+}
+
+}  // namespace korvan
