@@ -5,6 +5,8 @@
 // cross-hairs; recordings are saved and loaded as "ytGraph" record files.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -312,7 +314,10 @@ class TytGraph : public TRahmen {
 
   std::unique_ptr<TBitmap> FHardBmp;
   std::unique_ptr<TBitmap> FGridCol;  // one display column: background, grid and zero-line dots
-  std::vector<TColor> FColumnInk;      // one column of trace pixels, for the batched redraw
+  // The surface's pixels while a refresh writes whole columns: rows FInkStride pixels apart.
+  std::uint32_t* FInkBase = nullptr;
+  std::ptrdiff_t FInkStride = 0;
+  std::uint32_t FInkPixel[kytChannels] = {};
   bool FPainted = false;
   bool FReplay = false;
   bool FBand = false;

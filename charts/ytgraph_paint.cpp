@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "charts/dispbase.h"
 #include "charts/ytgraph.h"
@@ -184,7 +185,6 @@ void TytGraph::Layout() {
     }
   }
   FGridCol->SetSize(1, FH + 1);
-  FColumnInk.assign(static_cast<std::size_t>(FH + 2), 0);
 }
 
 void TytGraph::DrawTextCapt() {
@@ -341,7 +341,24 @@ void TytGraph::DispRefresh() {
   }
   int zero = ScaleY(0);
   if (zero > FY0 && zero < FY0 + FH) hline(zero, FColZeroLine);
-  if (!FStartRec && !FStartPlay && FBufferFill > 0) RedrawData();
+  if (!FStartRec && !FStartPlay && FBufferFill > 0) {
+    // The many samples of a column are written straight into the surface's rows.
+    TBitmap* surface = Surface();
+    if (surface && surface->Height() > 1 && surface->ScanLine(0)) {
+      FInkBase = reinterpret_cast<std::uint32_t*>(surface->ScanLine(0));
+      FInkStride = (surface->ScanLine(1) - surface->ScanLine(0)) / 4;
+      for (int ch = 0; ch < kytChannels; ++ch) {
+        TColor rgb = ColorToRGB(FChan[ch].Col);
+        FInkPixel[ch] = 0xFF000000u | (static_cast<std::uint32_t>(rgb & 0xFF) << 16) |
+                        (static_cast<std::uint32_t>(rgb) & 0xFF00u) |
+                        ((static_cast<std::uint32_t>(rgb) >> 16) & 0xFFu);
+      }
+    }
+    RedrawData();
+    FInkBase = nullptr;
+    // The canvas hears of the change through one drawing call of its own.
+    c->SetPixels(FX0, FY0, c->Pixels(FX0, FY0));
+  }
   c->SelectClipRgn(nullptr);
   DrawSize();
   FPtrX = FPtrY = FMrkX = FMrkY = -1;
@@ -411,42 +428,78 @@ void TytGraph::DrawColumnBatch(int First, int Count, double DrawTime) {
   // All segments of the column are vertical and chained: the previous node, then the nodes
   // of the column in order. Their union is the span between the extremes of all but the last
   // value, stretched towards the last one (whose own row a line does not reach).
-  const TSample& before = FRing[nodeOf(First) == 0 ? FBufferLen - 1 : nodeOf(First) - 1];
-  float lo[kytChannels], hi[kytChannels];
-  for (int c = 0; c < kytChannels; ++c) lo[c] = hi[c] = before.V[c];
-  bool bad = false;
   int n0 = nodeOf(First);
+  const TSample& before = FRing[PrevNode(n0)];
+  // The four channels of a sample side by side, so that one instruction serves them all.
+  using V4 = float __attribute__((vector_size(16)));
+  using M4 = int __attribute__((vector_size(16)));
+  static_assert(sizeof(TSample) == sizeof(V4));
+  // Two accumulators each, so that the comparisons of neighbouring samples do not wait on
+  // each other; all of them stay in registers.
+  V4 loA, loB, hiA, hiB;
+  std::memcpy(&loA, before.V, sizeof(V4));
+  loB = hiA = hiB = loA;
+  M4 nanA = {0, 0, 0, 0}, nanB = nanA;
   int remaining = Count - 1;  // the last node is handled apart
   while (remaining > 0) {
     int run = std::min(remaining, FBufferLen - n0);
     const TSample* s = &FRing[n0];
-    for (int k = 0; k < run; ++k) {
-      for (int c = 0; c < kytChannels; ++c) {
-        float v = s[k].V[c];
-        bad |= v != v;
-        lo[c] = v < lo[c] ? v : lo[c];
-        hi[c] = v > hi[c] ? v : hi[c];
-      }
+    int k = 0;
+    for (; k + 2 <= run; k += 2) {
+      V4 a, b;
+      std::memcpy(&a, s[k].V, sizeof a);
+      std::memcpy(&b, s[k + 1].V, sizeof b);
+      nanA |= a != a;
+      nanB |= b != b;
+      loA = a < loA ? a : loA;
+      hiA = a > hiA ? a : hiA;
+      loB = b < loB ? b : loB;
+      hiB = b > hiB ? b : hiB;
+    }
+    if (k < run) {
+      V4 a;
+      std::memcpy(&a, s[k].V, sizeof a);
+      nanA |= a != a;
+      loA = a < loA ? a : loA;
+      hiA = a > hiA ? a : hiA;
     }
     remaining -= run;
     n0 = (n0 + run) % FBufferLen;
   }
+  V4 lo4 = loB < loA ? loB : loA;
+  V4 hi4 = hiB > hiA ? hiB : hiA;
+  M4 nan4 = nanA | nanB;
+  float lo[kytChannels], hi[kytChannels];
+  std::memcpy(lo, &lo4, sizeof lo);
+  std::memcpy(hi, &hi4, sizeof hi);
+  bool bad = (nan4[0] | nan4[1] | nan4[2] | nan4[3]) != 0;
+  for (int c = 0; c < kytChannels; ++c) bad |= lo[c] != lo[c] || hi[c] != hi[c];
   const TSample& last = FRing[nodeOf(First + Count - 1)];
-  TCanvas* cv = Canvas();
-  TBrush* brush = cv->Brush();
+  int top[kytChannels], bottom[kytChannels];
   for (int c = 0; c < kytChannels; ++c) {
     if (!FChan[c].Vis) continue;
     int ra = ScaleY(lo[c]), rb = ScaleY(hi[c]), rn = ScaleY(last.V[c]);
-    int top = std::min(ra, rb), bottom = std::max(ra, rb);
-    bool inside = !bad && top > FY0 && bottom < FY0 + FH && rn > FY0 && rn < FY0 + FH;
-    if (!inside) {
+    top[c] = std::min(ra, rb);
+    bottom[c] = std::max(ra, rb);
+    if (bad || top[c] <= FY0 || bottom[c] >= FY0 + FH || rn <= FY0 || rn >= FY0 + FH) {
+      // Some value lies outside: its segments are left out one by one.
       for (int k = 0; k < Count; ++k) DrawSegment(nodeOf(First + k), DrawTime, true);
       return;
     }
-    if (rn < top) top = rn + 1;
-    else if (rn > bottom) bottom = rn - 1;
-    brush->SetColor(FChan[c].Col);
-    cv->FillRect(Rect(x1, top, x1 + 1, bottom + 1));
+    if (rn < top[c]) top[c] = rn + 1;
+    else if (rn > bottom[c]) bottom[c] = rn - 1;
+  }
+  if (x1 < FX0 || x1 > FX0 + FW) return;
+  for (int c = 0; c < kytChannels; ++c) {
+    if (!FChan[c].Vis) continue;
+    if (FInkBase) {
+      std::uint32_t* p = FInkBase + static_cast<std::ptrdiff_t>(top[c]) * FInkStride + x1;
+      for (int y = top[c]; y <= bottom[c]; ++y, p += FInkStride) *p = FInkPixel[c];
+    } else {
+      TCanvas* cv = Canvas();
+      cv->Brush()->SetColor(FChan[c].Col);
+      cv->FillRect(Rect(x1, top[c], x1 + 1, bottom[c] + 1));
+    }
   }
 }
 
