@@ -14,6 +14,7 @@
 
 #include "charts/ytgraph.h"
 #include "classlib/graphics/graphics.h"
+#include "classlib/rtl/sysutils.h"
 #include "foundation/korvan_timer.h"
 
 namespace {
@@ -77,7 +78,8 @@ struct TGraphRig {
     Graph.SetBounds(0, 0, kWidth, kHeight);
     Graph.SetJoined(true);
     Graph.SetBufferLen(kRing);
-    Graph.SetDispSamples(10000);  // about 27 samples per column
+    // The default window of 1000 samples: about 2.7 samples per column, a new second
+    // every 36 columns.
     Graph.SetGraphMode(ytGraphMode::gmScroll);
     Graph.Paint();
     Graph.SetStartRec(true);
@@ -100,8 +102,10 @@ void BM_PlainSurfaceCopy(benchmark::State& state) {
 BENCHMARK(BM_PlainSurfaceCopy);
 
 // Times single recorded samples of one kind: Scrolls picks those that moved the window by a
-// column, otherwise those that stayed in their column.
-void RecordedSample(benchmark::State& state, bool Scrolls) {
+// column, otherwise those that stayed in their column. Labels: of the scrolling ones, only
+// those that began a new second and so wrote the time labels anew (-1: only those that did
+// not, 0: either).
+void RecordedSample(benchmark::State& state, bool Scrolls, int Labels = 0) {
   TGraphRig rig;
   double copy = PlainCopySeconds();
   double total = 0;
@@ -111,7 +115,9 @@ void RecordedSample(benchmark::State& state, bool Scrolls) {
       auto t0 = Clock::now();
       rig.Push();
       double spent = std::chrono::duration<double>(Clock::now() - t0).count();
-      if ((rig.Graph.WindowEnd() != before) == Scrolls) {
+      bool scrolled = rig.Graph.WindowEnd() != before;
+      bool labels = scrolled && Frac(rig.Graph.WindowEnd()) <= rig.Graph.TimePerColumn();
+      if (scrolled == Scrolls && (Labels == 0 || labels == (Labels > 0))) {
         state.SetIterationTime(spent);
         total += spent;
         break;
@@ -120,7 +126,11 @@ void RecordedSample(benchmark::State& state, bool Scrolls) {
   }
   double ratio = total / double(state.iterations()) / copy;
   state.counters["copies"] = ratio;
-  std::printf("ytgraph %s: %.3f plain copies\n", Scrolls ? "scrolling sample" : "sample in its column", ratio);
+  const char* what = !Scrolls ? "sample in its column"
+                     : Labels == 0 ? "scrolling sample"
+                     : Labels > 0  ? "scrolling sample with new time labels"
+                                   : "scrolling sample without new time labels";
+  std::printf("ytgraph %s: %.3f plain copies\n", what, ratio);
 }
 
 void BM_SampleInItsColumn(benchmark::State& state) { RecordedSample(state, false); }
@@ -128,6 +138,12 @@ BENCHMARK(BM_SampleInItsColumn)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_SampleThatScrolls(benchmark::State& state) { RecordedSample(state, true); }
 BENCHMARK(BM_SampleThatScrolls)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ScrollWithoutNewLabels(benchmark::State& state) { RecordedSample(state, true, -1); }
+BENCHMARK(BM_ScrollWithoutNewLabels)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ScrollWithNewLabels(benchmark::State& state) { RecordedSample(state, true, 1); }
+BENCHMARK(BM_ScrollWithNewLabels)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The whole ring on the display: paint of the control in the whole-ring view.
 void BM_WholeRingRepaint(benchmark::State& state) {

@@ -272,7 +272,29 @@ void TytGraph::SetBufferFill(int Value) {
 void TytGraph::MakeRing(int Len) {
   FBufferLen = Len;
   FRing.assign(static_cast<std::size_t>(Len), TSample{});
+  FBlocks.assign(static_cast<std::size_t>((Len + kBlock - 1) / kBlock), TBlock{});
   FOldest = FCurrent = 0;
+}
+
+void TytGraph::NoteWritten(int Node) {
+  TBlock& b = FBlocks[Node / kBlock];
+  const TSample& s = FRing[Node];
+  int at = Node % kBlock;
+  if (at == 0) {
+    b.Lo = b.Hi = s;
+    b.Nan = false;
+    b.Written = 0;
+  } else if (at != b.Written) {
+    b.Written = -1;  // written out of order: the block is read sample by sample
+    return;
+  }
+  for (int c = 0; c < kytChannels; ++c) {
+    float v = s.V[c];
+    b.Nan |= v != v;
+    b.Lo.V[c] = std::min(b.Lo.V[c], v);
+    b.Hi.V[c] = std::max(b.Hi.V[c], v);
+  }
+  ++b.Written;
 }
 
 int TytGraph::NodeAt(double t) const {
@@ -295,7 +317,9 @@ bool TytGraph::GetBuffer(int n, Single& Ch1, Single& Ch2, Single& Ch3, Single& C
 
 bool TytGraph::ChangeBuffer(int n, Single Ch1, Single Ch2, Single Ch3, Single Ch4) {
   if (n < 0 || n >= FBufferLen) return false;
-  FRing[(FOldest + n) % FBufferLen] = TSample{{Ch1, Ch2, Ch3, Ch4}};
+  int node = (FOldest + n) % FBufferLen;
+  FRing[node] = TSample{{Ch1, Ch2, Ch3, Ch4}};
+  FBlocks[node / kBlock].Written = -1;
   return true;
 }
 
@@ -304,6 +328,7 @@ void TytGraph::SetBuffer(Single Ch1, Single Ch2, Single Ch3, Single Ch4) {
   // reading place, so that nothing stored is overwritten.
   int node = (FOldest + FBufferFill) % FBufferLen;
   FRing[node] = TSample{{Ch1, Ch2, Ch3, Ch4}};
+  NoteWritten(node);
   FCurrent = node;
   if (FTimePerCol > 0 && FResidue > FTimePerCol) {
     // With fewer samples than columns in the window a sample spans several columns; the

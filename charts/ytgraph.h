@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -258,6 +259,8 @@ class TytGraph : public TRahmen {
   void DrawSegment(int Node, double DrawTime, bool JoinPrev);
   void DrawNewest(int Node);
   void CopyColumn(int DestX, bool Grid);
+  void ShiftDisplay(int Dx);  // one column right (1) or left (-1)
+  void Touched();
   void TimeLabel(const TRect& Box, double t, bool Right);
   void DrawCross(int X, int Y, TColor Col, bool Horizontal, bool Vertical);
   void DrawBand();
@@ -309,6 +312,18 @@ class TytGraph : public TRahmen {
   // places after it, and the next sample goes one further. FCurrent is where replay and
   // redraw read.
   std::vector<TSample> FRing;
+  // Extremes per block of kBlock places, kept as samples arrive, so that a redraw of many
+  // samples per column reads a block's two extremes in place of its samples. A block's
+  // summary counts only once every place of it was written in order since it began.
+  static constexpr int kBlock = 32;
+  struct TBlock {
+    TSample Lo, Hi;
+    bool Nan = false;
+    int Written = 0;
+  };
+  std::vector<TBlock> FBlocks;
+  void NoteWritten(int Node);
+  int BlockSize(int Block) const { return std::min(kBlock, FBufferLen - Block * kBlock); }
   int FOldest = 0;
   int FCurrent = 0;
 

@@ -28,12 +28,17 @@ constexpr double kSecondsPerDay = 86400;
 constexpr double kMinuteSecs = 60;
 constexpr double kLabelZero = 0.01;
 
-// Integer of a pixel position; beyond the integer range the nearest end, NaN below it all.
+// Integer of a pixel position, halves to even; beyond the integer range the nearest end, NaN
+// below it all.
 int SaturatedRound(double v) {
   if (std::isnan(v)) return INT_MIN;
   if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
   if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(std::nearbyint(v));
+  // Adding and taking off 1.5 x 2^52 leaves the nearest integer under the default rounding,
+  // without a library call per pixel.
+  constexpr double kShift = 6755399441055744.0;
+  volatile double shifted = v + kShift;
+  return static_cast<int>(shifted - kShift);
 }
 
 void DrawFramedBox(TCanvas* c, const TRect& r) {
@@ -356,8 +361,7 @@ void TytGraph::DispRefresh() {
     }
     RedrawData();
     FInkBase = nullptr;
-    // The canvas hears of the change through one drawing call of its own.
-    c->SetPixels(FX0, FY0, c->Pixels(FX0, FY0));
+    Touched();
   }
   c->SelectClipRgn(nullptr);
   DrawSize();
@@ -440,29 +444,35 @@ void TytGraph::DrawColumnBatch(int First, int Count, double DrawTime) {
   std::memcpy(&loA, before.V, sizeof(V4));
   loB = hiA = hiB = loA;
   M4 nanA = {0, 0, 0, 0}, nanB = nanA;
+  auto take = [](const TSample& smp, V4& lo, V4& hi, M4& nan) {
+    V4 a;
+    std::memcpy(&a, smp.V, sizeof a);
+    nan |= a != a;
+    lo = a < lo ? a : lo;
+    hi = a > hi ? a : hi;
+  };
   int remaining = Count - 1;  // the last node is handled apart
   while (remaining > 0) {
-    int run = std::min(remaining, FBufferLen - n0);
+    const int blk = n0 / kBlock;
+    const TBlock& b = FBlocks[blk];
+    if (n0 % kBlock == 0 && b.Written == BlockSize(blk) && remaining >= b.Written) {
+      // A whole block of the column: its extremes stand for its samples.
+      take(b.Lo, loA, hiA, nanA);
+      take(b.Hi, loB, hiB, nanB);
+      nanA |= M4{b.Nan, b.Nan, b.Nan, b.Nan};
+      remaining -= b.Written;
+      n0 = (n0 + b.Written) % FBufferLen;
+      continue;
+    }
+    // Up to the next block boundary, two samples at a time.
+    int run = std::min({remaining, FBufferLen - n0, kBlock - n0 % kBlock});
     const TSample* s = &FRing[n0];
     int k = 0;
     for (; k + 2 <= run; k += 2) {
-      V4 a, b;
-      std::memcpy(&a, s[k].V, sizeof a);
-      std::memcpy(&b, s[k + 1].V, sizeof b);
-      nanA |= a != a;
-      nanB |= b != b;
-      loA = a < loA ? a : loA;
-      hiA = a > hiA ? a : hiA;
-      loB = b < loB ? b : loB;
-      hiB = b > hiB ? b : hiB;
+      take(s[k], loA, hiA, nanA);
+      take(s[k + 1], loB, hiB, nanB);
     }
-    if (k < run) {
-      V4 a;
-      std::memcpy(&a, s[k].V, sizeof a);
-      nanA |= a != a;
-      loA = a < loA ? a : loA;
-      hiA = a > hiA ? a : hiA;
-    }
+    if (k < run) take(s[k], loA, hiA, nanA);
     remaining -= run;
     n0 = (n0 + run) % FBufferLen;
   }
@@ -558,8 +568,39 @@ void TytGraph::CopyColumn(int DestX, bool Grid) {
     c->LineTo(DestX, FY0 + FH);
     return;
   }
-  c->SetCopyMode(cmSrcCopy);
-  c->CopyRect(Rect(DestX, FY0, DestX + 1, FY0 + FH), FGridCol->Canvas(), Rect(0, 0, 1, FH));
+  TBitmap* surface = Surface();
+  std::uint8_t* to = surface->ScanLine(FY0);
+  const std::uint8_t* from = FGridCol->ScanLine(0);
+  if (!to || !from || FH < 2 || FGridCol->Height() < 2) return;
+  const std::ptrdiff_t toStride = surface->ScanLine(FY0 + 1) - to;
+  const std::ptrdiff_t fromStride = FGridCol->ScanLine(1) - from;
+  to += 4 * DestX;
+  for (int y = 0; y < FH; ++y, to += toStride, from += fromStride) std::memcpy(to, from, 4);
+  Touched();
+}
+
+void TytGraph::ShiftDisplay(int Dx) {
+  // Row by row inside the display: the rows are the surface's own, so nothing is allocated.
+  TBitmap* surface = Surface();
+  const std::size_t bytes = static_cast<std::size_t>(FW) * 4;
+  std::uint8_t* row = surface->ScanLine(FY0);
+  if (!row || FH < 2) return;
+  const std::ptrdiff_t stride = surface->ScanLine(FY0 + 1) - row;
+  for (int y = 0; y < FH; ++y, row += stride) {
+    std::uint8_t* left = row + 4 * FX0;
+    if (Dx < 0) {
+      std::memmove(left, left + 4, bytes);
+    } else {
+      std::memmove(left + 4, left, bytes);
+    }
+  }
+  Touched();
+}
+
+void TytGraph::Touched() {
+  // Pixels written past the canvas: one drawing call of its own lets the canvas know.
+  TCanvas* c = Canvas();
+  c->SetPixels(FX0, FY0, c->Pixels(FX0, FY0));
 }
 
 void TytGraph::ScrollForw() {
@@ -571,9 +612,7 @@ void TytGraph::ScrollForw() {
   if (FT1 >= FDataEnd && !FStartRec) return;
   FT1 = FDrawTime;
   FT0 = FT1 - FD;
-  TCanvas* c = Canvas();
-  c->SetCopyMode(cmSrcCopy);
-  c->CopyRect(Rect(FX0, FY0, FX0 + FW, FY0 + FH), c, Rect(FX0 + 1, FY0, FX0 + FW + 1, FY0 + FH));
+  ShiftDisplay(-1);
   double phase = Frac(FT1 / FGridStep);
   if (phase >= FPhase || FZoomMode == zmZoomed) {
     CopyColumn(FX0 + FW, false);
@@ -590,9 +629,7 @@ void TytGraph::ScrollBack() {
   if (FDrawTime > FT0 || FT0 <= FDataStart) return;
   FT0 = FDrawTime;
   FT1 = FT0 + FD;
-  TCanvas* c = Canvas();
-  c->SetCopyMode(cmSrcCopy);
-  c->CopyRect(Rect(FX0 + 1, FY0, FX0 + FW + 1, FY0 + FH), c, Rect(FX0, FY0, FX0 + FW, FY0 + FH));
+  ShiftDisplay(1);
   double phase = Frac(FT0 / FGridStep);
   if (phase > FPhase && FZoomMode != zmZoomed) {
     CopyColumn(FX0, true);
