@@ -266,7 +266,6 @@ class TytGraph : public TRahmen {
   void DrawBand();
   void AfterReplay();
   void RaiseParmChange();
-  std::string TimeText(double Seconds) const;
 
   TDrawMode FDrawMode = dmSimultan;
   string32 FCaption;
@@ -363,6 +362,14 @@ class TytGraph : public TRahmen {
   TRect FScaleArea;
   double FZoomT0 = 1, FZoomT1 = 9, FZoomTop = 90, FZoomBottom = 10;
 };
+
+// A time readout: below a minute FormatEinh with "sec"; from a minute on "-" for a negative
+// time, the time of day of its magnitude (hours counting on past a day) and its fraction
+// with two decimals.
+std::string ytReadoutTime(double Seconds);
+// A time label: from a minute on as a time of day (hours counting on past a day), below it
+// with three decimals.
+std::string ytLabelTime(double Seconds);
 
 // Registers the classes of the unit for form files.
 void RegisterytGraph();

@@ -47,10 +47,24 @@ void DrawFramedBox(TCanvas* c, const TRect& r) {
 }
 }  // namespace
 
-std::string TytGraph::TimeText(double Seconds) const {
+namespace {
+std::string TimeOfDay(double Seconds) {
   // A time of day cannot show whole days; longer spans count their hours on.
   if (Seconds >= kSecondsPerDay) return ConvertTime(Seconds, false);
   return TimeToStr(Seconds / kSecondsPerDay);
+}
+}  // namespace
+
+std::string ytLabelTime(double Seconds) {
+  return Seconds >= kMinuteSecs ? TimeOfDay(Seconds) : FloatToStrF(Seconds, ffFixed, 3, 3);
+}
+
+std::string ytReadoutTime(double Seconds) {
+  double a = std::abs(Seconds);
+  if (!(a >= kMinuteSecs)) return FormatEinh(Seconds, "sec", true, false);
+  std::string frac = FloatToStrF(Frac(a), ffFixed, 15, 2);
+  std::size_t sep = frac.find(FormatSettings().DecimalSeparator);
+  return (Seconds < 0 ? "-" : "") + TimeOfDay(a) + (sep == std::string::npos ? "" : frac.substr(sep));
 }
 
 // ---- coordinates -------------------------------------------------------------------------------
@@ -284,7 +298,7 @@ void TytGraph::DrawValueScale() {
 
 void TytGraph::TimeLabel(const TRect& Box, double t, bool Right) {
   TCanvas* c = Canvas();
-  std::string text = t >= kMinuteSecs ? TimeText(t) : FloatToStrF(t, ffFixed, 3, 3);
+  std::string text = ytLabelTime(t);
   int x = Right ? Box.Right - c->TextWidth(text) : Box.Left;
   c->TextRect(Box, x, FTextRow, text);
 }
@@ -660,18 +674,8 @@ void TytGraph::ShowPos() {
     for (int i = 0; i < kytChannels; ++i) write(i, FChan[i].Col, FChan[i].Name);
     return;
   }
-  auto timeText = [&](double t) {
-    std::string s = t < 0 ? "-" : "";
-    double a = std::abs(t);
-    if (a >= kMinuteSecs) {
-      std::string frac = FloatToStrF(Frac(a), ffFixed, 15, 2);
-      std::size_t sep = frac.find(FormatSettings().DecimalSeparator);
-      return s + TimeText(a) + (sep == std::string::npos ? std::string() : frac.substr(sep));
-    }
-    return FormatEinh(t, "sec", true, false);
-  };
-  write(2, FUnitColX, timeText(FPointerPosX - FMarkerPosX) + " rel");
-  write(0, FUnitColX, timeText(FPointerPosX) + " abs");
+  write(2, FUnitColX, ytReadoutTime(FPointerPosX - FMarkerPosX) + " rel");
+  write(0, FUnitColX, ytReadoutTime(FPointerPosX) + " abs");
   write(3, FUnitColY, FormatEinh(FPointerPosY - FMarkerPosY, FUnitNameY.str(), true, false) + " rel");
   write(1, FUnitColY, FormatEinh(FPointerPosY, FUnitNameY.str(), true, false) + " abs");
 }

@@ -502,6 +502,26 @@ TEST_F(YtGraphTest, SizeBarShowsWhereTheWindowLies) {
   EXPECT_GT(first, 0);
 }
 
+TEST_F(YtGraphTest, TimeTextsOfReadoutsAndLabels) {
+  struct Case {
+    double seconds;
+    const char* readout;
+    const char* label;
+  } cases[] = {
+      {-75.5, "-00:01:15.50", "-75.500"},
+      {75.5, "00:01:15.50", "00:01:15"},
+      {6, "6.0sec", "6.000"},
+      {-3, "-3.0sec", "-3.000"},
+      {59.5, "59.5sec", "59.500"},
+      // Past a day the hours count on instead of starting again at 0.
+      {90000.25, "25:00:00.25", "25:00:00"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ytReadoutTime(c.seconds), c.readout) << c.seconds;
+    EXPECT_EQ(ytLabelTime(c.seconds), c.label) << c.seconds;
+  }
+}
+
 TEST_F(YtGraphTest, HardCopyIsKeptUntilCleared) {
   TytGraph* g = MakePainted();
   TBitmap* a = g->FHardCopy();
