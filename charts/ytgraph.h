@@ -262,6 +262,7 @@ class TytGraph : public TRahmen {
   void ShiftDisplay(int Dx);  // one column right (1) or left (-1)
   void Touched();
   void TimeLabel(const TRect& Box, double t, bool Right);
+  const TBitmap* LabelGlyph(unsigned char Ch);
   void DrawCross(int X, int Y, TColor Col, bool Horizontal, bool Vertical);
   void DrawBand();
   void AfterReplay();
@@ -327,6 +328,9 @@ class TytGraph : public TRahmen {
   int FCurrent = 0;
 
   std::unique_ptr<TBitmap> FHardBmp;
+  // The time labels change with every second of a recording; their characters are drawn once
+  // per layout and copied from here, so that a recording allocates nothing.
+  std::unique_ptr<TBitmap> FLabelGlyphs[256];
   std::unique_ptr<TBitmap> FGridCol;  // one display column: background, grid and zero-line dots
   // The surface's pixels while a refresh writes whole columns: rows FInkStride pixels apart.
   std::uint32_t* FInkBase = nullptr;

@@ -41,6 +41,12 @@ int SaturatedRound(double v) {
   return static_cast<int>(shifted - kShift);
 }
 
+// A colour as the surface stores it: bytes blue, green, red and an opaque fourth.
+std::uint32_t SurfaceRgb(TColor Color) {
+  auto rgb = static_cast<std::uint32_t>(ColorToRGB(Color));
+  return 0xFF000000u | ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu);
+}
+
 void DrawFramedBox(TCanvas* c, const TRect& r) {
   TRect frame = r;
   Frame3D(c, frame, clBtnShadow, clBtnHighlight, 1);
@@ -176,6 +182,7 @@ void TytGraph::Layout() {
   font->SetName(Font()->Name());
   font->SetStyle({});
   font->SetSize(std::max(1, strip * (FMeasShow ? kStripFontShow : kStripFontHide) / 100));
+  for (auto& g : FLabelGlyphs) g.reset();
   if (HasStrip()) {
     int fh = std::abs(font->Height());
     int rowTop = d.Bottom;
@@ -296,11 +303,48 @@ void TytGraph::DrawValueScale() {
   }
 }
 
+const TBitmap* TytGraph::LabelGlyph(unsigned char Ch) {
+  std::unique_ptr<TBitmap>& g = FLabelGlyphs[Ch];
+  if (!g) {
+    TCanvas* c = Canvas();
+    const std::string text(1, static_cast<char>(Ch));
+    g = std::make_unique<TBitmap>(std::max(1, c->TextWidth(text)), std::max(1, c->TextHeight("0")));
+    TCanvas* gc = g->Canvas();
+    gc->SetFont(c->Font());
+    gc->Brush()->SetColor(FColBgnd);
+    gc->FillRect(Rect(0, 0, g->Width(), g->Height()));
+    gc->TextOut(0, 0, text);
+  }
+  return g.get();
+}
+
 void TytGraph::TimeLabel(const TRect& Box, double t, bool Right) {
-  TCanvas* c = Canvas();
-  std::string text = ytLabelTime(t);
-  int x = Right ? Box.Right - c->TextWidth(text) : Box.Left;
-  c->TextRect(Box, x, FTextRow, text);
+  const std::string text = ytLabelTime(t);
+  int width = 0;
+  for (unsigned char ch : text) width += LabelGlyph(ch)->Width();
+  TBitmap* surface = Surface();
+  TRect box;
+  if (!IntersectRect(box, Box, Rect(0, 0, surface->Width(), surface->Height()))) return;
+  // The box in the background colour, then the characters side by side, clipped to it.
+  const std::uint32_t back = SurfaceRgb(FColBgnd);
+  for (int y = box.Top; y < box.Bottom; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(surface->ScanLine(y));
+    std::fill(row + box.Left, row + box.Right, back);
+  }
+  int x = Right ? Box.Right - width : Box.Left;
+  for (unsigned char ch : text) {
+    const TBitmap* g = LabelGlyph(ch);
+    for (int gy = 0; gy < g->Height(); ++gy) {
+      int y = FTextRow + gy;
+      if (y < box.Top || y >= box.Bottom) continue;
+      auto* row = reinterpret_cast<std::uint32_t*>(surface->ScanLine(y));
+      const auto* from = reinterpret_cast<const std::uint32_t*>(const_cast<TBitmap*>(g)->ScanLine(gy));
+      int a = std::max(x, box.Left), b = std::min(x + g->Width(), box.Right);
+      if (a < b) std::memcpy(row + a, from + (a - x), static_cast<std::size_t>(b - a) * 4);
+    }
+    x += g->Width();
+  }
+  Touched();
 }
 
 void TytGraph::ShowTime() {
@@ -366,12 +410,7 @@ void TytGraph::DispRefresh() {
     if (surface && surface->Height() > 1 && surface->ScanLine(0)) {
       FInkBase = reinterpret_cast<std::uint32_t*>(surface->ScanLine(0));
       FInkStride = (surface->ScanLine(1) - surface->ScanLine(0)) / 4;
-      for (int ch = 0; ch < kytChannels; ++ch) {
-        TColor rgb = ColorToRGB(FChan[ch].Col);
-        FInkPixel[ch] = 0xFF000000u | (static_cast<std::uint32_t>(rgb & 0xFF) << 16) |
-                        (static_cast<std::uint32_t>(rgb) & 0xFF00u) |
-                        ((static_cast<std::uint32_t>(rgb) >> 16) & 0xFFu);
-      }
+      for (int ch = 0; ch < kytChannels; ++ch) FInkPixel[ch] = SurfaceRgb(FChan[ch].Col);
     }
     RedrawData();
     FInkBase = nullptr;
