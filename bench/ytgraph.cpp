@@ -5,31 +5,16 @@
 // the time of one plain surface copy.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
+#include "bench/alloc_count.h"
 #include "charts/ytgraph.h"
 #include "classlib/graphics/graphics.h"
 #include "classlib/rtl/sysutils.h"
 #include "foundation/korvan_timer.h"
-
-namespace {
-
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

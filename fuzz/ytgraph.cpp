@@ -2,8 +2,6 @@
 // whatever samples a file holds are drawn too. A file may be refused as corrupt; nothing may
 // crash, leak, hang in a column loop, read outside the ring or leave the fill beyond it.
 #include <stdlib.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +10,7 @@
 #include "charts/ytgraph.h"
 #include "classlib/backend/dialogs.h"
 #include "foundation/korvan_timer.h"
+#include "fuzz/fuzz_file.h"
 
 using namespace korvan;
 
@@ -38,10 +37,7 @@ TFuzzGraph& Graph() {
 
 }  // namespace
 
-// Font and system-library caches live for the whole process; they are not ours.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\nleak:libQt6Gui\nleak:libQt6Core\nleak:libglib\n";
-}
+KORVAN_FUZZ_LEAK_SUPPRESSIONS
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -51,14 +47,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  int fd = memfd_create("record", 0);
-  if (fd < 0) return 0;
-  for (std::size_t done = 0; done < size;) {
-    ssize_t n = write(fd, data + done, size - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  const std::string name = "/proc/self/fd/" + std::to_string(fd);
+  TFuzzFile file(data, size);
+  if (!file.Ok()) return 0;
+  const std::string name = file.Name();
   {
     TFuzzGraph& g = Graph();
     bool ok = false;
@@ -78,6 +69,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     g.SetStartPlay(false);
   }
-  close(fd);
   return 0;
 }
