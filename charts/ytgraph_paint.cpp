@@ -211,6 +211,7 @@ void TytGraph::Layout() {
     }
   }
   FGridCol->SetSize(1, FH + 1);
+  FInkOwner.assign(static_cast<std::size_t>(FH + 1), 0);
 }
 
 void TytGraph::DrawTextCapt() {
@@ -553,16 +554,31 @@ void TytGraph::DrawColumnBatch(int First, int Count, double DrawTime) {
     else if (rn > bottom[c]) bottom[c] = rn - 1;
   }
   if (x1 < FX0 || x1 > FX0 + FW) return;
-  for (int c = 0; c < kytChannels; ++c) {
-    if (!FChan[c].Vis) continue;
-    if (FInkBase) {
-      std::uint32_t* p = FInkBase + static_cast<std::ptrdiff_t>(top[c]) * FInkStride + x1;
-      for (int y = top[c]; y <= bottom[c]; ++y, p += FInkStride) *p = FInkPixel[c];
-    } else {
-      TCanvas* cv = Canvas();
+  if (!FInkBase) {
+    TCanvas* cv = Canvas();
+    for (int c = 0; c < kytChannels; ++c) {
+      if (!FChan[c].Vis) continue;
       cv->Brush()->SetColor(FChan[c].Col);
       cv->FillRect(Rect(x1, top[c], x1 + 1, bottom[c] + 1));
     }
+    return;
+  }
+  // The spans overlap much: mark each row with the last channel over it, then write every
+  // pixel of the column once.
+  int from = INT_MAX, to = INT_MIN;
+  for (int c = 0; c < kytChannels; ++c) {
+    if (!FChan[c].Vis) continue;
+    std::memset(&FInkOwner[static_cast<std::size_t>(top[c] - FY0)], c + 1,
+                static_cast<std::size_t>(bottom[c] - top[c] + 1));
+    from = std::min(from, top[c]);
+    to = std::max(to, bottom[c]);
+  }
+  if (from > to) return;
+  std::uint32_t* p = FInkBase + static_cast<std::ptrdiff_t>(from) * FInkStride + x1;
+  std::uint8_t* owner = &FInkOwner[static_cast<std::size_t>(from - FY0)];
+  for (int y = from; y <= to; ++y, p += FInkStride, ++owner) {
+    if (*owner) *p = FInkPixel[*owner - 1];
+    *owner = 0;
   }
 }
 
@@ -728,6 +744,7 @@ void TytGraph::DrawSize() {
   if (!(len > 0)) return;
   auto at = [&](double t) {
     double v = (t - FDataStart) * w / len;
+    if (std::isnan(v)) v = 0;
     return static_cast<int>(std::clamp(std::nearbyint(v), -1.0, static_cast<double>(w)));
   };
   int b = at(FT0), e = at(FT1);
