@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "bench/alloc_count.h"
+#include "bench/ratios.h"
 #include "charts/ytgraph.h"
 #include "classlib/graphics/graphics.h"
 #include "classlib/rtl/sysutils.h"
@@ -119,16 +120,16 @@ void RecordedSample(benchmark::State& state, bool Scrolls, int Labels = 0) {
 }
 
 void BM_SampleInItsColumn(benchmark::State& state) { RecordedSample(state, false); }
-BENCHMARK(BM_SampleInItsColumn)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SampleInItsColumn)->UseManualTime();
 
 void BM_SampleThatScrolls(benchmark::State& state) { RecordedSample(state, true); }
-BENCHMARK(BM_SampleThatScrolls)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SampleThatScrolls)->UseManualTime();
 
 void BM_ScrollWithoutNewLabels(benchmark::State& state) { RecordedSample(state, true, -1); }
-BENCHMARK(BM_ScrollWithoutNewLabels)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollWithoutNewLabels)->UseManualTime();
 
 void BM_ScrollWithNewLabels(benchmark::State& state) { RecordedSample(state, true, 1); }
-BENCHMARK(BM_ScrollWithNewLabels)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollWithNewLabels)->UseManualTime();
 
 // The whole ring on the display: paint of the control in the whole-ring view.
 void BM_WholeRingRepaint(benchmark::State& state) {
@@ -145,7 +146,7 @@ void BM_WholeRingRepaint(benchmark::State& state) {
   state.counters["copies"] = each / copy;
   std::printf("ytgraph whole-ring repaint: %.3f plain copies\n", each / copy);
 }
-BENCHMARK(BM_WholeRingRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeRingRepaint);
 
 // The recorder's own share of that repaint: grid and traces, without frame and texts.
 // Argument 0: the grid alone (an empty ring).
@@ -163,7 +164,7 @@ void BM_WholeRingRefresh(benchmark::State& state) {
   double each = std::chrono::duration<double>(Clock::now() - t0).count() / double(state.iterations());
   state.counters["copies"] = each / copy;
 }
-BENCHMARK(BM_WholeRingRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeRingRefresh)->Arg(0)->Arg(1);
 
 void BM_AllocationsPerSample(benchmark::State& state) {
   TGraphRig rig;
@@ -177,8 +178,20 @@ void BM_AllocationsPerSample(benchmark::State& state) {
   state.counters["allocs/sample"] = double(allocations) / double(samples);
   std::printf("ytgraph allocations per sample: %.4f\n", double(allocations) / double(samples));
 }
-BENCHMARK(BM_AllocationsPerSample)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllocationsPerSample);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The four figures against the plain copy (all timed in the same unit, as the table needs): a sample in its column, a scrolling sample, the
+// whole-ring redraw (and the whole control's paint in that view, for comparison); the
+// allocations per sample are the counter of BM_AllocationsPerSample.
+int main(int argc, char** argv) {
+  return korvan::bench::RunWithRatios(
+      argc, argv,
+      {{"BM_SampleInItsColumn/manual_time", "BM_PlainSurfaceCopy", 0.2},
+       {"BM_SampleThatScrolls/manual_time", "BM_PlainSurfaceCopy", 1.5},
+       {"BM_ScrollWithoutNewLabels/manual_time", "BM_PlainSurfaceCopy", 0},
+       {"BM_ScrollWithNewLabels/manual_time", "BM_PlainSurfaceCopy", 0},
+       {"BM_WholeRingRefresh/1", "BM_PlainSurfaceCopy", 20},
+       {"BM_WholeRingRepaint", "BM_PlainSurfaceCopy", 0}});
+}
