@@ -188,6 +188,7 @@ TEST_F(RecControlTest, GlyphsFollowTheStateOfTheirButton) {
   const TBitmap* g = r->Glyph(rcPlay);
   EXPECT_EQ(g->Width(), 17);
   EXPECT_TRUE(PixelIs(r->Surface(), 6 + 7, 2 + 8, clGreen));
+  testing::DumpImage(r->Surface(), "bar-coloured");
   Press(r, rcPlay);
   Host.Process();
   EXPECT_TRUE(PixelIs(r->Surface(), 7 + 7, 3 + 8, clGreen)) << "one pixel further when down";
