@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cmath>
 #include <vector>
 
@@ -123,7 +124,8 @@ bool SaveStrokeSet(const std::string& FileName, bool Builtin) {
     DeleteFile(temp);
     throw;
   }
-  if (!RenameFile(temp, FileName)) {
+  // The rename replaces the old file in one step.
+  if (std::rename(temp.c_str(), FileName.c_str()) != 0) {
     const int err = errno;
     DeleteFile(temp);
     throw EInOutError("Cannot write file \"" + FileName + "\"", err);
