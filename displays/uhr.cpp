@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #include "classlib/backend/dialogs.h"
 #include "classlib/components/registry.h"
@@ -56,7 +58,7 @@ std::string DateRowText(TDateTime t) {
   std::string text;
   for (char l : order) {
     const unsigned v = l == 'd' ? d : l == 'm' ? m : y % 100u;
-    char buf[4];
+    char buf[16];
     std::snprintf(buf, sizeof buf, "%02u", v);
     if (!text.empty()) text += '.';
     text += buf;
@@ -68,7 +70,7 @@ std::string DateRowText(TDateTime t) {
 std::string TimeRowText(TDateTime t) {
   Word h = 0, m = 0, s = 0, ms = 0;
   DecodeTime(t, h, m, s, ms);
-  char buf[12];
+  char buf[32];
   std::snprintf(buf, sizeof buf, "%02u:%02u:%02u", unsigned{h}, unsigned{m}, unsigned{s});
   return buf;
 }
@@ -167,15 +169,64 @@ void TCustomModelDial::PaintDial() {
   }
 }
 
+std::vector<TRect> TCustomModelDial::Joined(std::vector<TRect> Rects) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < Rects.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < Rects.size() && !merged; ++j) {
+        TRect both;
+        if (!IntersectRect(both, Rects[i], Rects[j])) continue;
+        UnionRect(Rects[i], Rects[i], Rects[j]);
+        Rects.erase(Rects.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+      }
+  }
+  return Rects;
+}
+
+bool TCustomModelDial::PaintRowText(TDigDisplay& Row, std::string& Last, const std::string& Text,
+                                    bool Forced, TCanvas* Canvas, TColor Color) {
+  // A cell is a character and the point riding on it.
+  auto cells = [](const std::string& S) {
+    std::vector<std::pair<char, char>> c;
+    for (std::size_t i = 0; i < S.size(); ++i) {
+      const char pt = i + 1 < S.size() && std::strchr(".,:;", S[i + 1]) ? S[i + 1] : 0;
+      c.emplace_back(S[i], pt);
+      if (pt) ++i;
+    }
+    return c;
+  };
+  if (Forced || Last.empty()) {
+    Row.PaintStr(Text, Canvas, Color);
+    Last = Text;
+    return true;
+  }
+  if (Text == Last) return false;
+  const auto now = cells(Text), before = cells(Last);
+  for (std::size_t i = 0; i < now.size(); ++i)
+    if (i >= before.size() || now[i] != before[i])
+      Row.PaintCh(now[i].first, now[i].second, static_cast<int>(i) + 1, Canvas, Color);
+  Last = Text;
+  return true;
+}
+
 void TCustomModelDial::ShowWork(const std::vector<TRect>& Rects) {
   const TRect all = Rect(0, 0, Width(), Height());
   if (Rects.empty()) {
     Canvas()->CopyRect(all, FWorkBmp->Canvas(), all);
     return;
   }
-  for (const TRect& r : Rects) {
+  for (const TRect& r : Joined(Rects)) {
     TRect c;
     if (IntersectRect(c, r, all)) Canvas()->CopyRect(c, FWorkBmp->Canvas(), c);
+  }
+}
+
+void TCustomModelDial::RestoreWork(const std::vector<TRect>& Rects) {
+  const TRect all = Rect(0, 0, Width(), Height());
+  for (const TRect& r : Joined(Rects)) {
+    TRect c;
+    if (IntersectRect(c, r, all)) FWorkBmp->Canvas()->CopyRect(c, FBackBmp->Canvas(), c);
   }
 }
 
@@ -343,6 +394,8 @@ void TDurare::Paint() {
     Row.Init(Rect(R.Left + in, R.Top + in, R.Right - in, R.Bottom - in), 6, FColDBack);
   };
   FDateRect = FTimeRect = TRect{};
+  FDateText.clear();
+  FTimeText.clear();
   if (FDispDEna) display(FDateRow, FDateRect, 380, 150);
   if (FDispTEna) display(FTimeRow, FTimeRect, -150, -380);
 
@@ -385,21 +438,14 @@ void TDurare::DrawValue(bool Forced) {
   TCanvas* back = FBackBmp->Canvas();
   std::vector<TRect> changed;
   bool rowsPainted = false;
-  if (FDispDEna) {
-    const std::string text = DateRowText(t);
-    if (Forced || text != FDateRow.GetString().str()) {
-      FDateRow.PaintStr(text, back, FColDisplay);
-      changed.push_back(FDateRect);
-      rowsPainted = true;
-    }
+  if (FDispDEna && PaintRowText(FDateRow, FDateText, DateRowText(t), Forced, back, FColDisplay)) {
+    changed.push_back(FDateRect);
+    rowsPainted = true;
   }
-  if (FDispTEna) {
-    const std::string text = TimeRowText(t);
-    if (Forced || rowsPainted || text != FTimeRow.GetString().str()) {
-      FTimeRow.PaintStr(text, back, FColDisplay);
-      changed.push_back(FTimeRect);
-      rowsPainted = true;
-    }
+  if (FDispTEna &&
+      PaintRowText(FTimeRow, FTimeText, TimeRowText(t), Forced || rowsPainted, back, FColDisplay)) {
+    changed.push_back(FTimeRect);
+    rowsPainted = true;
   }
   const bool whole = Forced;
   Forced = Forced || rowsPainted;
@@ -423,7 +469,7 @@ void TDurare::DrawValue(bool Forced) {
     } else {
       dirty.insert(dirty.end(), FDrawn.begin(), FDrawn.end());
       dirty.push_back(CircleBox(FLedCentre, FLedRadius + kPad));
-      for (const TRect& r : dirty) work->CopyRect(r, back, r);
+      RestoreWork(dirty);
     }
     FLastTip = tip;
     SetPen(work, FColPointerS, 1);

@@ -59,6 +59,14 @@ class TCustomModelDial : public TKorvanBase {
   void PaintDial();
   // Copies the work bitmap's Rects to the control canvas (the whole surface when empty).
   void ShowWork(const std::vector<TRect>& Rects);
+  // Copies the background's Rects into the work bitmap.
+  void RestoreWork(const std::vector<TRect>& Rects);
+  // Rects with every overlapping pair joined into one, so each place is copied once.
+  static std::vector<TRect> Joined(std::vector<TRect> Rects);
+  // Paints Text on Row, only the cells that differ from Last unless Forced; false when
+  // nothing differed. Last becomes Text.
+  static bool PaintRowText(TDigDisplay& Row, std::string& Last, const std::string& Text,
+                           bool Forced, TCanvas* Canvas, TColor Color);
   void ItalicChanged(bool Value);
   virtual void SetRowsItalic(bool Value) = 0;
 
@@ -145,8 +153,8 @@ class TDurare : public TCustomModelDial {
   TPoint LedCentre() const { return FLedCentre; }
   int LedRadius() const { return FLedRadius; }
   bool Armed() const { return FArmed; }
-  std::string DateText() const { return FDateRow.GetString().str(); }
-  std::string TimeText() const { return FTimeRow.GetString().str(); }
+  const std::string& DateText() const { return FDateText; }
+  const std::string& TimeText() const { return FTimeText; }
 
  protected:
   void Paint() override;
@@ -157,6 +165,7 @@ class TDurare : public TCustomModelDial {
   void Redraw(bool ForcedHands);
 
   TDigDisplay FDateRow, FTimeRow;
+  std::string FDateText, FTimeText;
   int FTimerId = -1;
   TRect FDateRect, FTimeRect;
   TPoint FTipTemplate, FLastTip{-1, -1};
@@ -231,8 +240,8 @@ class TKompass : public TCustomModelDial {
   double ShownCourse() const { return FShown; }
   const std::array<TPoint, 3>& North() const { return FNorth; }
   const std::array<TPoint, 3>& South() const { return FSouth; }
-  std::string CourseText() const { return FCourseRow.GetString().str(); }
-  std::string DevText() const { return FDevRow.GetString().str(); }
+  const std::string& CourseText() const { return FCourseText; }
+  const std::string& DevText() const { return FDevText; }
   const TRect& CourseRect() const { return FCourseRect; }
   const TRect& DevRect() const { return FDevRect; }
 
@@ -242,8 +251,11 @@ class TKompass : public TCustomModelDial {
 
  private:
   void DrawNeedle(const std::vector<TRect>& Extra, bool Whole);
+  // Puts the readouts, just painted into the background, on the screen.
+  std::vector<TRect> ShowReadouts();
 
   TDigDisplay FCourseRow, FDevRow;
+  std::string FCourseText, FDevText;
   int FTimerId = -1;
   double FShown = 0;
   std::array<TPoint, 3> FNorthTemplate{}, FSouthTemplate{}, FNorth{}, FSouth{};

@@ -94,7 +94,10 @@ void TKompass::SetCourseIs(int Value) {
 void TKompass::SetCourseShould(int Value) {
   FCourseShould = Value;
   // The deviation goes to the screen at once, without a damping step.
-  if (FPainted && DispDigits(false)) DrawNeedle({FCourseRect, FDevRect}, false);
+  if (FPainted && DispDigits(false)) {
+    const std::vector<TRect> under = ShowReadouts();
+    if (!under.empty()) DrawNeedle(under, false);
+  }
 }
 
 void TKompass::SetDamping(int Value) {
@@ -121,19 +124,11 @@ bool TKompass::DispDigits(bool Forced) {
   // The course reads 0.0 to 359.9 however the shown course lies.
   double course = std::fmod(FShown, 3600.0);
   if (course < 0) course += 3600.0;
-  const std::string courseText = ReadoutText(course);
-  if (Forced || courseText != FCourseRow.GetString().str()) {
-    FCourseRow.PaintStr(courseText, back, FColDisp1);
-    painted = true;
-  }
+  painted |= PaintRowText(FCourseRow, FCourseText, ReadoutText(course), Forced, back, FColDisp1);
   double d = FCourseShould - FShown;
   if (d <= -1800) d += 3600;
   else if (d > 1800) d -= 3600;
-  const std::string devText = ReadoutText(d);
-  if (Forced || devText != FDevRow.GetString().str()) {
-    FDevRow.PaintStr(devText, back, FColDisp2);
-    painted = true;
-  }
+  painted |= PaintRowText(FDevRow, FDevText, ReadoutText(d), Forced, back, FColDisp2);
   return painted;
 }
 
@@ -141,49 +136,64 @@ void TKompass::DispKurs(bool Forced) {
   if (!FPainted) return;
   if (FDamping != 0) FShown = (FDamping * FShown + FCourseIs) / (FDamping + 1);
   else FShown = FCourseIs;
-  const bool whole = Forced;
-  std::vector<TRect> extra;
-  if (DispDigits(Forced)) {
-    Forced = true;
-    extra = {FCourseRect, FDevRect};
+  if (Forced) {
+    DispDigits(true);
+    DrawNeedle({}, true);
+    return;
   }
+  // The readouts go to the screen straight from the background; the needle is redrawn over
+  // them only where it reaches them.
+  std::vector<TRect> under;
+  const bool digits = DispDigits(false);
+  if (digits) under = ShowReadouts();
   TPoint tip;
   RotatePnt(FShown / 10, FCentre, FNorthTemplate[0], tip);
-  if (!Forced && tip == FNorth[0]) return;
-  DrawNeedle(extra, whole);
+  if (tip == FNorth[0] && under.empty()) return;
+  DrawNeedle(under, false);
+}
+
+std::vector<TRect> TKompass::ShowReadouts() {
+  TRect both;
+  UnionRect(both, FCourseRect, FDevRect);
+  Canvas()->CopyRect(both, FBackBmp->Canvas(), both);
+  TRect hit;
+  for (const TRect& r : {TriangleBox(FNorth), TriangleBox(FSouth)})
+    if (IntersectRect(hit, r, both)) return {both};
+  return {};
 }
 
 // Restores the needle's last place and the Extra rectangles from the background (all of it
-// when Whole), draws the needle at the shown course and puts the changed places on the screen.
+// when Whole) and draws the needle at the shown course. The control's surface is retained
+// and reaches the screen as a whole, so the needle is composed on it directly: a work copy
+// would only add a copy per change.
 void TKompass::DrawNeedle(const std::vector<TRect>& Extra, bool Whole) {
-  TCanvas* work = FWorkBmp->Canvas();
+  TCanvas* screen = Canvas();
   TCanvas* back = FBackBmp->Canvas();
-  std::vector<TRect> dirty = Extra;
+  const TRect all = Rect(0, 0, Width(), Height());
   if (Whole) {
-    const TRect all = Rect(0, 0, Width(), Height());
-    work->CopyRect(all, back, all);
+    screen->CopyRect(all, back, all);
   } else {
+    std::vector<TRect> dirty = Extra;
     dirty.push_back(TriangleBox(FNorth));
     dirty.push_back(TriangleBox(FSouth));
-    for (const TRect& r : dirty) work->CopyRect(r, back, r);
+    for (const TRect& r : Joined(dirty)) {
+      TRect c;
+      if (IntersectRect(c, r, all)) screen->CopyRect(c, back, c);
+    }
   }
-
   const double angle = FShown / 10;
   for (std::size_t i = 0; i < 3; ++i) {
     RotatePnt(angle, FCentre, FNorthTemplate[i], FNorth[i]);
     RotatePnt(angle, FCentre, FSouthTemplate[i], FSouth[i]);
   }
-  work->Pen()->SetStyle(psSolid);
-  work->Pen()->SetMode(pmCopy);
-  work->Pen()->SetWidth(1);
-  work->Pen()->SetColor(FColPointerBord);
-  work->Brush()->SetStyle(bsSolid);
-  work->Brush()->SetColor(FColPointer);
-  work->Polygon({FNorth.begin(), FNorth.end()});
-  work->Polygon({FSouth.begin(), FSouth.end()});
-  dirty.push_back(TriangleBox(FNorth));
-  dirty.push_back(TriangleBox(FSouth));
-  ShowWork(Whole ? std::vector<TRect>{} : dirty);
+  screen->Pen()->SetStyle(psSolid);
+  screen->Pen()->SetMode(pmCopy);
+  screen->Pen()->SetWidth(1);
+  screen->Pen()->SetColor(FColPointerBord);
+  screen->Brush()->SetStyle(bsSolid);
+  screen->Brush()->SetColor(FColPointer);
+  screen->Polygon({FNorth.begin(), FNorth.end()});
+  screen->Polygon({FSouth.begin(), FSouth.end()});
 }
 
 void TKompass::Paint() {
@@ -210,6 +220,8 @@ void TKompass::Paint() {
   FSouthTemplate = {TPoint{cx, b - 5 - 4 * u}, {cx - 2 * u, b - 5}, {cx + 2 * u, b - 5}};
   FNorth = {};
   FSouth = {};
+  FCourseText.clear();
+  FDevText.clear();
 
   C->Pen()->SetColor(FColDBord);
   C->Brush()->SetColor(FColDBack);
