@@ -7,9 +7,12 @@
 
 #include "classlib/backend/dialogs.h"
 #include "classlib/rtl/sysutils.h"
+#include "displays/panel_p.h"
 #include "foundation/korvan_timer.h"
 
 namespace korvan {
+
+using namespace panel_detail;
 
 namespace {
 
@@ -22,7 +25,7 @@ constexpr TColor kColBack = 0xFF0000;
 std::string HourMinuteText(TDateTime t) {
   Word h = 0, m = 0, s = 0, ms = 0;
   DecodeTime(t, h, m, s, ms);
-  char buf[8];
+  char buf[16];
   std::snprintf(buf, sizeof buf, "%02u:%02u", static_cast<unsigned>(h), static_cast<unsigned>(m));
   return buf;
 }
@@ -88,30 +91,12 @@ void TKvClock::Paint() {
   const int b = h / 20, e = h / 5;
   TRect& R = FInnerRect;
   TRect win;
-  auto side = [b, e](bool bordered, int& edge, int& windowEdge, int inwards) {
-    if (bordered) {
-      edge += inwards * b;
-      windowEdge = edge;
-    } else {
-      windowEdge = edge - inwards * e;
-    }
-  };
-  side(FBordLeft, R.Left, win.Left, 1);
-  side(FBordTop, R.Top, win.Top, 1);
-  side(FBordRight, R.Right, win.Right, -1);
-  side(FBordBottom, R.Bottom, win.Bottom, -1);
-
+  PlaceWindowSide(FBordLeft, R.Left, win.Left, 1, b, e);
+  PlaceWindowSide(FBordTop, R.Top, win.Top, 1, b, e);
+  PlaceWindowSide(FBordRight, R.Right, win.Right, -1, b, e);
+  PlaceWindowSide(FBordBottom, R.Bottom, win.Bottom, -1, b, e);
   TCanvas* C = Canvas();
-  C->Pen()->SetStyle(psSolid);
-  C->Pen()->SetMode(pmCopy);
-  C->Pen()->SetWidth(1);
-  C->Pen()->SetColor(clWhite);
-  C->Brush()->SetStyle(bsSolid);
-  C->Brush()->SetColor(FColBack);
-  if (FColBack != clBtnFace) {
-    if (FShape == smtRectangle) C->Rectangle(win);
-    else C->RoundRect(win.Left, win.Top, win.Right, win.Bottom, e, e);
-  }
+  DrawDigitWindow(C, win, FShape, e, FColBack);
   const int inset = h / 15;
   FDigitArea = Rect(R.Left + inset, R.Top + inset, R.Right - inset, R.Bottom - inset);
   FDigits.Init(FDigitArea, 4, FColBack);

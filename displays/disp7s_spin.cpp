@@ -2,11 +2,14 @@
 
 #include "displays/disp7s_spin.h"
 
+#include "displays/panel_p.h"
 #include "foundation/korvan_drawing.h"
 #include "foundation/korvan_routines.h"
 #include "foundation/korvan_timer.h"
 
 namespace korvan {
+
+using namespace panel_detail;
 
 namespace {
 
@@ -210,16 +213,7 @@ void TSpin7Seg::Paint() {
   const int y1 = R.Top + a, y2 = R.Bottom - a;
   const int s = (R.Right - R.Left) / 5;
 
-  C->Pen()->SetStyle(psSolid);
-  C->Pen()->SetMode(pmCopy);
-  C->Pen()->SetWidth(1);
-  C->Pen()->SetColor(clWhite);
-  C->Brush()->SetStyle(bsSolid);
-  C->Brush()->SetColor(FColBack);
-  if (FColBack != clBtnFace) {
-    if (FShape == smtRectangle) C->Rectangle(x1, y1, x2, y2);
-    else C->RoundRect(x1, y1, x2, y2, s, s);
-  }
+  DrawDigitWindow(C, Rect(x1, y1, x2, y2), FShape, s, FColBack);
   if (!FBordRight) {
     C->MoveTo(Width() - 1, y1);
     C->LineTo(Width() - 1, y2);

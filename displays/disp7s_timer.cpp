@@ -8,9 +8,12 @@
 #include "classlib/backend/clock.h"
 #include "classlib/backend/dialogs.h"
 #include "classlib/graphics/painters.h"
+#include "displays/panel_p.h"
 #include "foundation/korvan_timer.h"
 
 namespace korvan {
+
+using namespace panel_detail;
 
 namespace {
 
@@ -529,16 +532,7 @@ void TCtrlTimer::Paint() {
   FLabelFont.Assign(*C->Font());
   FLabelFont.SetColor(Font()->Color());
 
-  C->Pen()->SetStyle(psSolid);
-  C->Pen()->SetMode(pmCopy);
-  C->Pen()->SetWidth(1);
-  C->Pen()->SetColor(clWhite);
-  C->Brush()->SetStyle(bsSolid);
-  C->Brush()->SetColor(FColBack);
-  if (FColBack != clBtnFace) {
-    if (FShape == smtRectangle) C->Rectangle(R);
-    else C->RoundRect(R.Left, R.Top, R.Right, R.Bottom, h / 5, h / 5);
-  }
+  DrawDigitWindow(C, R, FShape, h / 5, FColBack);
 
   TRect col = FColumnRect;
   Frame3D(C, col, clBtnShadow, clBtnHighlight, 1);

@@ -12,10 +12,13 @@
 
 #include "classlib/backend/dialogs.h"
 #include "classlib/components/registry.h"
+#include "displays/panel_p.h"
 #include "foundation/korvan_routines.h"
 #include "foundation/korvan_timer.h"
 
 namespace korvan {
+
+using namespace panel_detail;
 
 namespace {
 
@@ -73,13 +76,6 @@ std::string TimeRowText(TDateTime t) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%02u:%02u:%02u", unsigned{h}, unsigned{m}, unsigned{s});
   return buf;
-}
-
-void SetPen(TCanvas* C, TColor Color, int Width, TPenStyle Style = psSolid) {
-  C->Pen()->SetStyle(Style);
-  C->Pen()->SetMode(pmCopy);
-  C->Pen()->SetWidth(Width);
-  C->Pen()->SetColor(Color);
 }
 
 void SetBrush(TCanvas* C, TColor Color) {
@@ -151,7 +147,7 @@ void TCustomModelDial::PaintDial() {
   FMap.Compute(FInnerRect, Width(), Height());
   FCentre = FMap.Map(0, 0);
 
-  SetPen(C, FColShape, 1);
+  SolidPen(C, FColShape, 1);
   SetBrush(C, FColBack);
   const int a = FMap.Margin;
   TRect area = FMap.Area();
@@ -344,7 +340,7 @@ void TDurare::SetColLed1(TColor Value) {
 void TDurare::SwitchLed1(bool On) {
   if (!FPainted) return;
   TCanvas* C = FBackBmp->Canvas();
-  SetPen(C, clBlack, 1);
+  SolidPen(C, clBlack, 1);
   SetBrush(C, On ? FColLed1 : ColorToRGB(FColLed1) & kDarkMask);
   C->Ellipse(CircleBox(FLedCentre, FLedRadius));
 }
@@ -363,7 +359,7 @@ void TDurare::Paint() {
   TCanvas* C = FBackBmp->Canvas();
   const TPoint p670 = FMap.Map(0, 670), p760 = FMap.Map(0, 760);
 
-  SetPen(C, FColSkala, 2);
+  SolidPen(C, FColSkala, 2);
   C->Brush()->SetStyle(bsClear);
   if (FFontAutom) C->Font()->SetHeight(2 * (p670.y - p760.y));
   const int fh = C->TextHeight("2");
@@ -384,7 +380,7 @@ void TDurare::Paint() {
     C->TextOut(box.Left + (box.Width() - C->TextWidth(num)) / 2, box.Top, num);
   }
 
-  SetPen(C, FColDRand, 1);
+  SolidPen(C, FColDRand, 1);
   SetBrush(C, FColDBack);
   auto display = [&](TDigDisplay& Row, TRect& R, int Top, int Bottom) {
     const TPoint a = FMap.Map(-455, Top), b = FMap.Map(455, Bottom);
@@ -400,7 +396,7 @@ void TDurare::Paint() {
   if (FDispTEna) display(FTimeRow, FTimeRect, -150, -380);
 
   const int r = FMap.Map(80, 0).x - FCentre.x;
-  SetPen(C, FColShape, 1);
+  SolidPen(C, FColShape, 1);
   SetBrush(C, FColCircle);
   C->Ellipse(CircleBox(FCentre, r));
 
@@ -415,7 +411,7 @@ void TDurare::Paint() {
   const int q = 3 * r / 4;
   const TRect area = FMap.Area();
   FLedCentre = {area.Left + 5 * q / 2, area.Bottom - 5 * q / 2};
-  SetPen(C, kLedRing, 1);
+  SolidPen(C, kLedRing, 1);
   SetBrush(C, kLedRingFill);
   C->Ellipse(CircleBox(FLedCentre, q));
   FLedRadius = q - 1;
@@ -472,7 +468,7 @@ void TDurare::DrawValue(bool Forced) {
       RestoreWork(dirty);
     }
     FLastTip = tip;
-    SetPen(work, FColPointerS, 1);
+    SolidPen(work, FColPointerS, 1);
     work->MoveTo(tip.x, tip.y);
     work->LineTo(FCentre.x, FCentre.y);
     const double minuteAngle = (m * 60 + s) * 0.1;

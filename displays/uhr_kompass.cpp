@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "displays/panel_p.h"
 #include "displays/uhr.h"
 #include "foundation/korvan_routines.h"
 #include "foundation/korvan_timer.h"
@@ -186,10 +187,7 @@ void TKompass::DrawNeedle(const std::vector<TRect>& Extra, bool Whole) {
     RotatePnt(angle, FCentre, FNorthTemplate[i], FNorth[i]);
     RotatePnt(angle, FCentre, FSouthTemplate[i], FSouth[i]);
   }
-  screen->Pen()->SetStyle(psSolid);
-  screen->Pen()->SetMode(pmCopy);
-  screen->Pen()->SetWidth(1);
-  screen->Pen()->SetColor(FColPointerBord);
+  panel_detail::SolidPen(screen, FColPointerBord);
   screen->Brush()->SetStyle(bsSolid);
   screen->Brush()->SetColor(FColPointer);
   screen->Polygon({FNorth.begin(), FNorth.end()});
@@ -205,10 +203,7 @@ void TKompass::Paint() {
   InflateRect(outer, -2 * u, -2 * u);
   TRect inner = outer;
   InflateRect(inner, -2 * u, -2 * u);
-  C->Pen()->SetStyle(psSolid);
-  C->Pen()->SetMode(pmCopy);
-  C->Pen()->SetWidth(1);
-  C->Pen()->SetColor(FColCircleBord);
+  panel_detail::SolidPen(C, FColCircleBord);
   C->Brush()->SetStyle(bsSolid);
   C->Brush()->SetColor(FColCircle);
   C->Ellipse(outer);
