@@ -7,8 +7,8 @@
 #include "classlib/graphics/graphics.h"
 #include "foundation/korvan_digits.h"
 #include "foundation/korvan_frames.h"
+#include "foundation/korvan_timer.h"
 #include "foundation/korvan_types.h"
-#include "operating/tasten.h"
 
 namespace korvan {
 
