@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 
 #include "classlib/graphics/graphics.h"
 #include "classlib/rtl/sysutils.h"
@@ -70,17 +71,17 @@ void BM_AlarmClockSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_AlarmClockSecond);
 
-// Damping 5 and a course that keeps turning, so every tick moves the needle and the readouts.
+// Damping 5 and a course that jumps between 0 and 90 degrees whenever the needle has come
+// within 10 degrees, so every tick measured swings the needle and changes the readouts.
 void BM_CompassDampedTick(benchmark::State& state) {
   TFoundationGuard foundation;
   TPainted<TKompass> compass(nullptr);
   compass.SetBounds(0, 0, kSide, kSide);
   compass.SetDamping(5);
   compass.Paint();
-  int course = 0;
   MeasureAgainstCopy(state, [&] {
-    course = (course + 37) % 3600;
-    compass.SetCourseIs(course);
+    if (std::abs(compass.ShownCourse() - compass.CourseIs()) < 100)
+      compass.SetCourseIs(compass.CourseIs() == 0 ? 900 : 0);
     compass.DampExpired(nullptr);
   });
 }

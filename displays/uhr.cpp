@@ -182,26 +182,24 @@ std::vector<TRect> TCustomModelDial::Joined(std::vector<TRect> Rects) {
 
 bool TCustomModelDial::PaintRowText(TDigDisplay& Row, std::string& Last, const std::string& Text,
                                     bool Forced, TCanvas* Canvas, TColor Color) {
-  // A cell is a character and the point riding on it.
-  auto cells = [](const std::string& S) {
-    std::vector<std::pair<char, char>> c;
-    for (std::size_t i = 0; i < S.size(); ++i) {
-      const char pt = i + 1 < S.size() && std::strchr(".,:;", S[i + 1]) ? S[i + 1] : 0;
-      c.emplace_back(S[i], pt);
-      if (pt) ++i;
-    }
-    return c;
-  };
   if (Forced || Last.empty()) {
     Row.PaintStr(Text, Canvas, Color);
     Last = Text;
     return true;
   }
   if (Text == Last) return false;
-  const auto now = cells(Text), before = cells(Last);
-  for (std::size_t i = 0; i < now.size(); ++i)
-    if (i >= before.size() || now[i] != before[i])
-      Row.PaintCh(now[i].first, now[i].second, static_cast<int>(i) + 1, Canvas, Color);
+  // Cell by cell, a cell being a character and the point riding on it.
+  auto riding = [](const std::string& S, std::size_t i) {
+    return i + 1 < S.size() && std::strchr(".,:;", S[i + 1]) ? S[i + 1] : '\0';
+  };
+  std::size_t i = 0, j = 0;
+  for (int pos = 1; i < Text.size(); ++pos) {
+    const char pt = riding(Text, i);
+    const bool same = j < Last.size() && Last[j] == Text[i] && riding(Last, j) == pt;
+    if (!same) Row.PaintCh(Text[i], pt, pos, Canvas, Color);
+    i += pt ? 2 : 1;
+    if (j < Last.size()) j += riding(Last, j) ? 2 : 1;
+  }
   Last = Text;
   return true;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "classlib/components/formfile.h"
 #include "displays/uhr.h"
@@ -105,6 +106,24 @@ TEST_F(KompassTest, ReadoutsFitTheirFourCells) {
     EXPECT_EQ(k->CourseText(), c.Course);
     EXPECT_EQ(k->DevText(), c.Dev);
   }
+}
+
+TEST_F(KompassTest, ReadoutsRepaintedCellByCellMatchAWholePaint) {
+  TKompass* k = MakeCompass();
+  for (int c : {1234, 1299, 99, 3599, 5}) {
+    k->SetCourseIs(c);
+    k->SetCourseShould(c * 3 % 3600);
+  }
+  TRect both;
+  UnionRect(both, k->CourseRect(), k->DevRect());
+  std::vector<TColor> partial;
+  for (int y = both.Top; y < both.Bottom; ++y)
+    for (int x = both.Left; x < both.Right; ++x) partial.push_back(k->Canvas()->Pixels(x, y));
+  k->Invalidate();
+  Process();
+  std::size_t i = 0;
+  for (int y = both.Top; y < both.Bottom; ++y)
+    for (int x = both.Left; x < both.Right; ++x) ASSERT_EQ(k->Canvas()->Pixels(x, y), partial[i++]) << x << "," << y;
 }
 
 TEST_F(KompassTest, TicksWithoutChangeLeaveTheScreenAlone) {
