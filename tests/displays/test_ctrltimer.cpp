@@ -134,6 +134,35 @@ TEST_F(TimerTest, FieldWritersGuardRangeAndResolution) {
   EXPECT_THROW(t.Trigger1()->Assign(nullptr), EConvertError);
 }
 
+TEST_F(TimerTest, TheDigitsShowTheFieldsOfTheResolutionAndMode) {
+  struct Case {
+    TCtrlTRes Res;
+    const char* Start;  // of 01:02:03
+    const char* Trigger2;
+  };
+  const Case cases[] = {
+      {tcHH, "01", "04"},       {tcMM, "02", "05"},       {tcSS, "03", "06"},
+      {tcHHMM, "01:02", "04:05"}, {tcMMSS, "02:03", "05:06"}, {tcHHMMSS, "01:02:03", "04:05:06"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Start);
+    TCtrlTimer* t = MakeTimer(c.Res);
+    // Copied whole, so the fields the resolution hides hold something that must not show.
+    TCtlTime start(nullptr);
+    SetTime(&start, 1, 2, 3);
+    t->StartTime()->Assign(&start);
+    TCtlTime other(nullptr);
+    SetTime(&other, 4, 5, 6);
+    t->Trigger2()->Assign(&other);
+    t->DispTime();
+    EXPECT_EQ(t->ShownText(), c.Start);
+    t->SetMode(M::trig2);
+    t->DispTime();
+    EXPECT_EQ(t->ShownText(), c.Trigger2);
+    delete t;
+  }
+}
+
 // ---- Counting -----------------------------------------------------------------------------
 
 TEST_F(TimerTest, CountsDownFiresTheTriggersAndRunsOut) {
