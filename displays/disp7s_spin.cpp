@@ -11,6 +11,8 @@ namespace korvan {
 
 using namespace panel_detail;
 
+using enum TDispType;
+
 namespace {
 
 constexpr int kCreateWidth = 52;

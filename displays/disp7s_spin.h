@@ -13,7 +13,8 @@
 namespace korvan {
 
 // What the digit runs through: 0..9, 0..F, blank/+/-, or the characters from blank to "Z".
-enum TDispType { decimal, hexa, sign, alphanum };
+// Scoped: decimal and sign are common names.
+enum class TDispType { decimal, hexa, sign, alphanum };
 KORVAN_ENUM_INFO(TDispType, decimal, hexa, sign, alphanum)
 
 class TSpin7Seg : public TRahmen {
@@ -79,7 +80,7 @@ class TSpin7Seg : public TRahmen {
   bool FDownPressed = false;
   bool FChanged = false;
 
-  TDispType FDispTyp = decimal;
+  TDispType FDispTyp = TDispType::decimal;
   char FValueChar = '8';
   int FValueInt = 8;
   int FRepSpeed = 0;

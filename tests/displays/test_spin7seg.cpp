@@ -14,6 +14,7 @@ namespace {
 
 using korvan::testing::DumpImage;
 using korvan::testing::PixelIs;
+using enum TDispType;
 
 class SpinTest : public PanelTest {
  protected:
@@ -79,7 +80,7 @@ TEST_F(SpinTest, NextValueByTypeAndLimiter) {
   TSpin7Seg s(nullptr);
   for (const StepCase& c : cases) {
     SCOPED_TRACE(std::string(1, c.From) + (c.Up ? " up, type " : " down, type ") +
-                 std::to_string(c.Type) + (c.Limiter ? ", limited" : ""));
+                 std::to_string(static_cast<int>(c.Type)) + (c.Limiter ? ", limited" : ""));
     s.SetDispTyp(c.Type);
     s.SetLimiter(c.Limiter);
     s.SetValueChar(c.From);
