@@ -71,8 +71,8 @@ void BM_AlarmClockSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_AlarmClockSecond);
 
-// Damping 5 and a course that jumps between 0 and 90 degrees whenever the needle has come
-// within 10 degrees, so every tick measured swings the needle and changes the readouts.
+// Damping 5 and a course that jumps between 0 and 90 degrees whenever the shown course has
+// settled (within a tenth of a degree): each tick measured is one step of a swing.
 void BM_CompassDampedTick(benchmark::State& state) {
   TFoundationGuard foundation;
   TPainted<TKompass> compass(nullptr);
@@ -80,7 +80,7 @@ void BM_CompassDampedTick(benchmark::State& state) {
   compass.SetDamping(5);
   compass.Paint();
   MeasureAgainstCopy(state, [&] {
-    if (std::abs(compass.ShownCourse() - compass.CourseIs()) < 100)
+    if (std::abs(compass.ShownCourse() - compass.CourseIs()) < 1)
       compass.SetCourseIs(compass.CourseIs() == 0 ? 900 : 0);
     compass.DampExpired(nullptr);
   });
