@@ -1,5 +1,5 @@
 // Lateness of the multimedia timer service at a 1 ms period: each tick's time against its
-// ideal deadline (start + n periods), over a few seconds. Prints the mean and the worst
+// ideal deadline (start + n periods), over 10 seconds. Prints the mean and the worst
 // lateness and the mean as a share of the period; nothing is asserted.
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -51,7 +51,7 @@ void BM_PrecTimerLateness1ms(benchmark::State& state) {
                 stamps.size(), mean, worst);
   }
 }
-BENCHMARK(BM_PrecTimerLateness1ms)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrecTimerLateness1ms)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvan

@@ -73,6 +73,8 @@ class TGamePort : public TComponent {
 
  private:
   bool Capture(unsigned Id);
+  void DoJoyButton(int Device, int x, int y, int z, std::uintptr_t Flags, const TJoyButtonEvent& Stick1,
+                   const TJoyButtonEvent& Stick2);
   struct TStick {
     int x = 0, y = 0, z = 0;
     int dx = 0, dy = 0, dz = 0;

@@ -118,20 +118,21 @@ void TGamePort::DoJoyMove(int Device, int x, int y, int z, std::uintptr_t Flags)
   if ((Device == 0 || Device == 1) && e) e(this, x, y, z, b);
 }
 
-void TGamePort::DoJoyButtonDown(int Device, int x, int y, int z, std::uintptr_t Flags) {
+void TGamePort::DoJoyButton(int Device, int x, int y, int z, std::uintptr_t Flags, const TJoyButtonEvent& Stick1,
+                            const TJoyButtonEvent& Stick2) {
   const TJoyButton b = TranslateButton(Flags);
   const TJoyButtonChanged c = TranslateButtonChanged(Flags);
   UpdateCoords(Device, x, y, z);
-  const TJoyButtonEvent& e = Device == 0 ? OnJoy1ButtonDown : OnJoy2ButtonDown;
+  const TJoyButtonEvent& e = Device == 0 ? Stick1 : Stick2;
   if ((Device == 0 || Device == 1) && e) e(this, x, y, z, b, c);
 }
 
+void TGamePort::DoJoyButtonDown(int Device, int x, int y, int z, std::uintptr_t Flags) {
+  DoJoyButton(Device, x, y, z, Flags, OnJoy1ButtonDown, OnJoy2ButtonDown);
+}
+
 void TGamePort::DoJoyButtonUp(int Device, int x, int y, int z, std::uintptr_t Flags) {
-  const TJoyButton b = TranslateButton(Flags);
-  const TJoyButtonChanged c = TranslateButtonChanged(Flags);
-  UpdateCoords(Device, x, y, z);
-  const TJoyButtonEvent& e = Device == 0 ? OnJoy1ButtonUp : OnJoy2ButtonUp;
-  if ((Device == 0 || Device == 1) && e) e(this, x, y, z, b, c);
+  DoJoyButton(Device, x, y, z, Flags, OnJoy1ButtonUp, OnJoy2ButtonUp);
 }
 
 void TGamePort::WndProc(TMessage& m) {
