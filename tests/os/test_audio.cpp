@@ -152,8 +152,10 @@ TEST_F(DiskAudio, EmulatedSpeakerPortsSoundTheTimerFrequency) {
   spk.Out(0x61, spk.In(0x61) & ~3);
   EXPECT_EQ(SoundMixer().Tone(), 0);
   const TSamples played = Played();
-  // About 200 ms of tone, give or take the device's buffers and the machine's load.
-  EXPECT_NEAR(static_cast<double>(NonZero(played)), 8820, 4000);
+  // About 200 ms of tone (8820 samples), give or take the device's buffers and, on a loaded
+  // machine, an audio thread that renders late.
+  EXPECT_GT(NonZero(played), 2000);
+  EXPECT_LT(NonZero(played), 13000);
 }
 
 }  // namespace

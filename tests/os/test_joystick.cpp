@@ -110,8 +110,10 @@ TEST_F(VirtualStick, ACaptureReportsChangesInOrder) {
   EXPECT_EQ(s.SetCapture(1, 0, log.Proc()), ENODEV);
   std::this_thread::sleep_for(30ms);
   EXPECT_TRUE(log.Take().empty());  // no change, no message
+  SDL_LockJoysticks();  // both axes land in one poll
   Axis(0, 16383);
   Axis(1, -16384);
+  SDL_UnlockJoysticks();
   ASSERT_TRUE(WaitFor(log, 1));
   Button(1, true);
   ASSERT_TRUE(WaitFor(log, 2));

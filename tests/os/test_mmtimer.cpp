@@ -39,7 +39,8 @@ TEST(MultimediaTimer, OneShotFiresOnceAfterItsDelay) {
   std::atomic<std::uint32_t> at{0};
   const std::uint32_t start = t.Time();
   const unsigned id = t.SetEvent(30, 1, [&](unsigned) { at = t.Time(); ++ticks; }, TIME_ONESHOT);
-  std::this_thread::sleep_for(150ms);
+  for (int i = 0; i < 100 && ticks == 0; ++i) std::this_thread::sleep_for(10ms);
+  std::this_thread::sleep_for(100ms);
   EXPECT_EQ(ticks, 1);
   EXPECT_GE(at - start, 30u);
   t.KillEvent(id);

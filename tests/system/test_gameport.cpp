@@ -197,8 +197,10 @@ TEST_F(GamePortTest, AVirtualJoystickMovesTheComponent) {
   Port->SetUseDevice({udJoystick1});
   Port->Activate();
   ASSERT_TRUE(Port->StickOk1());
+  SDL_LockJoysticks();  // both changes land in one poll
   SDL_JoystickSetVirtualAxis(stick, 0, 32767);
   SDL_JoystickSetVirtualButton(stick, 0, 1);
+  SDL_UnlockJoysticks();
   for (int i = 0; i < 200 && Log.size() < 2; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     RunLoopPass();
