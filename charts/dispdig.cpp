@@ -35,9 +35,9 @@ KORVAN_PUBLISHED(TLogic) {
   p.Strings("ChanNamen", &TLogic::ChanNamen);
   p.Int("DispStartPos", &TLogic::DispStartPos, &TLogic::SetDispStartPos, 0);
   p.Int("DispEndPos", &TLogic::DispEndPos, &TLogic::SetDispEndPos, 999);
+  p.Float("TimeBase", &TLogic::TimeBase, &TLogic::SetTimeBase, 1e-5);
   p.Float("DispStartTime", &TLogic::DispStartTime, &TLogic::SetDispStartTime, std::nullopt);
   p.Float("DispEndTime", &TLogic::DispEndTime, &TLogic::SetDispEndTime, std::nullopt);
-  p.Float("TimeBase", &TLogic::TimeBase, &TLogic::SetTimeBase, 1e-5);
   p.Int("TriggerPos", &TLogic::TriggerPos, &TLogic::SetTriggerPos, 4);
   p.Int("PointerPos", &TLogic::PointerPos, &TLogic::SetPointerPos, 0);
   p.Int("MarkerPos", &TLogic::MarkerPos, &TLogic::SetMarkerPos, 0);
