@@ -223,12 +223,15 @@ class TLogic : public TDisplay {
   void LayoutStrip();
   void DrawStrip();
   void DrawChannelNames();
+  void DrawChannelNameColumn();
+  bool ListingCharsFit();  // with the listing font selected
   void DrawGrid(TCanvas* C, int Left, int Top, int Width, int Height);
   void DrawPointerLine(int X, TColor Colour);
   int PosToX(int Pos) const;
   int SampleUnder(int X, int Y) const;
   void TakeLinesAway();
   void ScrollRows(int Dir);
+  TCanvas* StepCanvas(int Width, int Height);
   void DrawBand();
   void PressButton(TButton B, TMouseButton Button, TShiftState Shift);
   bool InDisplay(int X, int Y) const;
@@ -284,6 +287,14 @@ class TLogic : public TDisplay {
   bool FBand = false;
   int FBandX0 = 0, FBandY0 = 0, FBandX1 = 0, FBandY1 = 0;
   std::unique_ptr<TBitmap> FPrintBmp;
+  // What the readouts show, and the channel-name column as last drawn with its key: both are
+  // drawn again only when they change.
+  std::string FShownReadouts;
+  std::unique_ptr<TBitmap> FNamesBmp;
+  std::string FNamesKey;
+  int FCharsFitKey = -1;
+  bool FCharsFit = false;
+  std::unique_ptr<TBitmap> FStepBmp;  // the display area while a step moves it
 };
 
 void RegisterDispdig();

@@ -232,6 +232,12 @@ void TLogic::ScrollRows(int Dir) {
   c->CopyRect(Rect(FDispRect.Left, to, FDispRect.Right, to + h), tmp.Canvas(), Rect(0, 0, w, h));
 }
 
+TCanvas* TLogic::StepCanvas(int Width, int Height) {
+  if (!FStepBmp || FStepBmp->Width() != Width || FStepBmp->Height() != Height)
+    FStepBmp = std::make_unique<TBitmap>(Width, Height);
+  return FStepBmp->Canvas();
+}
+
 void TLogic::DoStepRight() {
   if (!FPainted) return;
   if (FModus == TextDisp) {
@@ -253,8 +259,7 @@ void TLogic::DoStepRight() {
   int q = RoundI(v);
   FCarry = v - q;
   int width = FDispRect.Width(), height = FDispHeight;
-  TBitmap tmp(width, height);
-  TCanvas* t = tmp.Canvas();
+  TCanvas* t = StepCanvas(width, height);
   t->CopyRect(Rect(0, 0, width - q, height), Canvas(),
               Rect(FDispRect.Left + q, FDispRect.Top, FDispRect.Right, FDispRect.Top + height));
   t->Brush()->SetStyle(bsSolid);
@@ -309,8 +314,7 @@ void TLogic::DoStepLeft() {
   int q = RoundI(v);
   FCarry = v - q;
   int width = FDispRect.Width(), height = FDispHeight;
-  TBitmap tmp(width, height);
-  TCanvas* t = tmp.Canvas();
+  TCanvas* t = StepCanvas(width, height);
   t->CopyRect(Rect(q, 0, width, height), Canvas(),
               Rect(FDispRect.Left, FDispRect.Top, FDispRect.Right - q, FDispRect.Top + height));
   t->Brush()->SetStyle(bsSolid);

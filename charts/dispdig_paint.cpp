@@ -66,18 +66,30 @@ std::uint32_t Load(const Byte* Block, std::ptrdiff_t I) {
 }
 
 // Falling and rising edges of all channels over samples A..B against each one's predecessor.
+// Four pairs at a time with their own accumulators: this scan is the whole cost of a window of
+// many samples per pixel.
 template <class T>
 void Edges(const Byte* Block, int A, int B, int First, std::uint32_t& Fall, std::uint32_t& Rise) {
-  std::uint32_t fall = 0, rise = 0;
-  std::uint32_t prev = Load<T>(Block, std::max(A - 1, First));
-  for (int i = A; i <= B; ++i) {
-    std::uint32_t cur = Load<T>(Block, i);
-    fall |= prev & ~cur;
-    rise |= ~prev & cur;
-    prev = cur;
+  std::uint32_t f0 = 0, f1 = 0, r0 = 0, r1 = 0;
+  int i = A;
+  if (i == First) {
+    ++i;  // the first sample of the window has no predecessor
   }
-  Fall = fall;
-  Rise = rise;
+  for (; i + 3 <= B; i += 4) {
+    std::uint32_t p = Load<T>(Block, i - 1), a = Load<T>(Block, i), b = Load<T>(Block, i + 1),
+                  c = Load<T>(Block, i + 2), d = Load<T>(Block, i + 3);
+    f0 |= (p & ~a) | (a & ~b);
+    f1 |= (b & ~c) | (c & ~d);
+    r0 |= (~p & a) | (~a & b);
+    r1 |= (~b & c) | (~c & d);
+  }
+  for (; i <= B; ++i) {
+    std::uint32_t p = Load<T>(Block, i - 1), a = Load<T>(Block, i);
+    f0 |= p & ~a;
+    r0 |= ~p & a;
+  }
+  Fall = f0 | f1;
+  Rise = r0 | r1;
 }
 
 template <class T>
@@ -88,18 +100,36 @@ void Traces(TCanvas* C, const Byte* Block, const TLogicTraceArea& A) {
   TRowLevels rows(A.Top, A.H, n);
   const double s = double(A.W) / span;
   auto xOf = [&](int k) { return A.Left + RoundI(k * s); };
-  // The run of horizontal pixels each channel has open: from column RunX at level RunHigh.
-  std::vector<int> runX(static_cast<std::size_t>(n), xOf(0));
-  std::vector<char> runHigh(static_cast<std::size_t>(n));
+  // Per channel: the horizontal run open from column RunX at level RunHigh, and a block of
+  // columns DenseX..DenseEnd - 1 each of which holds both edges, so its whole step.
+  struct TChan {
+    int RunX, DenseX = 0, DenseEnd = 0, High, Low;
+    bool RunHigh;
+  };
+  std::vector<TChan> ch(static_cast<std::size_t>(n));
   std::uint32_t first = Load<T>(Block, A.Start);
-  for (int i = 0; i < n; ++i) runHigh[i] = (first & ChannelMask(A.ChanFirst + i)) != 0;
-  auto flush = [&](int i, int toX) {
-    if (toX > runX[i]) {
-      int y = runHigh[i] ? rows.High(i) : rows.Low(i);
-      C->MoveTo(runX[i], y);
+  for (int i = 0; i < n; ++i) {
+    ch[i].RunX = xOf(0);
+    ch[i].RunHigh = (first & ChannelMask(A.ChanFirst + i)) != 0;
+    ch[i].High = rows.High(i);
+    ch[i].Low = rows.Low(i);
+  }
+  TBrush* brush = C->Brush();
+  const TColor savedColour = brush->Color();
+  const TBrushStyle savedStyle = brush->Style();
+  brush->SetStyle(bsSolid);
+  brush->SetColor(C->Pen()->Color());
+  auto flushRun = [&](TChan& c, int toX) {
+    if (toX > c.RunX) {
+      int y = c.RunHigh ? c.High : c.Low;
+      C->MoveTo(c.RunX, y);
       C->LineTo(toX, y);
     }
-    runX[i] = toX;
+    c.RunX = toX;
+  };
+  auto flushDense = [&](TChan& c) {
+    if (c.DenseEnd > c.DenseX) C->FillRect(Rect(c.DenseX, c.High, c.DenseEnd, c.Low + 1));
+    c.DenseX = c.DenseEnd = 0;
   };
   int k = 0;
   while (k < span) {
@@ -110,31 +140,43 @@ void Traces(TCanvas* C, const Byte* Block, const TLogicTraceArea& A) {
     while (kb > k && xOf(kb) > x) --kb;
     std::uint32_t fall, rise;
     Edges<T>(Block, A.Start + k, A.Start + kb, A.Start, fall, rise);
-    std::uint32_t last = Load<T>(Block, A.Start + kb);
     if (fall | rise) {
+      std::uint32_t last = Load<T>(Block, A.Start + kb);
       for (int i = 0; i < n; ++i) {
         std::uint32_t m = ChannelMask(A.ChanFirst + i);
         bool f = fall & m, r = rise & m;
         if (!f && !r) continue;
-        flush(i, x);
-        int hi = rows.High(i), lo = rows.Low(i);
-        // A fall covers high..low - 1, a rise low..high + 1 (a line ends short of its end
-        // point); both together the whole step.
+        TChan& c = ch[i];
         if (f && r) {
-          C->MoveTo(x, hi);
-          C->LineTo(x, lo + 1);
+          // The whole step, which covers this column's level too.
+          if (c.DenseEnd != x) {
+            flushRun(c, x);
+            flushDense(c);
+            c.DenseX = x;
+          }
+          c.DenseEnd = x + 1;
+          c.RunX = x + 1;
         } else {
-          C->MoveTo(x, f ? hi : lo);
-          C->LineTo(x, f ? lo : hi);
+          flushRun(c, x);
+          flushDense(c);
+          // A fall covers high..low - 1, a rise low..high + 1: a line ends short of its end.
+          C->MoveTo(x, f ? c.High : c.Low);
+          C->LineTo(x, f ? c.Low : c.High);
+          c.RunX = x;
         }
-        runHigh[i] = (last & m) != 0;
+        c.RunHigh = (last & m) != 0;
       }
     }
     // The open runs carry the levels on; they are drawn when a level changes or at the end.
     k = kb + 1;
   }
   int endX = xOf(span);
-  for (int i = 0; i < n; ++i) flush(i, endX);
+  for (TChan& c : ch) {
+    flushRun(c, endX);
+    flushDense(c);
+  }
+  brush->SetColor(savedColour);
+  brush->SetStyle(savedStyle);
 }
 }  // namespace
 
@@ -204,6 +246,7 @@ void TLogic::LayoutStrip() {
 
 void TLogic::DrawStrip() {
   TCanvas* c = Canvas();
+  FShownReadouts.clear();
   for (int k = 0; k < kButtonCount; ++k) {
     TRect r = FButtons[k];
     DrawButtonFirst(c, r);
@@ -339,6 +382,26 @@ void TLogic::DrawGrid(TCanvas* C, int Left, int Top, int Width, int Height) {
 
 void TLogic::DrawChannelNames() {
   TCanvas* c = Canvas();
+  // The column and its ticks, from the column's left edge to the display area.
+  TRect area = Rect(FScaleRect.Left, FScaleRect.Top, FDispRect.Left - 1, FScaleRect.Bottom);
+  std::string key = IntToStr(FChanFirst) + "|" + IntToStr(FChanLast) + "|" + IntToStr(FColBgnd) +
+                    "|" + IntToStr(area.Left) + "|" + IntToStr(area.Top) + "|" +
+                    IntToStr(area.Right) + "|" + IntToStr(area.Bottom);
+  for (int ch = FChanFirst; ch <= FChanLast; ++ch) key += "|" + ChanName(ch);
+  const TRect local = Rect(0, 0, area.Width(), area.Height());
+  if (FNamesBmp && key == FNamesKey) {
+    c->CopyRect(area, FNamesBmp->Canvas(), local);
+    return;
+  }
+  DrawChannelNameColumn();
+  if (area.IsEmpty()) return;
+  FNamesBmp = std::make_unique<TBitmap>(area.Width(), area.Height());
+  FNamesBmp->Canvas()->CopyRect(local, c, area);
+  FNamesKey = key;
+}
+
+void TLogic::DrawChannelNameColumn() {
+  TCanvas* c = Canvas();
   c->Pen()->SetStyle(psSolid);
   c->Pen()->SetMode(pmCopy);
   c->Pen()->SetWidth(1);
@@ -369,6 +432,16 @@ void TLogic::DrawChannelNames() {
 
 // ---- listing rows ------------------------------------------------------------------------------
 
+bool TLogic::ListingCharsFit() {
+  // Every row of a width has as many characters, in a fixed-pitch font: one measure will do.
+  if (FCharsFitKey != FDispWidth * 4 + FLogSize) {
+    TLogicRowText t = LogicRowText(0, 0, FLogSize);
+    FCharsFit = Canvas()->TextWidth(t.Hex + t.Bin + t.Chars + "        ") <= FDispWidth;
+    FCharsFitKey = FDispWidth * 4 + FLogSize;
+  }
+  return FCharsFit;
+}
+
 void TLogic::DrawZeile(int Index) {
   if (!FPainted || FModus != TextDisp || Index < FDispStart || Index > FDispEnd) return;
   TCanvas* c = Canvas();
@@ -387,11 +460,10 @@ void TLogic::DrawZeile(int Index) {
   c->Brush()->SetStyle(bsSolid);
   c->Brush()->SetColor(back);
   TLogicRowText t = LogicRowText(Index, static_cast<std::uint32_t>(GetBuffer(Index)), FLogSize);
-  int w1 = c->TextWidth(t.Hex), w2 = c->TextWidth(t.Bin);
-  c->TextOut(left, y, t.Hex);
-  c->TextOut(left + w1, y, t.Bin);
-  if (w1 + w2 + c->TextWidth(t.Chars) + c->TextWidth("        ") <= FDispWidth)
-    c->TextOut(left + w1 + w2, y, t.Chars);
+  // The parts follow each other on one line; the characters only when they fit.
+  std::string line = t.Hex + t.Bin;
+  if (ListingCharsFit()) line += t.Chars;
+  c->TextOut(left, y, line);
   if (Index == FTriggerPos) {
     c->Brush()->SetColor(FColTrigger);
     c->Pen()->SetColor(FColTrigger);
@@ -483,6 +555,14 @@ void TLogic::ShowPos() {
                               IntToStr(FPointerPos - FMarkerPos) + "cyc"};
   const std::string times[3] = {TimeText(pt), TimeText(mt), TimeText(pt - mt)};
   const TColor colours[3] = {FColPointer, FColMarker, FColCurve};
+  std::string hex = IntToHexBits(static_cast<std::uint32_t>(GetBuffer(FPointerPos)), 2 * SampleBytes());
+  if (FLogSize == Size32) hex.insert(4, " ");
+  // Texts are the dear part of a step: boxes that would show the same again stay as they are.
+  std::string shown = hex;
+  for (int k = 0; k < 3; ++k) shown += "|" + pos[k] + "|" + times[k] + "|" + IntToStr(colours[k]);
+  shown += "|" + IntToStr(FColDisplay);
+  if (shown == FShownReadouts) return;
+  FShownReadouts = shown;
   for (int k = 0; k < 3; ++k) {
     const TRect& r = FReadout[k];
     c->FillRect(r);
@@ -490,8 +570,6 @@ void TLogic::ShowPos() {
     write(r, r.Top + hh, times[k], colours[k], 0);
   }
   c->FillRect(FValueBox);
-  std::string hex = IntToHexBits(static_cast<std::uint32_t>(GetBuffer(FPointerPos)), 2 * SampleBytes());
-  if (FLogSize == Size32) hex.insert(4, " ");
   write(FValueBox, FValueBox.Top, hex + " hex", FColPointer, 1);
 }
 
