@@ -105,6 +105,7 @@ void Traces(TCanvas* C, const Byte* Block, const TLogicTraceArea& A) {
   struct TChan {
     int RunX, DenseX = 0, DenseEnd = 0, High, Low;
     bool RunHigh;
+    std::vector<TPoint> Path;  // the connected lines not yet drawn
   };
   std::vector<TChan> ch(static_cast<std::size_t>(n));
   std::uint32_t first = Load<T>(Block, A.Start);
@@ -119,16 +120,30 @@ void Traces(TCanvas* C, const Byte* Block, const TLogicTraceArea& A) {
   const TBrushStyle savedStyle = brush->Style();
   brush->SetStyle(bsSolid);
   brush->SetColor(C->Pen()->Color());
+  // Lines go out as one polyline per connected path: one canvas call instead of one per line.
+  auto drawPath = [&](TChan& c) {
+    if (c.Path.size() > 1) C->Polyline(c.Path);
+    c.Path.clear();
+  };
+  auto lineTo = [&](TChan& c, int FromX, int FromY, int ToX, int ToY) {
+    if (c.Path.empty() || c.Path.back() != TPoint{FromX, FromY}) {
+      drawPath(c);
+      c.Path.push_back({FromX, FromY});
+    }
+    c.Path.push_back({ToX, ToY});
+  };
   auto flushRun = [&](TChan& c, int toX) {
     if (toX > c.RunX) {
       int y = c.RunHigh ? c.High : c.Low;
-      C->MoveTo(c.RunX, y);
-      C->LineTo(toX, y);
+      lineTo(c, c.RunX, y, toX, y);
     }
     c.RunX = toX;
   };
   auto flushDense = [&](TChan& c) {
-    if (c.DenseEnd > c.DenseX) C->FillRect(Rect(c.DenseX, c.High, c.DenseEnd, c.Low + 1));
+    if (c.DenseEnd > c.DenseX) {
+      drawPath(c);
+      C->FillRect(Rect(c.DenseX, c.High, c.DenseEnd, c.Low + 1));
+    }
     c.DenseX = c.DenseEnd = 0;
   };
   int k = 0;
@@ -160,8 +175,7 @@ void Traces(TCanvas* C, const Byte* Block, const TLogicTraceArea& A) {
           flushRun(c, x);
           flushDense(c);
           // A fall covers high..low - 1, a rise low..high + 1: a line ends short of its end.
-          C->MoveTo(x, f ? c.High : c.Low);
-          C->LineTo(x, f ? c.Low : c.High);
+          lineTo(c, x, f ? c.High : c.Low, x, f ? c.Low : c.High);
           c.RunX = x;
         }
         c.RunHigh = (last & m) != 0;
@@ -174,6 +188,7 @@ void Traces(TCanvas* C, const Byte* Block, const TLogicTraceArea& A) {
   for (TChan& c : ch) {
     flushRun(c, endX);
     flushDense(c);
+    drawPath(c);
   }
   brush->SetColor(savedColour);
   brush->SetStyle(savedStyle);
@@ -482,16 +497,12 @@ int TLogic::PosToX(int Pos) const {
 }
 
 void TLogic::DrawPointerLine(int X, TColor Colour) {
+  // The two columns a 2-pixel pen covers, XORed as a block: drawn twice, it is gone.
   TCanvas* c = Canvas();
-  TPen* pen = c->Pen();
-  pen->SetStyle(psSolid);
-  pen->SetWidth(2);
-  pen->SetMode(pmXor);
-  pen->SetColor(Colour);
-  c->MoveTo(X, FDispRect.Top);
-  c->LineTo(X, FDispRect.Top + FDispHeight - 2);
-  pen->SetMode(pmCopy);
-  pen->SetWidth(1);
+  TBrush* brush = c->Brush();
+  brush->SetStyle(bsSolid);
+  brush->SetColor(Colour);
+  c->BitBlt(X - 1, FDispRect.Top, 2, std::max(FDispHeight - 2, 0), nullptr, 0, 0, cmPatInvert);
 }
 
 void TLogic::DrawPointer() {
