@@ -114,11 +114,12 @@ void BM_Window2000Repaint(benchmark::State& state) {
 }
 BENCHMARK(BM_Window2000Repaint)->Unit(benchmark::kMicrosecond);
 
-// (c) one scrolling step, alternating right and left so that the window stays inside.
+// (c) one scrolling step, alternating right and left so that the window stays inside; the
+// argument is the window's span (2000 samples move a pixel every fourth step, 200 every step).
 void BM_ScrollStep(benchmark::State& state) {
   TLogicRig rig;
   rig.Logic.SetDispStartPos(1000);
-  rig.Logic.SetDispEndPos(3000);
+  rig.Logic.SetDispEndPos(1000 + int(state.range(0)));
   bool right = true;
   Measure(state, [&] {
     if (right)
@@ -128,7 +129,7 @@ void BM_ScrollStep(benchmark::State& state) {
     right = !right;
   });
 }
-BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollStep)->Arg(2000)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // (d) a listing page.
 void BM_ListingPage(benchmark::State& state) {

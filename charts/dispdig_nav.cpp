@@ -232,6 +232,13 @@ void TLogic::ScrollRows(int Dir) {
   c->CopyRect(Rect(FDispRect.Left, to, FDispRect.Right, to + h), tmp.Canvas(), Rect(0, 0, w, h));
 }
 
+int TLogic::StepLevel(int Row, int Pos, double R) const {
+  int base = RoundI((Row + 1) * R) - RoundI(R / 10);
+  int ch = FChanFirst + Row;
+  bool high = ch >= 0 && ch < kLogicChannels && (GetBuffer(Pos) >> ch & 1);
+  return base - RoundI((high ? 0.7 : 0.1) * R);
+}
+
 TCanvas* TLogic::StepCanvas(int Width, int Height) {
   if (!FStepBmp || FStepBmp->Width() != Width || FStepBmp->Height() != Height)
     FStepBmp = std::make_unique<TBitmap>(Width, Height);
@@ -259,6 +266,16 @@ void TLogic::DoStepRight() {
   int q = RoundI(v);
   FCarry = v - q;
   int width = FDispRect.Width(), height = FDispHeight;
+  if (q > 0) ShiftLeft(q, width, height);
+  ++FDispStart;
+  ++FDispEnd;
+  DrawPointer();
+  DrawMarker();
+  DrawSize();
+}
+
+// The display area moved left by Q pixels, and the sample that enters drawn at the right.
+void TLogic::ShiftLeft(int q, int width, int height) {
   TCanvas* t = StepCanvas(width, height);
   t->CopyRect(Rect(0, 0, width - q, height), Canvas(),
               Rect(FDispRect.Left + q, FDispRect.Top, FDispRect.Right, FDispRect.Top + height));
@@ -272,12 +289,7 @@ void TLogic::DoStepRight() {
   pen->SetMode(pmCopy);
   pen->SetStyle(psSolid);
   pen->SetColor(FColCurve);
-  auto level = [&](int i, int pos) {
-    int base = RoundI((i + 1) * r) - RoundI(r / 10);
-    int ch = FChanFirst + i;
-    bool high = ch >= 0 && ch < kLogicChannels && (GetBuffer(pos) >> ch & 1);
-    return base - RoundI((high ? 0.7 : 0.1) * r);
-  };
+  auto level = [&](int i, int pos) { return StepLevel(i, pos, r); };
   for (int i = 0; i < n; ++i) {
     t->MoveTo(width - q, level(i, FDispEnd - 1));
     t->LineTo(width - q, level(i, FDispEnd));
@@ -286,11 +298,6 @@ void TLogic::DoStepRight() {
   }
   Canvas()->CopyRect(Rect(FDispRect.Left, FDispRect.Top, FDispRect.Right, FDispRect.Top + height),
                      t, Rect(0, 0, width, height));
-  ++FDispStart;
-  ++FDispEnd;
-  DrawPointer();
-  DrawMarker();
-  DrawSize();
 }
 
 void TLogic::DoStepLeft() {
@@ -314,6 +321,16 @@ void TLogic::DoStepLeft() {
   int q = RoundI(v);
   FCarry = v - q;
   int width = FDispRect.Width(), height = FDispHeight;
+  if (q > 0) ShiftRight(q, width, height);
+  --FDispStart;
+  --FDispEnd;
+  DrawPointer();
+  DrawMarker();
+  DrawSize();
+}
+
+// The display area moved right by Q pixels, and the sample that enters drawn at the left.
+void TLogic::ShiftRight(int q, int width, int height) {
   TCanvas* t = StepCanvas(width, height);
   t->CopyRect(Rect(q, 0, width, height), Canvas(),
               Rect(FDispRect.Left, FDispRect.Top, FDispRect.Right - q, FDispRect.Top + height));
@@ -327,12 +344,7 @@ void TLogic::DoStepLeft() {
   pen->SetMode(pmCopy);
   pen->SetStyle(psSolid);
   pen->SetColor(FColCurve);
-  auto level = [&](int i, int pos) {
-    int base = RoundI((i + 1) * r) - RoundI(r / 10);
-    int ch = FChanFirst + i;
-    bool high = ch >= 0 && ch < kLogicChannels && (GetBuffer(pos) >> ch & 1);
-    return base - RoundI((high ? 0.7 : 0.1) * r);
-  };
+  auto level = [&](int i, int pos) { return StepLevel(i, pos, r); };
   for (int i = 0; i < n; ++i) {
     t->MoveTo(0, level(i, FDispStart - 1));
     t->LineTo(q, level(i, FDispStart - 1));
@@ -340,11 +352,6 @@ void TLogic::DoStepLeft() {
   }
   Canvas()->CopyRect(Rect(FDispRect.Left, FDispRect.Top, FDispRect.Right, FDispRect.Top + height),
                      t, Rect(0, 0, width, height));
-  --FDispStart;
-  --FDispEnd;
-  DrawPointer();
-  DrawMarker();
-  DrawSize();
 }
 
 void TLogic::DoPageLeft() {
