@@ -234,8 +234,7 @@ class TLogic : public TDisplay {
   TCanvas* StepCanvas(int Width, int Height);
   // Level row (relative to the area's top) of channel row Row at sample Pos, rows R high.
   int StepLevel(int Row, int Pos, double R) const;
-  void ShiftLeft(int Q, int Width, int Height);
-  void ShiftRight(int Q, int Width, int Height);
+  void ShiftArea(int Q, bool ToLeft);
   void DrawBand();
   void PressButton(TButton B, TMouseButton Button, TShiftState Shift);
   bool InDisplay(int X, int Y) const;

@@ -265,8 +265,7 @@ void TLogic::DoStepRight() {
   double v = double(FDispWidth) / std::max(FDispEnd - FDispStart, 1) + FCarry;
   int q = RoundI(v);
   FCarry = v - q;
-  int width = FDispRect.Width(), height = FDispHeight;
-  if (q > 0) ShiftLeft(q, width, height);
+  if (q > 0) ShiftArea(q, true);
   ++FDispStart;
   ++FDispEnd;
   DrawPointer();
@@ -274,30 +273,43 @@ void TLogic::DoStepRight() {
   DrawSize();
 }
 
-// The display area moved left by Q pixels, and the sample that enters drawn at the right.
-void TLogic::ShiftLeft(int q, int width, int height) {
+// The display area moved by Q pixels (to the left for a step right), through a bitmap; the
+// strip it leaves gets the background, the grid and the sample that enters.
+void TLogic::ShiftArea(int q, bool ToLeft) {
+  int width = FDispRect.Width(), height = FDispHeight;
   TCanvas* t = StepCanvas(width, height);
-  t->CopyRect(Rect(0, 0, width - q, height), Canvas(),
-              Rect(FDispRect.Left + q, FDispRect.Top, FDispRect.Right, FDispRect.Top + height));
+  int top = FDispRect.Top, bottom = FDispRect.Top + height;
+  if (ToLeft)
+    t->CopyRect(Rect(0, 0, width - q, height), Canvas(),
+                Rect(FDispRect.Left + q, top, FDispRect.Right, bottom));
+  else
+    t->CopyRect(Rect(q, 0, width, height), Canvas(),
+                Rect(FDispRect.Left, top, FDispRect.Right - q, bottom));
+  int strip = ToLeft ? width - q : 0;
   t->Brush()->SetStyle(bsSolid);
   t->Brush()->SetColor(FColDisplay);
-  t->FillRect(Rect(width - q, 0, width, height));
-  DrawGrid(t, width - q, 0, q, height);
+  t->FillRect(Rect(strip, 0, strip + q, height));
+  DrawGrid(t, strip, 0, q, height);
   int n = FChanLast - FChanFirst + 1;
   double r = n > 0 ? double(height) / n : height;
   TPen* pen = t->Pen();
   pen->SetMode(pmCopy);
   pen->SetStyle(psSolid);
   pen->SetColor(FColCurve);
-  auto level = [&](int i, int pos) { return StepLevel(i, pos, r); };
   for (int i = 0; i < n; ++i) {
-    t->MoveTo(width - q, level(i, FDispEnd - 1));
-    t->LineTo(width - q, level(i, FDispEnd));
-    t->LineTo(width, level(i, FDispEnd));
-    t->LineTo(width, level(i, FDispEnd + 1));
+    if (ToLeft) {
+      t->MoveTo(width - q, StepLevel(i, FDispEnd - 1, r));
+      t->LineTo(width - q, StepLevel(i, FDispEnd, r));
+      t->LineTo(width, StepLevel(i, FDispEnd, r));
+      t->LineTo(width, StepLevel(i, FDispEnd + 1, r));
+    } else {
+      t->MoveTo(0, StepLevel(i, FDispStart - 1, r));
+      t->LineTo(q, StepLevel(i, FDispStart - 1, r));
+      t->LineTo(q, StepLevel(i, FDispStart, r));
+    }
   }
-  Canvas()->CopyRect(Rect(FDispRect.Left, FDispRect.Top, FDispRect.Right, FDispRect.Top + height),
-                     t, Rect(0, 0, width, height));
+  Canvas()->CopyRect(Rect(FDispRect.Left, top, FDispRect.Right, bottom), t,
+                     Rect(0, 0, width, height));
 }
 
 void TLogic::DoStepLeft() {
@@ -320,38 +332,12 @@ void TLogic::DoStepLeft() {
   double v = double(FDispWidth) / std::max(FDispEnd - FDispStart, 1) + FCarry;
   int q = RoundI(v);
   FCarry = v - q;
-  int width = FDispRect.Width(), height = FDispHeight;
-  if (q > 0) ShiftRight(q, width, height);
+  if (q > 0) ShiftArea(q, false);
   --FDispStart;
   --FDispEnd;
   DrawPointer();
   DrawMarker();
   DrawSize();
-}
-
-// The display area moved right by Q pixels, and the sample that enters drawn at the left.
-void TLogic::ShiftRight(int q, int width, int height) {
-  TCanvas* t = StepCanvas(width, height);
-  t->CopyRect(Rect(q, 0, width, height), Canvas(),
-              Rect(FDispRect.Left, FDispRect.Top, FDispRect.Right - q, FDispRect.Top + height));
-  t->Brush()->SetStyle(bsSolid);
-  t->Brush()->SetColor(FColDisplay);
-  t->FillRect(Rect(0, 0, q, height));
-  DrawGrid(t, 0, 0, q, height);
-  int n = FChanLast - FChanFirst + 1;
-  double r = n > 0 ? double(height) / n : height;
-  TPen* pen = t->Pen();
-  pen->SetMode(pmCopy);
-  pen->SetStyle(psSolid);
-  pen->SetColor(FColCurve);
-  auto level = [&](int i, int pos) { return StepLevel(i, pos, r); };
-  for (int i = 0; i < n; ++i) {
-    t->MoveTo(0, level(i, FDispStart - 1));
-    t->LineTo(q, level(i, FDispStart - 1));
-    t->LineTo(q, level(i, FDispStart));
-  }
-  Canvas()->CopyRect(Rect(FDispRect.Left, FDispRect.Top, FDispRect.Right, FDispRect.Top + height),
-                     t, Rect(0, 0, width, height));
 }
 
 void TLogic::DoPageLeft() {

@@ -436,6 +436,12 @@ TEST_F(LogicTest, SubPixelStepsCarryTheirFractions) {
   }
   EXPECT_EQ(l->DispStartPos(), 5);
   EXPECT_EQ(l->DispEndPos(), 1005);
+  const int back[] = {2, 1, 1, 0, 0};  // the carry runs on: 0.4, -0.2, 0.2, -0.4, 0
+  for (int shift : back) {
+    l->DoStepLeft();
+    EXPECT_EQ(edgeX(), kLeft + 200 - shift);
+  }
+  EXPECT_EQ(l->DispStartPos(), 0);
 }
 
 TEST_F(LogicTest, StepsAtTheEndsDoNothing) {
