@@ -1,54 +1,32 @@
 // Cost of the logic analyser display against a plain copy of a 600 x 400 surface, measured in
 // the same run: (a) a full repaint of a window showing the whole capture, (b) a window of 2000
-// samples, (c) one scrolling step, (d) a listing page. Each prints "x copy", its time as a
-// multiple of the copy. The control's capture holds at most 16000 samples of 32 channels; the
-// traces of 1,000,000 samples are measured on the drawing routine the control uses.
+// samples, (c) one scrolling step, (d) a listing page; the ratios are printed at the end. The
+// control's capture holds at most 16000 samples of 32 channels; the traces of 1,000,000
+// samples are measured on the drawing routine the control uses.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "charts/dispdig.h"
 #include "classlib/graphics/graphics.h"
+#include "bench/ratios.h"
 #include "foundation/korvan_timer.h"
 
 namespace {
 
 using namespace korvan;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 600;
 constexpr int kHeight = 400;
 constexpr int kMillion = 1000000;
 
-double CopyNs() {
-  static const double ns = [] {
-    TBitmap source(kWidth, kHeight), target(kWidth, kHeight);
-    const TRect all = Rect(0, 0, kWidth, kHeight);
-    std::vector<double> runs;
-    for (int r = 0; r < 15; ++r) {
-      auto t0 = Clock::now();
-      for (int i = 0; i < 50; ++i) target.Canvas()->CopyRect(all, source.Canvas(), all);
-      runs.push_back(std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / 50);
-    }
-    std::sort(runs.begin(), runs.end());
-    return runs[runs.size() / 2];
-  }();
-  return ns;
-}
-
-// Runs Op per iteration and reports its mean time as a multiple of the plain copy.
 template <class F>
 void Measure(benchmark::State& state, F Op) {
-  double total = 0;
   for (auto _ : state) {
-    auto t0 = Clock::now();
     Op();
-    total += std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
     benchmark::ClobberMemory();
   }
-  state.counters["x copy"] = total / double(state.iterations()) / CopyNs();
 }
 
 class TBenchLogic : public TLogic {
@@ -94,7 +72,7 @@ void BM_WholeMillionTraces(benchmark::State& state) {
     DrawLogicTraces(c, block.data(), 4, a);
   });
 }
-BENCHMARK(BM_WholeMillionTraces)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeMillionTraces);
 
 // (a) on the control: a full repaint with its largest capture in the window.
 void BM_WholeCaptureRepaint(benchmark::State& state) {
@@ -103,7 +81,7 @@ void BM_WholeCaptureRepaint(benchmark::State& state) {
   rig.Logic.SetDispEndPos(rig.Logic.BufferCount() - 1);
   Measure(state, [&] { rig.Logic.DispRefresh(); });
 }
-BENCHMARK(BM_WholeCaptureRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeCaptureRepaint);
 
 // (b) a full repaint of a window of 2000 samples.
 void BM_Window2000Repaint(benchmark::State& state) {
@@ -112,7 +90,7 @@ void BM_Window2000Repaint(benchmark::State& state) {
   rig.Logic.SetDispEndPos(3000);
   Measure(state, [&] { rig.Logic.DispRefresh(); });
 }
-BENCHMARK(BM_Window2000Repaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Window2000Repaint);
 
 // (c) one scrolling step, alternating right and left so that the window stays inside; the
 // argument is the window's span (2000 samples move a pixel every fourth step, 200 every step).
@@ -129,7 +107,7 @@ void BM_ScrollStep(benchmark::State& state) {
     right = !right;
   });
 }
-BENCHMARK(BM_ScrollStep)->Arg(2000)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollStep)->Arg(2000)->Arg(200);
 
 // (d) a listing page.
 void BM_ListingPage(benchmark::State& state) {
@@ -138,8 +116,17 @@ void BM_ListingPage(benchmark::State& state) {
   rig.Logic.DispRefresh();
   Measure(state, [&] { rig.Logic.DispRefresh(); });
 }
-BENCHMARK(BM_ListingPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListingPage);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return korvan::bench::RunWithRatios(
+      argc, argv,
+      {{"BM_WholeMillionTraces", "BM_PlainSurfaceCopy", 30},
+       {"BM_WholeCaptureRepaint", "BM_PlainSurfaceCopy", 30},
+       {"BM_Window2000Repaint", "BM_PlainSurfaceCopy", 10},
+       {"BM_ScrollStep/2000", "BM_PlainSurfaceCopy", 1.5},
+       {"BM_ScrollStep/200", "BM_PlainSurfaceCopy", 1.5},
+       {"BM_ListingPage", "BM_PlainSurfaceCopy", 5}});
+}
