@@ -224,6 +224,7 @@ class TLogic : public TDisplay {
   void DrawStrip();
   void DrawChannelNames();
   void DrawChannelNameColumn();
+  void DrawRow(int Index, bool Opaque);
   bool ListingCharsFit();  // with the listing font selected
   void DrawGrid(TCanvas* C, int Left, int Top, int Width, int Height);
   void DrawPointerLine(int X, TColor Colour);

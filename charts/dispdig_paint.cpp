@@ -345,7 +345,8 @@ void TLogic::DispRefresh() {
   if (FModus == TextDisp) {
     c->Brush()->SetColor(FColTextDisp);
     c->FillRect(FDispRect);
-    for (int i = FDispStart; i <= FDispEnd; ++i) DrawZeile(i);
+    // On the fresh background; the highlighted rows follow with their own.
+    for (int i = FDispStart; i <= FDispEnd; ++i) DrawRow(i, false);
   } else {
     c->Brush()->SetColor(FColDisplay);
     c->FillRect(FDispRect);
@@ -457,7 +458,9 @@ bool TLogic::ListingCharsFit() {
   return FCharsFit;
 }
 
-void TLogic::DrawZeile(int Index) {
+void TLogic::DrawZeile(int Index) { DrawRow(Index, true); }
+
+void TLogic::DrawRow(int Index, bool Opaque) {
   if (!FPainted || FModus != TextDisp || Index < FDispStart || Index > FDispEnd) return;
   TCanvas* c = Canvas();
   int left = FDispRect.Left;
@@ -472,7 +475,7 @@ void TLogic::DrawZeile(int Index) {
     back = FColPointer;
   else if (FMarkerEnable && Index == FMarkerPos)
     back = FColMarker;
-  c->Brush()->SetStyle(bsSolid);
+  c->Brush()->SetStyle(Opaque ? bsSolid : bsClear);
   c->Brush()->SetColor(back);
   TLogicRowText t = LogicRowText(Index, static_cast<std::uint32_t>(GetBuffer(Index)), FLogSize);
   // The parts follow each other on one line; the characters only when they fit.
@@ -480,6 +483,7 @@ void TLogic::DrawZeile(int Index) {
   if (ListingCharsFit()) line += t.Chars;
   c->TextOut(left, y, line);
   if (Index == FTriggerPos) {
+    c->Brush()->SetStyle(bsSolid);
     c->Brush()->SetColor(FColTrigger);
     c->Pen()->SetColor(FColTrigger);
     c->Pen()->SetMode(pmCopy);
