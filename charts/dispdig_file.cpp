@@ -85,6 +85,8 @@ bool TLogic::LoadFromFile(const std::string& FileName) {
   FZoomStart = 20;
   FZoomEnd = 80;
   FChanNamen->BeginUpdate();
+  // A list the application gave may hold fewer entries than a file names.
+  while (FChanNamen->Count() < kLogicChannels) FChanNamen->Add("");
   for (int c = 0; c < kLogicChannels; ++c) FChanNamen->SetStrings(c, names[c]);
   FChanNamen->EndUpdate();
   if (sized) std::copy(samples.begin(), samples.end(), FBuffer.begin());

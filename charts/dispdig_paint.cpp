@@ -96,7 +96,7 @@ template <class T>
 void Traces(TCanvas* C, const Byte* Block, const TLogicTraceArea& A) {
   int n = A.ChanLast - A.ChanFirst + 1;
   int span = A.End - A.Start;
-  if (n < 1 || span < 1) return;
+  if (n < 1 || span < 1 || A.W < 1 || A.H < 1) return;
   TRowLevels rows(A.Top, A.H, n);
   const double s = double(A.W) / span;
   auto xOf = [&](int k) { return A.Left + RoundI(k * s); };

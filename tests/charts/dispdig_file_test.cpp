@@ -141,6 +141,19 @@ TEST_F(LogicFileTest, ExtraBytesAfterTheSamplesAreIgnored) {
   EXPECT_EQ(l->GetBuffer(99), 'A');
 }
 
+TEST_F(LogicFileTest, LoadsIntoAShortNameList) {
+  TLogic* a = MakePainted();
+  a->ChanNamen()->SetStrings(20, "SDA");
+  ASSERT_TRUE(a->SaveToFile(Path("n.lga")));
+  TLogic* b = MakePainted();
+  TStringList few;
+  few.Add("only");
+  b->SetChanNamen(&few);
+  ASSERT_TRUE(b->LoadFromFile(Path("n.lga")));
+  EXPECT_EQ(b->ChanNamen()->Count(), 32);
+  EXPECT_EQ(b->ChanNamen()->Strings(20), "SDA");
+}
+
 TEST_F(LogicFileTest, MissingFileRaises) {
   TLogic l(nullptr);
   EXPECT_THROW(l.LoadFromFile(Path("none.lga")), EInOutError);

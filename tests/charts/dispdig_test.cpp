@@ -180,6 +180,20 @@ TEST_F(LogicTest, TracesFollowTheSamplesEdgeByEdge) {
   }
 }
 
+TEST_F(LogicTest, TinyControlsDrawWithoutAnArea) {
+  for (TSize size : {TSize{80, 60}, TSize{120, 30}, TSize{20, 20}}) {
+    TLogic* l = MakePainted(size.cx, size.cy);
+    l->DoStepRight();
+    l->DoStepLeft();
+    l->SetModus(TextDisp);
+    Host.Process();
+    l->DoStepRight();
+    l->DoPageRight();
+    EXPECT_LE(l->DispEndPos(), 999);
+    delete l;
+  }
+}
+
 TEST_F(LogicTest, DiagramPixelsOfBitPatterns) {
   // Two channel rows of 119.5 pixels: row 0 high at y 48, low at 120; row 1 high 167, low 239.
   // A window of 10 samples puts sample i at x = 71 + Round(42.5 i): sample 5 at 283.
