@@ -532,6 +532,7 @@ TEST_F(LogicTest, ReadoutsAndPictureOfBothModes) {
   l->ChanNamen()->SetStrings(0, "CLK");
   l->ChanNamen()->SetStrings(7, "IRQ");
   Host.Process();
+  l->SetChanLast(7);
   l->SetDispStartPos(0);
   l->SetDispEndPos(120);
   l->SetPointerPos(60);
