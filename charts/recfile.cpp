@@ -1,6 +1,7 @@
 // Record-file framing, header fields and the corrupt-file report.
 #include "charts/recfile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -81,6 +82,19 @@ void WriteRecordFile(const std::string& FileName, const std::string& Header,
   f.Close();
 }
 
+void WriteRecordBytes(const std::string& FileName, const std::string& Header,
+                      const std::vector<Byte>& Body) {
+  std::vector<Byte> bytes;
+  bytes.reserve(1 + Header.size() + Body.size());
+  bytes.push_back(static_cast<Byte>(Header.size()));
+  bytes.insert(bytes.end(), Header.begin(), Header.end());
+  bytes.insert(bytes.end(), Body.begin(), Body.end());
+  TBinaryFile f(FileName);
+  f.Rewrite(1);
+  f.BlockWrite(bytes.data(), static_cast<int>(bytes.size()));
+  f.Close();
+}
+
 TRecFileReader::TRecFileReader(const std::string& FileName) : FFileName(FileName), FFile(FileName) {
   FFile.SetFileMode(fmOpenRead);
   FFile.Reset(1);
@@ -107,6 +121,14 @@ void TRecFileReader::ReadSingles(int Count, std::vector<float>& Values) {
   int complete = got / RecSingleSize;
   Values.resize(complete);
   for (int i = 0; i < complete; ++i) Values[i] = GetSingleLE(raw.data() + i * RecSingleSize);
+}
+
+int TRecFileReader::ReadBytes(int Count, std::vector<Byte>& Bytes) {
+  Bytes.assign(static_cast<std::size_t>(std::max(Count, 0)), 0);
+  int got = 0;
+  if (Count > 0) FFile.BlockRead(Bytes.data(), Count, &got);
+  Bytes.resize(static_cast<std::size_t>(got));
+  return got;
 }
 
 std::string RecCorruptText(const std::string& FileName, const char* Ending) {

@@ -54,6 +54,10 @@ float GetSingleLE(const Byte* P);
 void WriteRecordFile(const std::string& FileName, const std::string& Header,
                      const std::vector<float>& Values);
 
+// The same with a body of raw bytes after the header.
+void WriteRecordBytes(const std::string& FileName, const std::string& Header,
+                      const std::vector<Byte>& Body);
+
 // Reads one record file from the front. Opening and reading raise EInOutError; the file is
 // closed by the destructor, so it never stays open when an exception passes.
 class TRecFileReader {
@@ -66,6 +70,8 @@ class TRecFileReader {
   bool ReadHeader(const std::string& Kind, int Count, std::vector<std::string>& Fields);
   // Up to Count values; Values gets every complete one that arrived.
   void ReadSingles(int Count, std::vector<float>& Values);
+  // Up to Count raw bytes into Bytes; returns how many arrived.
+  int ReadBytes(int Count, std::vector<Byte>& Bytes);
   void Close() { FFile.Close(); }
 
   // The corrupt-file report: closes the file, beeps and shows "File  <name><ending>".
