@@ -181,7 +181,8 @@ class TOscillo : public TRahmen {
   double ShownValueSpan() const { return FAbsSpan; }
 
   // ---- files
-  // Writes the recording; EInOutError passes with the file closed.
+  // Writes the recording through a temporary file and a rename; on EInOutError the file that
+  // was there stays whole.
   bool SaveToFile(const std::string& FileName);
   // True when the whole file was read; false after the corrupt-file report. EInOutError
   // passes before anything of the control has changed.
