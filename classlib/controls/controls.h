@@ -403,6 +403,7 @@ class TWinControl : public TControl {
   friend bool PaintPendingControls();
   void Insert(TControl* c);
   void Remove(TControl* c);
+  void OrderChildren();
   void ApplyAnchors(int dx, int dy);
   void MarkPaintPending();
   void AlignNow();
@@ -413,6 +414,8 @@ class TWinControl : public TControl {
   HWND FHandle = 0;
   std::unique_ptr<TBitmap> FSurface;
   std::vector<TControl*> FControls;
+  std::size_t FWindowless = 0;  // the first FWindowless of FControls have no window
+  bool FOrderPending = false;   // children read from a form wait at the end until Loaded
   std::vector<TWinControl*> FTabList;
   bool FTabStop = false;
   int FAlignLevel = 0;
