@@ -590,6 +590,11 @@ void TWinControl::Remove(TControl* c) {
   if (t < FTabList.size()) FTabList.erase(FTabList.begin() + static_cast<std::ptrdiff_t>(t));
 }
 
+TControl* TWinControl::Controls(int Index) const {
+  if (Index < 0 || Index >= ControlCount()) throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+  return FControls[Index];
+}
+
 void TWinControl::InsertControl(TControl* AControl) {
   if (AControl) AControl->SetParent(this);
 }

@@ -316,7 +316,7 @@ class TWinControl : public TControl {
 
   int ControlCount() const { return static_cast<int>(FControls.size()); }
   // Children in z-order, bottom first: windowless ones below the windowed ones, as painted.
-  TControl* Controls(int Index) const { return FControls[Index]; }
+  TControl* Controls(int Index) const;  // EListError for an index outside 0..ControlCount-1
   void InsertControl(TControl* AControl);
   void RemoveControl(TControl* AControl);
   bool ContainsControl(const TControl* Control) const;
