@@ -10,6 +10,10 @@
 
 namespace korvan {
 
+// A lamp or LED that is off, and a caption on a lit lamp: the colour with each channel cut to
+// its bits 5 and 6. The mask applies to the resolved colour, so a system colour dims like its RGB.
+inline TColor DimColor(TColor Color) { return ColorToRGB(Color) & static_cast<TColor>(0xFF606060); }
+
 // The 16 basic colours in the order of their indices (black, maroon, ..., aqua, white).
 extern const TColor ColLookUp[16];
 

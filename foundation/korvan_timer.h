@@ -59,6 +59,32 @@ void EnableTimer(int Id, Word Ms);
 void DisableTimer(int Id);
 void RemoveTimer(int Id);
 
+// ---- Auto-repeat --------------------------------------------------------------------------
+// The repeat entry of a held key on the shared tick (keys, arrow buttons, thumbwheels, pads). The key takes its first step at the press and
+// calls Start; its tick handler takes one more step and calls Next; the release calls Stop.
+class TRepeatTimer {
+ public:
+  static constexpr int kFirstDelayMs = 500;
+  static constexpr int kMinRepSpeed = 50;
+  // Periods above 2000 ms are taken modulo this; 2001 gives 0, which keeps the last period.
+  static constexpr int kRepSpeedModulus = 2001;
+
+  explicit TRepeatTimer(TNotifyEvent OnTick);
+  ~TRepeatTimer();
+  TRepeatTimer(const TRepeatTimer&) = delete;
+  TRepeatTimer& operator=(const TRepeatTimer&) = delete;
+
+  // Arms the first repeat 500 ms on when RepSpeed is at least 50; false when it is not.
+  bool Start(int RepSpeed);
+  // Arms the following repeat, RepSpeed mod 2001 ms on.
+  void Next(int RepSpeed);
+  void Stop();
+  int Id() const { return FTimerId; }
+
+ private:
+  int FTimerId = -1;
+};
+
 // ---- Smart timer --------------------------------------------------------------------------
 // Non-visual component on the shared tick: ticking every Time ms, blinking with the shared
 // blink cycle, or iterating Cycles calls and then stopping by itself.

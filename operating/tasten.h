@@ -13,10 +13,7 @@
 
 namespace korvan {
 
-// ---- Dimming colours of the family ------------------------------------------------------------
-// A lamp that is off, and a caption on a lit lamp: the colour with each channel cut to its bits
-// 5 and 6. The mask applies to the resolved colour, so a system colour dims like its RGB.
-inline TColor DimColor(TColor Color) { return ColorToRGB(Color) & static_cast<TColor>(0xFF606060); }
+// ---- Dimming colours of the family (DimColor is the foundation's) ----------------------------
 constexpr TColor kDisabledLampColor = static_cast<TColor>(0x969696);
 constexpr TColor kDisabledCaptionColor = static_cast<TColor>(0x808080);
 
@@ -59,32 +56,6 @@ int CountGroupOwnedBy(const TComponent* Owner, int GroupIndex) {
   }
   return n;
 }
-
-// ---- Auto-repeat ------------------------------------------------------------------------------
-// The repeat entry of a key on the shared tick. The key takes its first step at the press and
-// calls Start; its tick handler takes one more step and calls Next; the release calls Stop.
-class TRepeatTimer {
- public:
-  static constexpr int kFirstDelayMs = 500;
-  static constexpr int kMinRepSpeed = 50;
-  // Periods above 2000 ms are taken modulo this; 2001 gives 0, which keeps the last period.
-  static constexpr int kRepSpeedModulus = 2001;
-
-  explicit TRepeatTimer(TNotifyEvent OnTick);
-  ~TRepeatTimer();
-  TRepeatTimer(const TRepeatTimer&) = delete;
-  TRepeatTimer& operator=(const TRepeatTimer&) = delete;
-
-  // Arms the first repeat 500 ms on when RepSpeed is at least 50; false when it is not.
-  bool Start(int RepSpeed);
-  // Arms the following repeat, RepSpeed mod 2001 ms on.
-  void Next(int RepSpeed);
-  void Stop();
-  int Id() const { return FTimerId; }
-
- private:
-  int FTimerId = -1;
-};
 
 // ---- TBevel3D ---------------------------------------------------------------------------------
 // A frame-base button with an optional caption box: Caption while up, Caption1 while down,

@@ -38,20 +38,5 @@ bool GroupReleaseWanted(const TMessage& Message, const TControl* Receiver, int G
   return member && member->GroupDown();
 }
 
-TRepeatTimer::TRepeatTimer(TNotifyEvent OnTick) : FTimerId(AddTimer(std::move(OnTick))) {}
-
-TRepeatTimer::~TRepeatTimer() { RemoveTimer(FTimerId); }
-
-bool TRepeatTimer::Start(int RepSpeed) {
-  if (RepSpeed < kMinRepSpeed) return false;
-  EnableTimer(FTimerId, kFirstDelayMs);
-  return true;
-}
-
-void TRepeatTimer::Next(int RepSpeed) {
-  EnableTimer(FTimerId, static_cast<Word>(std::max(RepSpeed, 0) % kRepSpeedModulus));
-}
-
-void TRepeatTimer::Stop() { DisableTimer(FTimerId); }
 
 }  // namespace korvan
