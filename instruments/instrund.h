@@ -151,6 +151,9 @@ class TCustomMeter : public TKorvanBase {
   void StyleChanged(TObject* Sender);
 
   void WndProc(TMessage& Message) override;
+  // Also drops the kept dial: whatever asks for a new picture may have changed it.
+  void Invalidate() override;
+  void Loaded() override;
 
  protected:
   // WM_USER: DrawValue, forced when the low byte of LParam is not 0.
@@ -315,6 +318,16 @@ class TCustomMeter : public TKorvanBase {
   // Pie of radius R between the radials through PA and PE, ordered by the sweep's direction.
   void SectorPie(TCanvas* C, int R, const TPoint& PA, const TPoint& PE);
 
+  // The static picture as the frame and DrawDial left it, with what they leave behind, so that
+  // a Paint while nothing it shows has changed copies it instead of drawing it again. Redraw,
+  // Invalidate and Loaded drop it; a new size or decimal separator does not match it.
+  struct TDialCache;
+  std::unique_ptr<TDialCache> FDial;
+  bool FDialKept = false;
+  bool DialReusable() const;
+  void KeepDial();
+  void RestoreDial();
+
   // Each DrawValue takes a number; an outer call whose event handler ran a nested one gives
   // up, so the screen shows what the latest value asks for.
   unsigned FDrawGeneration = 0;
@@ -369,7 +382,7 @@ class TMeter90 : public TCustomMeter {
 // Left, Top, Width and Height come from TControl, ahead of everything here.
 template <class T>
 void TCustomMeter::PublishHead(TPublisher<T>& p) {
-  p.Enum("Align", &T::Align, &T::SetAlign, alNone);
+  p.Enum("Align", &T::Align, &T::SetAlign);  // written even when alNone
   p.Event("onClick", &T::onClick);
   p.Event("onDblClick", &T::OnDblClick);
   p.Font("Font", &T::Font);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "classlib/rtl/sysutils.h"
 #include "foundation/korvan.h"
 #include "instruments/instrund.h"
 #include "instruments/instrund_p.h"
@@ -73,7 +74,18 @@ TCustomMeter::~TCustomMeter() {
 bool TCustomMeter::Reading() const { return ComponentState().Contains(csReading); }
 
 void TCustomMeter::Redraw() {
+  FDialKept = false;
   if (FPainted && FRedrawLock == 0) Paint();
+}
+
+void TCustomMeter::Invalidate() {
+  FDialKept = false;
+  TKorvanBase::Invalidate();
+}
+
+void TCustomMeter::Loaded() {
+  FDialKept = false;  // read values were stored without a redraw
+  TKorvanBase::Loaded();
 }
 
 void TCustomMeter::StyleChanged(TObject* Sender) { Invalidate(); }
@@ -393,15 +405,76 @@ int TCustomMeter::LogDecades() const { return meter_detail::LogDecades(FLogStart
 
 // ---- painting ----------------------------------------------------------------------------------
 
+struct TCustomMeter::TDialCache {
+  TBitmap Back;
+  TSize Size;
+  char DecimalSeparator = '.';
+  TRect InnerRect;
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+};
+
+bool TCustomMeter::DialReusable() const {
+  return FDialKept && FDial && FDial->Size == TSize{Width(), Height()} &&
+         FDial->DecimalSeparator == FormatSettings().DecimalSeparator &&
+         FBackBmp->Width() == Width() && FBackBmp->Height() == Height();
+}
+
+void TCustomMeter::KeepDial() {
+  if (!FDial) FDial = std::make_unique<TDialCache>();
+  TDialCache& d = *FDial;
+  d.Back.Assign(*FBackBmp);
+  d.Size = {Width(), Height()};
+  d.DecimalSeparator = FormatSettings().DecimalSeparator;
+  d.InnerRect = FInnerRect;
+  TCanvas* c = FBackBmp->Canvas();
+  d.Pen.Assign(*c->Pen());
+  d.Brush.Assign(*c->Brush());
+  d.Font.Assign(*c->Font());
+  FDialKept = true;
+}
+
+// What the frame and DrawDial would leave: the picture, the inner rectangle, the canvas
+// tools, the pointers at the scale start and the LED states (writing ColLed1 and ColLed2).
+void TCustomMeter::RestoreDial() {
+  TDialCache& d = *FDial;
+  Canvas()->SelectClipRgn(nullptr);
+  TCanvas* c = FBackBmp->Canvas();
+  const TRect all = Rect(0, 0, Width(), Height());
+  c->CopyRect(all, d.Back.Canvas(), all);
+  c->Pen()->Assign(d.Pen);
+  c->Brush()->Assign(d.Brush);
+  c->Font()->Assign(d.Font);
+  FInnerRect = d.InnerRect;
+  FPtrPoly = FPtrBase;
+  FPeakPoly = FPeakBase;
+  FTripPoly = FTripBase;
+  if (FLedEnable) {
+    FLedState1 = FLedOn1;
+    FLedState2 = FLedOn2;
+  }
+}
+
 void TCustomMeter::Paint() {
-  TKorvanBase::Paint();
-  FPainted = true;
-  if (FNonLinear) {
+  if (FPainted && FNonLinear) {  // its bound changes drop the kept dial
     ++FRedrawLock;
     PrepareLog();
     --FRedrawLock;
   }
-  DrawDial();
+  if (FPainted && DialReusable()) {
+    RestoreDial();
+  } else {
+    TKorvanBase::Paint();
+    FPainted = true;
+    if (FNonLinear) {
+      ++FRedrawLock;
+      PrepareLog();
+      --FRedrawLock;
+    }
+    DrawDial();
+    KeepDial();
+  }
   FOverMark = false;
   FUnderMark = false;
   DrawValue(true);

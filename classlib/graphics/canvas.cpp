@@ -136,12 +136,24 @@ struct TSpans {
 // Only rows first..last-1 are worked out; the others are left 0.
 std::vector<int> EllipseInsets(int w, int h, int first = 0, int last = INT_MAX) {
   std::vector<int> insets(h, 0);
-  double a = w / 2.0, b = h / 2.0;
-  for (int i = std::max(0, first); i < std::min(h, last); ++i) {
+  const double a = w / 2.0, b = h / 2.0;
+  auto inset = [&](int i) {
     double v = (i + 0.5 - b) / b;
     double hw = a * std::sqrt(std::max(0.0, 1.0 - v * v));
-    int inset = static_cast<int>(std::ceil(a - hw - 0.5 - 1e-9));
-    insets[i] = std::clamp(inset, 0, (w - 1) / 2);
+    double e = a - hw - 0.5 - 1e-9;
+    int k = static_cast<int>(e);  // the ceiling, without a library call
+    k += e > k;
+    return std::clamp(k, 0, (w - 1) / 2);
+  };
+  // Row i and row h-1-i lie the same distance from the middle.
+  const int from = std::max(0, first), to = std::min(h, last);
+  for (int i = from; i < to; ++i) {
+    const int mirror = h - 1 - i;
+    if (mirror < i && mirror >= from) {
+      insets[i] = insets[mirror];
+      continue;
+    }
+    insets[i] = inset(i);
   }
   insets[(h - 1) / 2] = 0;
   insets[h / 2] = 0;
@@ -187,27 +199,36 @@ TSpans RoundRectSpans(const TRect& r, int cw, int ch) {
   return s;
 }
 
-// Pixels of the shape with a 4-neighbour outside it.
-std::vector<TPoint> Boundary(const TSpans& s) {
-  std::vector<TPoint> out;
+// Pixels of the shape with a 4-neighbour outside it, as runs: run(y, from, to) for columns
+// from..to-1, left to right and top to bottom.
+template <class Run>
+void BoundaryRuns(const TSpans& s, Run run) {
   int n = static_cast<int>(s.Rows.size());
   for (int i = 0; i < n; ++i) {
     auto [l, r] = s.Rows[i];
     if (l > r) continue;
     int y = s.Top + i;
     if (i == 0 || i == n - 1) {
-      for (int x = l; x <= r; ++x) out.push_back({x, y});
+      run(y, l, r + 1);
       continue;
     }
     int innerL = std::max({s.Rows[i - 1].first, s.Rows[i + 1].first, l + 1});
     int innerR = std::min({s.Rows[i - 1].second, s.Rows[i + 1].second, r - 1});
     if (innerL > innerR) {
-      for (int x = l; x <= r; ++x) out.push_back({x, y});
+      run(y, l, r + 1);
       continue;
     }
-    for (int x = l; x < innerL; ++x) out.push_back({x, y});
-    for (int x = innerR + 1; x <= r; ++x) out.push_back({x, y});
+    run(y, l, innerL);
+    run(y, innerR + 1, r + 1);
   }
+}
+
+std::vector<TPoint> Boundary(const TSpans& s) {
+  std::vector<TPoint> out;
+  out.reserve(4 * s.Rows.size());
+  BoundaryRuns(s, [&](int y, int from, int to) {
+    for (int x = from; x < to; ++x) out.push_back({x, y});
+  });
   return out;
 }
 
@@ -779,19 +800,47 @@ TRect PathBox(const TPen& pen, TRect r) {
   return r;
 }
 
-// Alternate fill of rows y0..y1-1 with an active-edge list: an edge a->b covers the rows whose
-// centre lies in [min(a.y,b.y), max(a.y,b.y)) and crosses it at the x its own formula gives,
-// so spans do not depend on the order edges enter the list.
+// The box a closed shape is laid out in: the pen's path box; without a pen the fill keeps
+// off the right and bottom pixel, where the outline would lie.
+TRect ShapeBox(const TPen& pen, TRect r) {
+  if (pen.Style() == psClear) return {r.Left, r.Top, r.Right - 1, r.Bottom - 1};
+  return PathBox(pen, r);
+}
+
+// Alternate fill of rows y0..y1-1 with an active-edge list. A pixel is filled when its integer
+// point (x, y) lies inside: an edge a->b covers the rows in [min(a.y,b.y), max(a.y,b.y)), and
+// a row's span runs from the ceiling of one crossing to before the ceiling of the next, so edges
+// on the left and top belong to the polygon and those on the right and bottom do not. The
+// crossings are exact (integer arithmetic), so spans do not depend on the order edges enter the
+// list.
 template <class Sink>
 void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
   struct TEdge {
-    TPoint A, B;
+    TPoint A;         // the upper end
+    long long DX, DY;  // DY > 0
     int YMin, YMax;
-    bool Vertical;  // crosses every row at A.x, as the formula gives exactly
+    bool Vertical;     // crosses every row at A.x
+    // The crossing on the current row is X + Rem / DY exactly (0 <= Rem < DY); each row
+    // adds Q + R / DY.
+    long long Rem = 0, Q = 0, R = 0;
+    int X = 0;
+    void Start(int y) {
+      const long long num = (y - A.y) * DX;
+      long long q = num / DY, rem = num % DY;
+      if (rem < 0) --q, rem += DY;
+      X = A.x + static_cast<int>(q);
+      Rem = rem;
+    }
+    int Crossing() const { return X + (Rem > 0); }  // the first integer point not left of it
+    void Step() {
+      X += static_cast<int>(Q);
+      Rem += R;
+      if (Rem >= DY) Rem -= DY, ++X;
+    }
   };
   thread_local std::vector<TEdge> edges;
-  thread_local std::vector<const TEdge*> active;
-  thread_local std::vector<double> xs;
+  thread_local std::vector<TEdge*> active;
+  thread_local std::vector<int> xs;
   thread_local std::vector<std::pair<int, int>> runs;
   edges.clear();
   active.clear();
@@ -801,16 +850,25 @@ void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
   for (std::size_t i = 0; i < pts.size(); ++i) {
     TPoint a = pts[i], b = pts[(i + 1) % pts.size()];
     if (a.y == b.y) continue;
-    edges.push_back({a, b, std::min(a.y, b.y), std::max(a.y, b.y), a.x == b.x});
+    if (b.y < a.y) std::swap(a, b);
+    TEdge e{a, static_cast<long long>(b.x) - a.x, static_cast<long long>(b.y) - a.y, a.y, b.y,
+            a.x == b.x};
+    e.Q = e.DX / e.DY;
+    e.R = e.DX % e.DY;
+    if (e.R < 0) --e.Q, e.R += e.DY;
+    edges.push_back(e);
   }
-  std::stable_sort(edges.begin(), edges.end(),
-                   [](const TEdge& p, const TEdge& q) { return p.YMin < q.YMin; });
+  // By first row, stable; a handful of edges as a rule.
+  for (std::size_t i = 1; i < edges.size(); ++i)
+    for (std::size_t j = i; j > 0 && edges[j].YMin < edges[j - 1].YMin; --j)
+      std::swap(edges[j], edges[j - 1]);
   std::size_t next = 0;
   int firstEnd = INT_MAX;  // the first row an active edge no longer covers
   while (next < edges.size() && edges[next].YMax <= y0) ++next;
   for (int y = y0; y < y1; ++y) {
     for (; next < edges.size() && edges[next].YMin <= y; ++next)
       if (edges[next].YMax > y) {
+        edges[next].Start(y);
         active.push_back(&edges[next]);
         firstEnd = std::min(firstEnd, edges[next].YMax);
         changed = true;
@@ -831,28 +889,38 @@ void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
       for (auto [xa, xb] : runs) m.Span(y, xa, xb, TMask::Back);
       continue;
     }
-    double yc = y + 0.5;
-    xs.clear();
+    // Crossings in place for the usual few edges.
+    const std::size_t na = active.size();
+    int local[32];
+    int* cx = local;
+    if (na > 32) {
+      xs.resize(na);
+      cx = xs.data();
+    }
     bool vertical = true;
-    for (const TEdge* e : active) {
+    for (std::size_t i = 0; i < na; ++i) {
+      TEdge* e = active[i];
       vertical = vertical && e->Vertical;
-      xs.push_back(e->Vertical ? e->A.x
-                               : e->A.x + (yc - e->A.y) * (e->B.x - e->A.x) /
-                                              static_cast<double>(e->B.y - e->A.y));
+      // The ceiling keeps the pairing of the sorted crossings, so the integers sort instead.
+      cx[i] = e->Crossing();
+      e->Step();
     }
     changed = !vertical;
     runs.clear();
-    if (xs.size() > 16) {
-      std::sort(xs.begin(), xs.end());
-    } else {  // the usual few crossings
-      for (std::size_t i = 1; i < xs.size(); ++i)
-        for (std::size_t j = i; j > 0 && xs[j] < xs[j - 1]; --j) std::swap(xs[j], xs[j - 1]);
+    if (na > 16) {
+      std::sort(cx, cx + na);
+    } else {  // one at a time: a paired swap stalls on the stores just made
+      for (std::size_t i = 1; i < na; ++i) {
+        const int v = cx[i];
+        std::size_t j = i;
+        for (; j > 0 && cx[j - 1] > v; --j) cx[j] = cx[j - 1];
+        cx[j] = v;
+      }
     }
-    for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
-      int xa = static_cast<int>(std::ceil(xs[i] - 0.5));
-      int xb = static_cast<int>(std::ceil(xs[i + 1] - 0.5));
-      runs.push_back({xa, xb});
-      m.Span(y, xa, xb, TMask::Back);
+    for (std::size_t i = 0; i + 1 < na; i += 2) {
+      if (cx[i] >= cx[i + 1]) continue;
+      if (!changed) runs.push_back({cx[i], cx[i + 1]});  // kept for the rows that follow
+      m.Span(y, cx[i], cx[i + 1], TMask::Back);
     }
   }
 }
@@ -991,7 +1059,7 @@ void TCanvas::Polygon(const std::vector<TPoint>& pts) {
     ShapeInks(*FPen, *FBrush, inks);
     Render(t, MaskBox(t, ext, FPen->Width()), inks, DirectShape(*FPen, *FBrush), [&](auto& m) {
       if (FBrush->Style() != bsClear) {
-        // Alternate fill sampled at pixel centres, vertices on pixel corners.
+        // Alternate fill of the pixels whose integer points lie inside.
         int y0 = std::max(ext.Top, m.Box().Top - t.Origin.y);
         int y1 = std::min(ext.Bottom, m.Box().Bottom - t.Origin.y);
         FillPolygon(m, pts, y0, y1);
@@ -1018,7 +1086,9 @@ void DrawClosedShape(TTarget& t, const TRect& box, const TPen& pen, const TBrush
   ShapeInks(pen, brush, inks);
   Render(t, box, inks, DirectShape(pen, brush), [&](auto& m) {
     if (brush.Style() != bsClear) FillSpans(m, fill);
-    if (pen.Style() != psClear) {
+    if (pen.Style() != psClear && pen.Width() <= 1 && !Dashed(pen)) {
+      BoundaryRuns(path, [&](int y, int from, int to) { m.Span(y, from, to, TMask::Fore); });
+    } else if (pen.Style() != psClear) {
       std::vector<TPoint> outline = Boundary(path);
       if (Dashed(pen)) SortAlong(outline, centre, 0.75 * 2 * kPi);
       TStroke stroke(m, pen, brush.Style() == bsSolid);
@@ -1034,9 +1104,8 @@ void DrawBoxShape(const TCanvas& c, const TRect& r, const TPen& pen, const TBrus
                   MakeSpans Spans) {
   TTarget t;
   if (r.IsEmpty() || !TCanvasAccess::Target(c, t)) return;
-  TRect p = PathBox(pen, r);
-  TSpans s = Spans(p);
-  DrawClosedShape(t, MaskBox(t, r, pen.Width()), pen, brush, s, s, CentreOf(p));
+  TSpans s = Spans(ShapeBox(pen, r));
+  DrawClosedShape(t, MaskBox(t, r, pen.Width()), pen, brush, s, s, CentreOf(PathBox(pen, r)));
 }
 
 }  // namespace
@@ -1120,12 +1189,54 @@ void FillRowPiecewise(Sink& m, int y, int l, int r, double* breaks, int nBreaks,
   flush();
 }
 
+// The pixels in a sweep about a centre: clear of both radials their sides decide, near them the
+// angle itself does.
+struct TWedge {
+  TCentre C{};
+  TSweep Sweep;
+  double SX = 1, SY = 0, EX = 1, EY = 0;
+  bool Narrow = true;
+  TWedge(TCentre c, TSweep sweep) : C(c), Sweep(sweep) {
+    const double end = sweep.Start + sweep.Length;
+    SX = std::cos(sweep.Start), SY = std::sin(sweep.Start);
+    EX = std::cos(end), EY = std::sin(end);
+    Narrow = sweep.Length <= kPi;
+  }
+  struct TRow {  // the test on one row, its row terms worked out once
+    double Y, sxY, exY, absY;
+  };
+  TRow Row(int y) const {
+    const double Y = C.y - (y + 0.5);
+    return TRow{Y, SX * Y, EX * Y, std::abs(Y)};
+  }
+  bool In(const TRow& w, int x, int y) const {
+    double X = x + 0.5 - C.x;
+    double cs = w.sxY - SY * X, ce = w.exY - EY * X;
+    double margin = 1e-7 * (std::abs(X) + w.absY);
+    if (std::abs(cs) > margin && std::abs(ce) > margin)
+      return Narrow ? (cs > 0 && ce < 0) : (cs > 0 || ce < 0);
+    return Sweep.Contains(PixelAngle(C, x, y));
+  }
+  bool In(int x, int y) const { return In(Row(y), x, y); }
+};
+
+// The sweep from the point a to the point b, counter-clockwise about c; `narrow` tells which of
+// the two a sweep of almost nothing is.
+TSweep SweepBetween(TCentre c, TPointF a, TPointF b, bool narrow) {
+  TSweep s;
+  s.Start = PointAngle(c, a.x, a.y);
+  s.Length = PointAngle(c, b.x, b.y) - s.Start;
+  if (s.Length < 0) s.Length += 2 * kPi;
+  if (narrow && s.Length > 1.5 * kPi) s.Length = 0;
+  return s;
+}
+
 void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x4, int y4) {
   TTarget t;
   if (r.IsEmpty() || !TCanvasAccess::Target(*canvas, t)) return;
   const TPen& pen = *canvas->Pen();
   const TBrush& brush = *canvas->Brush();
-  TRect box = PathBox(pen, r);
+  TRect box = kind == TArcKind::Arc ? PathBox(pen, r) : ShapeBox(pen, r);
   if (box.IsEmpty()) return;
   TCentre c = CentreOf(box);
   TSweep sweep = SweepOf(c, x3, y3, x4, y4);
@@ -1136,30 +1247,13 @@ void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x
                      ? EllipseSpans(box)
                      : EllipseSpans(box, maskBox.Top - t.Origin.y, maskBox.Bottom - t.Origin.y);
   bool full = sweep.Length >= 2 * kPi - 1e-9;
-  const double end = sweep.Start + sweep.Length;
-  const double sx = std::cos(sweep.Start), sy = std::sin(sweep.Start);
-  const double ex = std::cos(end), ey = std::sin(end);
-  const bool narrow = sweep.Length <= kPi;
-  // Whether pixel (x, y) lies in the sweep: clear of both radials their sides decide, near them
-  // the angle itself does.
-  struct TRowSweep {  // the test on one row, its row terms worked out once
-    double Y, sxY, exY, absY;
-  };
-  auto rowSweep = [&](int y) {
-    const double Y = c.y - (y + 0.5);
-    return TRowSweep{Y, sx * Y, ex * Y, std::abs(Y)};
-  };
-  auto inRowSweep = [&](const TRowSweep& w, int x, int y) {
-    double X = x + 0.5 - c.x;
-    double cs = w.sxY - sy * X, ce = w.exY - ey * X;
-    double margin = 1e-7 * (std::abs(X) + w.absY);
-    if (std::abs(cs) > margin && std::abs(ce) > margin)
-      return narrow ? (cs > 0 && ce < 0) : (cs > 0 || ce < 0);
-    return sweep.Contains(PixelAngle(c, x, y));
-  };
-  auto inSweep = [&](int x, int y) { return inRowSweep(rowSweep(y), x, y); };
+  const TWedge ring(c, sweep);
   TPointF e1 = EllipsePoint(box, sweep.Start), e2 = EllipsePoint(box, sweep.Start + sweep.Length);
-  TPoint mid{box.Left + (box.Width() - 1) / 2, box.Top + (box.Height() - 1) / 2};
+  // The radials meet in the middle pixel of the box, ((X1 + X2) div 2, (Y1 + Y2) div 2); the
+  // pie's sector is bounded by the lines from there to the arc's ends.
+  TPoint mid{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+  const TCentre apex{mid.x + 0.5, mid.y + 0.5};
+  const TWedge sector(apex, full ? sweep : SweepBetween(apex, e1, e2, sweep.Length <= kPi));
 
   TInk inks[4];
   ShapeInks(pen, brush, inks);
@@ -1185,21 +1279,20 @@ void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x
         double breaks[4];
         int n = 0;
         if (kind == TArcKind::Pie) {
-          // The angle changes sides where the row meets either radial, and jumps at the centre
-          // on the centre's own row.
-          if (std::abs(yc - c.y) < 1) breaks[n++] = c.x - 0.5;
+          // The angle changes sides where the row meets either radial, and jumps at the apex
+          // on the apex's own row.
           if (y == mid.y) breaks[n++] = mid.x;
-          for (auto [dx, up] : {std::pair{sx, sy}, std::pair{ex, ey}}) {
+          for (auto [dx, up] : {std::pair{sector.SX, sector.SY}, std::pair{sector.EX, sector.EY}}) {
             if (std::abs(up) < 1e-12) continue;
-            double u = (c.y - yc) / up;
-            if (u >= -1e-6) breaks[n++] = c.x + u * dx - 0.5;
+            double u = (apex.y - yc) / up;
+            if (u >= -1e-6) breaks[n++] = apex.x + u * dx - 0.5;
           }
-          const TRowSweep w = rowSweep(y);
+          const TWedge::TRow w = sector.Row(y);
           if (y == mid.y)
             FillRowPiecewise(m, y, l, rr, breaks, n,
-                             [&](int x) { return x == mid.x || inRowSweep(w, x, y); });
+                             [&](int x) { return x == mid.x || sector.In(w, x, y); });
           else
-            FillRowPiecewise(m, y, l, rr, breaks, n, [&](int x) { return inRowSweep(w, x, y); });
+            FillRowPiecewise(m, y, l, rr, breaks, n, [&](int x) { return sector.In(w, x, y); });
         } else {
           // The chord's side changes where the row meets the chord.
           double dy = e2.y - e1.y;
@@ -1212,22 +1305,27 @@ void DrawArcShape(TCanvas* canvas, TArcKind kind, TRect r, int x3, int y3, int x
       }
     }
     if (pen.Style() != psClear) {
-      std::vector<TPoint> ring = Boundary(spans);
+      std::vector<TPoint> ringPixels = Boundary(spans);
+      TPoint p1 = Nearest(ringPixels, e1), p2 = Nearest(ringPixels, e2);
+      // A thin arc, like a line, leaves out its last pixel; a full turn its closing one.
+      const bool openEnd = kind == TArcKind::Arc && pen.Width() <= 1;
       std::vector<TPoint> arc;
       // Undashed, a ring pixel whose pen tip cannot reach the mask box draws nothing.
       const bool dashed = Dashed(pen);
       TRect reach = maskBox;
       OffsetRect(reach, -t.Origin.x, -t.Origin.y);
       InflateRect(reach, pen.Width(), pen.Width());
-      for (TPoint p : ring)
-        if ((dashed || PtInRect(reach, p)) && inSweep(p.x, p.y)) arc.push_back(p);
+      for (TPoint p : ringPixels) {
+        if (openEnd && p == p2) continue;
+        if ((dashed || PtInRect(reach, p)) && (ring.In(p.x, p.y) || p == p1)) arc.push_back(p);
+      }
       if (dashed) SortAlong(arc, c, sweep.Start);  // order matters to dashes only
-      TPoint p1 = Nearest(ring, e1), p2 = Nearest(ring, e2);
       TStroke stroke(m, pen, brush.Style() == bsSolid);
       for (TPoint p : arc) stroke.Pixel(p.x, p.y);
-      if (kind == TArcKind::Pie && !full) {
-        stroke.Line(p2.x, p2.y, mid.x, mid.y, false);
-        stroke.Line(mid.x, mid.y, p1.x, p1.y, false);
+      if (kind == TArcKind::Pie) {
+        // Each radial runs from its end of the arc to the apex; equal radials give one.
+        if (!full) stroke.Line(p2.x, p2.y, mid.x, mid.y, false);
+        stroke.Line(p1.x, p1.y, mid.x, mid.y, true);
       } else if (kind == TArcKind::Chord && !full) {
         stroke.Line(p2.x, p2.y, p1.x, p1.y, false);
       }
@@ -1265,11 +1363,22 @@ void TCanvas::FillRect(const TRect& r) {
     TInk ink{true, SurfacePixel(FBrush->Color()), pmCopy, FBrush->Style()};
     uchar* const bits = t.Image->bits();
     const qsizetype stride = t.Image->bytesPerLine();
+    const bool solid = ink.Hatch == bsSolid;
+    const QRgb value = 0xFF000000u | (t.Mono ? MonoPixel(ink.Pixel) : ink.Pixel);
     for (const TRect& clip : t.Clips) {
       TRect x;
       if (!IntersectRect(x, clip, sr)) continue;
-      for (int sy = x.Top; sy < x.Bottom; ++sy)
-        WriteRun(reinterpret_cast<QRgb*>(bits + sy * stride), x.Left, x.Right, sy, ink, t);
+      if (solid && x.Width() * qsizetype(sizeof(QRgb)) == stride) {  // whole rows: one run
+        FillPixels(reinterpret_cast<QRgb*>(bits + x.Top * stride), x.Width() * x.Height(), value);
+        continue;
+      }
+      for (int sy = x.Top; sy < x.Bottom; ++sy) {
+        auto* line = reinterpret_cast<QRgb*>(bits + sy * stride);
+        if (solid)
+          FillPixels(line + x.Left, x.Width(), value);
+        else
+          WriteRun(line, x.Left, x.Right, sy, ink, t);
+      }
     }
   }
   Changed();

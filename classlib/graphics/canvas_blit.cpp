@@ -14,6 +14,37 @@ std::uint8_t RopIndex(TCopyMode rop) { return static_cast<std::uint8_t>((rop >> 
 
 bool UsesSource(std::uint8_t rop) { return ((rop >> 2) & 0x33) != (rop & 0x33); }
 
+// A copy of the same size, unmirrored: whole rows where both surfaces allow, else a memcpy a
+// row. d is in canvas coordinates; its top-left takes the source pixel at at (of a source of the
+// given size), which lies at at - first + firstIn of the image `from`.
+void CopyPlain(TTarget& t, const TRect& d, const QImage& from, TPoint at, TPoint fromAt,
+               TSize size) {
+  uchar* const dstBits = t.Image->bits();
+  const qsizetype dstStride = t.Image->bytesPerLine();
+  const uchar* const srcBits = from.constBits();
+  const qsizetype srcStride = from.bytesPerLine();
+  TRect ds = d;
+  OffsetRect(ds, t.Origin.x, t.Origin.y);
+  // Only the part whose source lies inside the source image.
+  TRect inSource{ds.Left - at.x, ds.Top - at.y, ds.Left - at.x + size.cx, ds.Top - at.y + size.cy};
+  if (!IntersectRect(ds, ds, inSource)) return;
+  for (const TRect& clip : t.Clips) {
+    TRect r;
+    if (!IntersectRect(r, clip, ds)) continue;
+    const int sx = fromAt.x + (r.Left - d.Left - t.Origin.x);
+    const int sy = fromAt.y + (r.Top - d.Top - t.Origin.y);
+    const std::size_t rowBytes = static_cast<std::size_t>(r.Width()) * sizeof(QRgb);
+    uchar* to = dstBits + r.Top * dstStride + r.Left * qsizetype(sizeof(QRgb));
+    const uchar* src = srcBits + sy * srcStride + sx * qsizetype(sizeof(QRgb));
+    if (qsizetype(rowBytes) == dstStride && dstStride == srcStride) {
+      std::memcpy(to, src, rowBytes * r.Height());
+      continue;
+    }
+    for (int y = r.Top; y < r.Bottom; ++y, to += dstStride, src += srcStride)
+      std::memcpy(to, src, rowBytes);
+  }
+}
+
 }  // namespace
 
 void BlitImage(TCanvas& canvas, const TRect& dest, const QImage& src, const TRect& srcRect,
@@ -51,6 +82,11 @@ void BlitImage(TCanvas& canvas, const TRect& dest, const QImage& src, const TRec
   }
   // Columns of the source outside its image are not copied.
   const int srcW = src.width(), srcH = src.height();
+  if (needSource && code == 0xCC && key == TBlitKey::None && !t.Mono && sw == dw && sh == dh &&
+      !mirrorX && !mirrorY) {
+    CopyPlain(t, d, *from, {sx0, sy0}, {ox, oy}, {srcW, srcH});
+    return;
+  }
   auto inSource = [&](int sx, int sy) {
     return sx0 + sx >= 0 && sy0 + sy >= 0 && sx0 + sx < srcW && sy0 + sy < srcH;
   };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -273,26 +274,143 @@ struct TTextCover {
   std::size_t Bytes() const { return Bits.size(); }
 };
 
-TTextCover RenderCover(const TFont& font, const std::string& s, bool opaque) {
+// margin: pixels kept around the cell (glyphs may reach beyond it).
+TTextCover RenderCover(const TFont& font, const std::string& s, bool opaque, int margin = 2) {
   const QFont qf = QtFontOf(font);
   const QFontMetrics fm(qf);
   const TSize ext = MeasureText(font, s);
   const int w = ext.cx, h = ext.cy;
   TTextCover c;
-  c.Box = {-2, -2, std::max(w, 1) + 2, h + 2};
-  QImage cover(c.Box.Width(), c.Box.Height(), QImage::Format_Grayscale8);
+  c.Box = {-margin, -margin, std::max(w, 1) + margin, h + margin};
+  const int bw = c.Box.Width(), bh = c.Box.Height();
+  QImage cover(bw, bh, QImage::Format_Grayscale8);
   QTransform placed;
   placed.translate(-c.Box.Left, -c.Box.Top);
   const QRect cell(0, 0, w, h);
   PaintText(cover, placed, qf, fm.ascent(), QString::fromStdString(s), opaque ? &cell : nullptr,
             nullptr);
-  c.Bits.resize(static_cast<std::size_t>(c.Box.Width()) * c.Box.Height());
-  for (int y = 0; y < c.Box.Height(); ++y) {
+  c.Bits.resize(static_cast<std::size_t>(bw) * bh);
+  std::uint8_t* out = c.Bits.data();
+  for (int y = 0; y < bh; ++y, out += bw) {
     const uchar* src = cover.constScanLine(y);
-    for (int x = 0; x < c.Box.Width(); ++x)
-      c.Bits[static_cast<std::size_t>(y) * c.Box.Width() + x] = MaskValueOf(src[x]);
+    for (int x = 0; x < bw; ++x) out[x] = MaskValueOf(src[x]);
   }
   return c;
+}
+
+// The cover cut to the pixels it sets; an empty box when it sets none.
+TTextCover Trimmed(const TTextCover& c) {
+  const int bw = c.Box.Width(), bh = c.Box.Height();
+  int l = bw, t = bh, r = -1, b = -1;
+  for (int y = 0; y < bh; ++y)
+    for (int x = 0; x < bw; ++x)
+      if (c.Bits[static_cast<std::size_t>(y) * bw + x] != TMask::None) {
+        l = std::min(l, x), r = std::max(r, x);
+        t = std::min(t, y), b = std::max(b, y);
+      }
+  TTextCover out;
+  if (r < 0) return out;
+  out.Box = {c.Box.Left + l, c.Box.Top + t, c.Box.Left + r + 1, c.Box.Top + b + 1};
+  const int w = r + 1 - l;
+  out.Bits.resize(static_cast<std::size_t>(w) * (b + 1 - t));
+  for (int y = t; y <= b; ++y)
+    std::memcpy(out.Bits.data() + static_cast<std::size_t>(y - t) * w,
+                c.Bits.data() + static_cast<std::size_t>(y) * bw + l, w);
+  return out;
+}
+
+// Glyphs of the printable ASCII characters of one font, each rendered alone on first use.
+// Without kerning, a run of them is its glyphs side by side at their advances, so a text seen
+// for the first time is put together from them instead of being shaped and painted.
+struct TGlyphSet {
+  static constexpr char kFirst = 0x20, kLast = 0x7E;
+  std::string Name;
+  unsigned Style = 0;
+  int Pitch = 0, Height = 0;
+  struct TGlyph {
+    bool Ready = false;
+    int Advance = 0;
+    TTextCover Cover;
+  } Glyphs[kLast - kFirst + 1];
+
+  const TGlyph& Of(const TFont& font, char ch) {
+    TGlyph& g = Glyphs[ch - kFirst];
+    if (!g.Ready) {
+      const std::string one(1, ch);
+      g.Advance = MeasureText(font, one).cx;
+      // Room for a slanted or wide glyph reaching into its neighbours' cells.
+      g.Cover = Trimmed(RenderCover(font, one, false, 2 + std::abs(font.Height())));
+      g.Ready = true;
+    }
+    return g;
+  }
+};
+
+TGlyphSet& GlyphSetOf(const TFont& f) {
+  thread_local std::vector<std::unique_ptr<TGlyphSet>> sets;
+  thread_local std::size_t next = 0;
+  for (auto& g : sets)
+    if (g->Height == f.Height() && g->Style == f.Style().Bits() &&
+        g->Pitch == static_cast<int>(f.Pitch()) && g->Name == f.Name())
+      return *g;
+  auto g = std::make_unique<TGlyphSet>();
+  g->Name = f.Name();
+  g->Style = f.Style().Bits();
+  g->Pitch = static_cast<int>(f.Pitch());
+  g->Height = f.Height();
+  constexpr std::size_t kFonts = 8;
+  if (sets.size() < kFonts) {
+    sets.push_back(std::move(g));
+    return *sets.back();
+  }
+  sets[next] = std::move(g);
+  TGlyphSet& kept = *sets[next];
+  next = (next + 1) % kFonts;
+  return kept;
+}
+
+// The cover of s put together from its glyphs, as RenderCover would paint it; false where that
+// cannot be relied on (other characters, ligatures, lines across the run, advances that do not
+// add up to the run's width).
+bool ComposeCover(const TFont& font, const std::string& s, bool opaque, TTextCover& c) {
+  if (s.empty() || font.Style().Contains(fsUnderline) || font.Style().Contains(fsStrikeOut))
+    return false;
+  for (char ch : s)
+    if (ch < TGlyphSet::kFirst || ch > TGlyphSet::kLast || ch == 'f') return false;
+  TGlyphSet& set = GlyphSetOf(font);
+  int w = 0;
+  for (char ch : s) w += set.Of(font, ch).Advance;
+  const TSize ext = MeasureText(font, s);
+  if (ext.cx != w) return false;
+  const int h = ext.cy;
+  c.Box = {-2, -2, std::max(w, 1) + 2, h + 2};
+  const int bw = c.Box.Width(), bh = c.Box.Height();
+  c.Bits.assign(static_cast<std::size_t>(bw) * bh, TMask::None);
+  if (opaque)
+    for (int y = 0; y < h; ++y)
+      std::memset(c.Bits.data() + static_cast<std::size_t>(y + 2) * bw + 2, TMask::Back, w);
+  int pen = 0;
+  const TRect run = c.Box;
+  std::uint8_t* const bits = c.Bits.data();
+  for (char ch : s) {
+    const TGlyphSet::TGlyph& g = set.Of(font, ch);
+    const TRect gb = g.Cover.Box;
+    const int gw = gb.Width();
+    const std::uint8_t* const glyph = g.Cover.Bits.data();
+    // The glyph's box on the run's, cut to it.
+    const int x0 = std::max(pen + gb.Left, run.Left), x1 = std::min(pen + gb.Right, run.Right);
+    const int y0 = std::max(gb.Top, run.Top), y1 = std::min(gb.Bottom, run.Bottom);
+    const int n = x1 - x0;
+    for (int y = y0; y < y1 && n > 0; ++y) {
+      const std::uint8_t* src =
+          glyph + static_cast<std::size_t>(y - gb.Top) * gw + (x0 - pen - gb.Left);
+      std::uint8_t* dst = bits + static_cast<std::size_t>(y - run.Top) * bw + (x0 - run.Left);
+      for (int i = 0; i < n; ++i)
+        if (src[i] == TMask::Fore) dst[i] = TMask::Fore;
+    }
+    pen += g.Advance;
+  }
+  return true;
 }
 
 // Writes a run's coverage with its cell's top-left at surface point `at`: within each clip, over
@@ -385,7 +503,11 @@ void DrawTextMask(TCanvas* canvas, int x, int y, const std::string& s, const TRe
     const bool cellBack = opaque && !clip;
     const std::size_t hash = covers.HashOf(font, s, cellBack);
     const TTextCover* c = covers.Find(font, s, cellBack, hash);
-    if (!c) c = &covers.Insert(font, s, cellBack, hash, RenderCover(font, s, cellBack));
+    if (!c) {
+      TTextCover made;
+      if (!ComposeCover(font, s, cellBack, made)) made = RenderCover(font, s, cellBack);
+      c = &covers.Insert(font, s, cellBack, hash, std::move(made));
+    }
     WriteCover(*c, {x + t.Origin.x, y + t.Origin.y}, opaque && clip, t, inks);
     return;
   }

@@ -51,11 +51,16 @@ class TMeter90Probe : public TMeter90 {
   using TCustomMeter::FUnderRange;
   using TFrameBase::FInnerRect;
 
-  // Counts the full redraws.
+  // Counts the full redraws, and the dials drawn anew (not copied from the kept one).
   int Paints = 0;
+  int Dials = 0;
   void Paint() override {
     ++Paints;
     TMeter90::Paint();
+  }
+  void DrawDial() override {
+    ++Dials;
+    TMeter90::DrawDial();
   }
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "classlib/rtl/sysutils.h"
 #include "instruments/instrund.h"
 #include "tests/instruments/meter_fixture.h"
 
@@ -443,6 +444,106 @@ TEST_F(Meter90Dial, PictureOfAFewMeters) {
   TBitmap zoom(600, 600);
   zoom.Canvas()->StretchDraw(Rect(0, 0, 600, 600), plain->Surface());
   SaveArtefact(zoom, "meter90_zoom");
+}
+
+}  // namespace
+}  // namespace korvan::test
+
+namespace korvan::test {
+namespace {
+
+// ---- the kept dial -----------------------------------------------------------------------------
+
+std::vector<TColor> ScreenOf(TCustomControl& C) {
+  std::vector<TColor> v;
+  for (int y = 0; y < C.Height(); ++y)
+    for (int x = 0; x < C.Width(); ++x) v.push_back(PixelAt(C, x, y));
+  return v;
+}
+
+// A Paint while nothing the dial shows has changed copies the dial it kept; every change that
+// the dial shows makes the next Paint draw it anew, and either way the screen is what a meter
+// set up the same way shows on its first Paint.
+TEST_F(Meter90Dial, AKeptDialPaintsWhatAFullPaintDoes) {
+  struct Case {
+    const char* Name;
+    std::function<void(TMeter90Probe&)> Change;
+    bool NewDial;
+  };
+  const Case cases[] = {
+      {"nothing", [](TMeter90Probe&) {}, false},
+      {"value", [](TMeter90Probe& m) { m.SetValue(42.5); }, false},
+      {"pointer colour and peak", [](TMeter90Probe& m) {
+         m.SetColPointer(clBlue);
+         m.SetPeakMode(ppPeak);
+         m.SetTripPointer(true);
+         m.SetValueTrip(30);
+         m.SetValue(60);
+       }, false},
+      {"LEDs", [](TMeter90Probe& m) {
+         m.SetLedOn1(true);
+         m.SetColLed2(clYellow);
+       }, false},
+      {"caption", [](TMeter90Probe& m) { m.SetCaption("rpm"); }, true},
+      {"scale end", [](TMeter90Probe& m) { m.SetValueEnd(500); }, true},
+      {"band colour", [](TMeter90Probe& m) { m.SetColMid(clBlue); }, true},
+      {"shape", [](TMeter90Probe& m) { m.SetShape(smtRectangle); }, true},
+      {"knob colour", [](TMeter90Probe& m) { m.SetColCircle(clTeal); }, true},
+      {"readout off", [](TMeter90Probe& m) { m.SetDispEnable(false); }, true},
+      {"logarithmic scale", [](TMeter90Probe& m) { m.SetNonLinear(true); }, true},
+      {"orientation", [](TMeter90Probe& m) { m.SetOrientation(orBottomLeft); }, true},
+      {"frame bevel", [](TMeter90Probe& m) { m.SetBevelIn(bvRaised); }, true},
+      {"background", [](TMeter90Probe& m) { m.SetColBack(clGreen); }, true},
+      {"font", [](TMeter90Probe& m) {
+         m.SetFontAutom(false);
+         m.Font()->SetSize(14);
+       }, true},
+      {"size", [](TMeter90Probe& m) { m.SetBounds(0, 0, 240, 180); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto kept = PaintedMeter();
+    kept->Paint();
+    EXPECT_EQ(kept->Dials, 1) << "a second Paint keeps the dial";
+    c.Change(*kept);
+    kept->Paint();
+    EXPECT_EQ(kept->Dials, c.NewDial ? 2 : 1);
+
+    TMeter90Probe fresh(nullptr);
+    fresh.SetBounds(0, 0, 200, 200);
+    c.Change(fresh);
+    fresh.Paint();
+    ASSERT_EQ(fresh.Width(), kept->Width());
+    EXPECT_TRUE(ScreenOf(*kept) == ScreenOf(fresh));
+  }
+}
+
+TEST_F(Meter90Dial, ANewDecimalSeparatorDrawsTheLabelsAnew) {
+  auto m = PaintedMeter();
+  m->SetValueEnd(2);  // labels 0.2, 0.4, ...
+  const int dials = m->Dials;
+  const char was = FormatSettings().DecimalSeparator;
+  FormatSettings().DecimalSeparator = ',';
+  m->Paint();
+  EXPECT_EQ(m->Dials, dials + 1);
+  TMeter90Probe fresh(nullptr);
+  fresh.SetBounds(0, 0, 200, 200);
+  fresh.SetValueEnd(2);
+  fresh.Paint();
+  EXPECT_TRUE(ScreenOf(*m) == ScreenOf(fresh));
+  FormatSettings().DecimalSeparator = was;
+}
+
+TEST_F(Meter90Dial, ReadingAFormIntoAPaintedMeterDrawsTheDialAnew) {
+  auto m = PaintedMeter();
+  const int dials = m->Dials;
+  // Read values are stored without a redraw; the end of reading lets the next Paint see them.
+  m->SetLoadingState(true, true);
+  m->SetValueEnd(300);
+  m->SetLoadingState(false, true);
+  m->Loaded();
+  m->Paint();
+  EXPECT_EQ(m->Dials, dials + 1);
 }
 
 }  // namespace

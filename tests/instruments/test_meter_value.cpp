@@ -269,6 +269,18 @@ TEST_F(MeterWriters, FormFileKeepsOrderIndependentValues) {
   EXPECT_FALSE(m->ComponentState().Contains(csReading));
 }
 
+TEST_F(MeterWriters, ADefaultMeterWritesEveryPublishedProperty) {
+  TMeter90 m(nullptr);
+  m.SetName("Meter1");
+  const std::string text = WriteComponentToText(&m);
+  const TPropList& props = m.Props();
+  for (int i = TKorvanBase::StaticProps().Count(); i < props.Count(); ++i) {
+    const TPropInfo& p = props[i];
+    if (p.Kind == pkEvent || p.IsObject()) continue;
+    EXPECT_NE(text.find("  " + p.Name + " = "), std::string::npos) << p.Name;
+  }
+}
+
 TEST_F(MeterWriters, RoundTripsThroughAFormFile) {
   TMeter90 a(nullptr);
   a.SetName("Meter1");

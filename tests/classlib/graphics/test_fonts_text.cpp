@@ -328,3 +328,39 @@ TEST_F(TextTest, ARepeatedRunFollowsTheBrushStyleAndThePenMode) {
 
 }  // namespace
 }  // namespace korvan
+
+namespace korvan {
+namespace {
+
+// A short text is put together from glyphs drawn one by one; a very long one is painted whole.
+// The short text must show what the whole painting shows for the same characters.
+TEST(GlyphRunTest, TextPutTogetherFromGlyphsMatchesTheWholeRun) {
+  const std::string prefix = "Volt 12345.67 -8/9 RPM";
+  std::string whole = prefix;
+  while (whole.size() <= 300) whole += " ABC 0123456789 xyz";
+  for (TFontStyles style : {TFontStyles{}, TFontStyles{fsBold}, TFontStyles{fsItalic}})
+    for (bool opaque : {true, false}) {
+      TBitmap runs[2] = {TBitmap(3200, 24), TBitmap(3200, 24)};
+      int cut = 0;
+      for (int i = 0; i < 2; ++i) {
+        Clear(runs[i], clWhite);
+        TCanvas* c = runs[i].Canvas();
+        c->Font()->SetName("Arial");
+        c->Font()->SetSize(11);
+        c->Font()->SetStyle(style);
+        c->Font()->SetColor(clBlack);
+        c->Brush()->SetColor(clYellow);
+        if (!opaque) c->Brush()->SetStyle(bsClear);
+        c->TextOut(3, 2, i == 0 ? whole : prefix);
+        // Up to the last glyph of the short text, which the long one's next glyph may touch.
+        cut = 3 + c->TextWidth(prefix.substr(0, prefix.size() - 1));
+      }
+      for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < cut; ++x)
+          ASSERT_EQ(test::PixelAt(runs[1], x, y), test::PixelAt(runs[0], x, y))
+              << "style " << style.Bits() << (opaque ? " opaque" : " clear") << " at " << x << "," << y;
+    }
+}
+
+}  // namespace
+}  // namespace korvan

@@ -75,7 +75,7 @@ TEST(MixModeTest, BrushFillsMixWithTheDestination) {
 TEST(MixModeTest, EveryPrimitiveMixesEachPixelItTouches) {
   using Draw = std::function<void(TCanvas*)>;
   const std::pair<const char*, Draw> shapes[] = {
-      {"one-pixel fill", [](TCanvas* c) { c->Pen()->SetStyle(psClear); c->Rectangle(5, 5, 6, 6); }},
+      {"one-pixel fill", [](TCanvas* c) { c->Pen()->SetStyle(psClear); c->Rectangle(5, 5, 7, 7); }},
       {"steep line", [](TCanvas* c) { c->MoveTo(3, 1); c->LineTo(12, 28); }},
       {"wide line", [](TCanvas* c) { c->Pen()->SetWidth(4); c->MoveTo(3, 3); c->LineTo(27, 20); }},
       {"dashed line",
@@ -157,6 +157,20 @@ TEST(XorRestoreTest, DrawingTwiceInXorRestoresEveryPixel) {
       {"ellipse", [](TCanvas* c) { c->Ellipse(5, 5, 66, 47); }},
       {"round rectangle", [](TCanvas* c) { c->RoundRect(5, 5, 66, 47, 20, 12); }},
       {"pie", [](TCanvas* c) { c->Pie(5, 5, 66, 66, 70, 10, 0, 40); }},
+      {"pie, even box", [](TCanvas* c) { c->Pie(4, 4, 64, 50, 70, 10, 0, 40); }},
+      {"pie with equal radials", [](TCanvas* c) { c->Pie(5, 5, 66, 66, 70, 10, 70, 10); }},
+      {"chord", [](TCanvas* c) { c->Chord(5, 5, 66, 60, 0, 10, 70, 40); }},
+      {"arc", [](TCanvas* c) { c->Arc(5, 5, 66, 60, 70, 10, 0, 40); }},
+      {"full-turn arc", [](TCanvas* c) { c->Arc(5, 5, 66, 60, 70, 30, 70, 30); }},
+      {"clear-pen rectangle", [](TCanvas* c) { c->Pen()->SetStyle(psClear); c->Rectangle(5, 5, 60, 40); }},
+      {"clear-pen round rectangle",
+       [](TCanvas* c) { c->Pen()->SetStyle(psClear); c->RoundRect(5, 5, 66, 47, 20, 12); }},
+      {"clear-pen ellipse", [](TCanvas* c) { c->Pen()->SetStyle(psClear); c->Ellipse(5, 5, 66, 47); }},
+      {"clear-pen pie", [](TCanvas* c) { c->Pen()->SetStyle(psClear); c->Pie(5, 5, 66, 66, 70, 10, 0, 40); }},
+      {"clear-pen chord",
+       [](TCanvas* c) { c->Pen()->SetStyle(psClear); c->Chord(5, 5, 66, 60, 0, 10, 70, 40); }},
+      {"clear-pen polygon",
+       [](TCanvas* c) { c->Pen()->SetStyle(psClear); c->Polygon({{2, 2}, {50, 70}, {77, 3}}); }},
       {"text", [](TCanvas* c) {
          c->Font()->SetName("Arial");
          c->Font()->SetSize(14);
