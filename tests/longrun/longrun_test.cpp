@@ -38,11 +38,14 @@ namespace {
 
 // Every component class of the package, by the name form files know it under.
 const char* const kKinds[] = {
-    "TSmartTimer", "TPoti270",    "TBevel3D",       "TMeter90",       "TDisplay",
-    "TOscillo",    "TDisp7Seg",   "TDisp14Seg",     "TKvNumEdit",     "TNumEdit",
-    "TJoyStick",   "TUpDownT",    "TLeftRightT",    "TAlphaBar",      "TFiFo",
-    "TComPortN",   "TComDataPacket", "TComComboBox", "TComRadioGroup", "TComLed",
-    "TComTerminal", "TComPortT",  "TComPort",
+    "TSmartTimer",    "TPoti270",     "TSelector270", "TPoti10T",     "TPotiSlide",
+    "TSelectorSlide", "TSlider",      "TBevel3D",     "TLedCheck",    "TLedButton",
+    "TMeter90",       "TDisplay",     "TOscillo",     "TytGraph",     "TRecControl",
+    "TxyGraph",       "TxyGraphN",    "TDisp7Seg",    "TDisp14Seg",   "TSpin7Seg",
+    "TCtrlTimer",     "TKvClock",     "TStroke",      "TDurare",      "TKompass",
+    "TKvNumEdit",     "TNumEdit",     "TJoyStick",    "TUpDownT",     "TLeftRightT",
+    "TAlphaBar",      "TFiFo",        "TComPortN",    "TComDataPacket", "TComComboBox",
+    "TComRadioGroup", "TComLed",      "TComTerminal", "TComPortT",    "TComPort",
 };
 constexpr int kPerKind = 100;
 constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
@@ -54,7 +57,7 @@ constexpr std::int64_t kRunMs = kDayMs;
 #endif
 // One component gets a new value every this many ticks, in turn; the blinking ones blink on
 // every cycle.
-constexpr int kChangeEvery = 8;
+constexpr int kChangeEvery = 16;
 // What may stay allocated beyond the start: caches filled once (fonts, glyphs) and the
 // allocator's own bookkeeping.
 constexpr std::int64_t kSlackBytes = 2 << 20;
@@ -141,8 +144,8 @@ TEST_F(LongRun, ADayOfTicksWithChangingValuesKeepsNoMemory) {
         const int n = static_cast<int>(all.size());
         control->SetBounds(n % 40 * 30, n / 40 % 30 * 30, 60, 40);
       }
-      // One in ten of each kind blinks and ticks on the shared timer wherever it can.
-      if (i % 10 == 0) {
+      // One in twenty of each kind blinks and ticks on the shared timer wherever it can.
+      if (i % 20 == 0) {
         SetProp(c, "LedBlink1", 1);
         SetProp(c, "LedOn2", 1);
         SetProp(c, "DigitBlink", 1);
