@@ -111,7 +111,13 @@ int MakeDirectories(const std::string& Dir) {
   return 0;
 }
 
-int SaveAtomically(const std::string& Path, const std::string& Text) {
+int SaveAtomically(const std::string& Target, const std::string& Text) {
+  // A symbolic link keeps pointing where it did, at the new content.
+  std::string Path = Target;
+  if (char* real = realpath(Target.c_str(), nullptr)) {
+    Path = real;
+    std::free(real);
+  }
   const std::string dir = Folder(Path);
   if (Path.rfind(ProfileFolder(), 0) == 0)
     if (int e = MakeDirectories(dir)) return e;

@@ -98,6 +98,15 @@ TEST_F(Profile, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(fs::directory_iterator(Dir)->path(), fs::path(File));  // no temporary left
 }
 
+TEST_F(Profile, ALinkedFileIsWrittenThroughTheLink) {
+  const std::string link = Dir + "/link.ini";
+  Write("S", "a", "1");
+  ASSERT_EQ(symlink(File.c_str(), link.c_str()), 0);
+  EXPECT_EQ(ProfileWriteString(link, "S", std::string("a"), std::string("2")), 0);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Bytes(File), "[S]\r\na=2\r\n");
+}
+
 TEST_F(Profile, ReadersSeeTheOldOrTheNewFileNeverAPart) {
   const std::string big(20000, 'b');
   Write("S", "k", big);
