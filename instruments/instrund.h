@@ -236,6 +236,8 @@ class TCustomMeter : public TKorvanBase {
   void DrawReadoutBox(TCanvas* C, const TPoint& Corner1, const TPoint& Corner2);
   // Caption centred on Q in the current font, over a clear brush.
   void DrawCaption(TCanvas* C, const TPoint& Q);
+  // Caption centred across FReadoutRect with its top at Top, over a clear brush.
+  void DrawCaptionInBox(TCanvas* C, int Top);
   // Knob of the given radius about FCentre, outlined in ColShape.
   void DrawKnob(TCanvas* C, int Radius, TColor Fill);
   // Pointer templates in pixels, turned about FCentre by Turn onto the scale start; stored as
@@ -249,6 +251,8 @@ class TCustomMeter : public TKorvanBase {
   // it first.
   void SelectImprintFont(TCanvas* C);
   void DrawImprint(TCanvas* C, const TPoint& At);
+  // The imprint beside LED 1, 8 pixels above its centre: to its left (ToLeft) or right.
+  void DrawImprintBesideLed1(TCanvas* C, bool ToLeft);
 
   int FBlinkerId = -1;
   int FTimerId = -1;
@@ -376,6 +380,130 @@ class TMeter90 : public TCustomMeter {
   TOrient90 FOrientation = orTopRight;
   TColor FColCircle = clGray;
 };
+
+// 120-degree meter: the pivot lies outside the dial window, which shows the top (bottom, left or
+// right) part of a large dial; the whole dial and the value and peak pointers are cut at the
+// inside of the housing.
+class TMeter120 : public TCustomMeter {
+  KORVAN_CLASS(TMeter120, TCustomMeter)
+
+ public:
+  explicit TMeter120(TComponent* AOwner);
+
+  static constexpr int kPivotGap = 250;  // dial units from the pivot to the window edge
+  static constexpr int kRingOuter = 750;
+  static constexpr int kRingInner = 680;
+  static constexpr int kTickInner = 760;
+  static constexpr int kTickOuter = 840;
+  static constexpr int kLogMinorOuter = 810;
+
+  TmShapeType Shape() const { return FShape; }
+  void SetShape(TmShapeType v);
+  TOrientType Orientation() const { return FOrientation; }
+  void SetOrientation(TOrientType v);
+
+  using TCustomMeter::ScalePnt;
+
+ protected:
+  double Sweep() const override { return 120; }
+  void DrawDial() override;
+  TRect PointerClip() const override { return FClipRect; }
+  // Runs the pending paint at once after the damping step.
+  void DampExpired(TObject* Sender) override;
+
+  TRect FClipRect;  // housing shrunk by one pixel
+
+ private:
+  bool PlaceDialWindow();
+  void DrawScale(TCanvas* C);
+  void DrawReadoutAndCaption(TCanvas* C);
+  void MakePointerTemplates();
+  void PlaceLeds();
+
+  TmShapeType FShape = smtRoundrect;
+  TOrientType FOrientation = orTop;
+};
+
+// Half-circle meter: the pivot near one edge, the scale arc bulging towards the opposite one.
+class TMeter180 : public TCustomMeter {
+  KORVAN_CLASS(TMeter180, TCustomMeter)
+
+ public:
+  explicit TMeter180(TComponent* AOwner);
+
+  static constexpr int kPivotGap = 150;
+  static constexpr int kRingOuter = 750;
+  static constexpr int kRingInner = 680;
+  static constexpr int kTickInner = 760;
+  static constexpr int kTickOuter = 840;
+  static constexpr int kPointerTip = 825;
+  static constexpr int kKnobRadius = 75;
+
+  TmShapeType Shape() const { return FShape; }
+  void SetShape(TmShapeType v);
+  TOrientType Orientation() const { return FOrientation; }
+  void SetOrientation(TOrientType v);
+  TColor ColCircle() const { return FColCircle; }
+  void SetColCircle(TColor v);
+
+  using TCustomMeter::ScalePnt;
+
+ protected:
+  double Sweep() const override { return 180; }
+  void DrawDial() override;
+
+ private:
+  bool PlaceDialWindow();
+  void DrawScale(TCanvas* C);
+  void DrawReadoutAndCaption(TCanvas* C);
+  void MakePointerTemplates(TCanvas* C);
+  void PlaceLeds();
+
+  TmShapeType FShape = smtRoundrect;
+  TOrientType FOrientation = orTop;
+  TColor FColCircle = clGray;
+};
+
+// Round meter with a 270-degree scale, clockwise from the lower left over the top to the lower
+// right, around a pivot in the middle of the dial.
+class TMeter270 : public TCustomMeter {
+  KORVAN_CLASS(TMeter270, TCustomMeter)
+
+ public:
+  explicit TMeter270(TComponent* AOwner);
+
+  static constexpr int kHalfSide = 1000;  // the shorter side spans -1000..1000
+  static constexpr int kRingOuter = 650;
+  static constexpr int kRingInner = 580;
+  static constexpr int kTickInner = 670;
+  static constexpr int kTickOuter = 760;
+  static constexpr int kKnobRadius = 150;
+  static constexpr double kStartTurn = -135;  // the scale start from straight up
+
+  TShapeTypeT Shape() const { return FShape; }
+  void SetShape(TShapeTypeT v);
+  TColor ColCircle() const { return FColCircle; }
+  void SetColCircle(TColor v);
+
+  using TCustomMeter::ScalePnt;
+
+ protected:
+  double Sweep() const override { return 270; }
+  void DrawDial() override;
+  int AutoMinorLimit() const override { return 10; }
+
+ private:
+  bool PlaceDialWindow();
+  void DrawScale(TCanvas* C);
+  void DrawReadoutAndCaption(TCanvas* C);
+  void MakePointerTemplates(TCanvas* C);
+
+  TShapeTypeT FShape = sstRoundRect;
+  TColor FColCircle = clGray;
+};
+
+// Registers the classes of the unit for form files.
+void RegisterInstrund();
 
 // ---- published blocks --------------------------------------------------------------------
 

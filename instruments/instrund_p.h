@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "classlib/graphics/graphics.h"
 #include "classlib/rtl/types.h"
+#include "foundation/korvan_types.h"
 
 namespace korvan::meter_detail {
 
@@ -20,5 +22,10 @@ std::string LinearLabelText(double V, double Start, double End);
 int MinorParts(int ScalaPart, int ScalaPsub, int AutoLimit);
 // Whole decades of a logarithmic scale; never below 1, so a scale always has an extent.
 int LogDecades(double LogStart, double LogEnd);
+
+// The face of a round dial in the current pen and brush: the rectangle Face or the centred
+// Square, with corner ellipses of Corner pixels for the rounded shapes, or the circle in Square.
+void DrawShapedFace(TCanvas* C, TShapeTypeT Shape, const TRect& Face, const TRect& Square,
+                    int Corner);
 
 }  // namespace korvan::meter_detail

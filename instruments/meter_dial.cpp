@@ -224,6 +224,12 @@ void TCustomMeter::DrawCaption(TCanvas* C, const TPoint& Q) {
   C->TextOut(Q.x - C->TextWidth(FCaption) / 2, Q.y - std::abs(C->Font()->Height() / 2), FCaption);
 }
 
+void TCustomMeter::DrawCaptionInBox(TCanvas* C, int Top) {
+  C->Brush()->SetStyle(bsClear);
+  const int w = FReadoutRect.Right - FReadoutRect.Left;
+  C->TextOut(FReadoutRect.Left + (w - C->TextWidth(FCaption)) / 2, Top, FCaption);
+}
+
 void TCustomMeter::DrawKnob(TCanvas* C, int Radius, TColor Fill) {
   C->Pen()->SetStyle(psSolid);
   C->Pen()->SetWidth(1);
@@ -270,6 +276,15 @@ void TCustomMeter::SelectImprintFont(TCanvas* C) {
 void TCustomMeter::DrawImprint(TCanvas* C, const TPoint& At) {
   SelectImprintFont(C);
   C->TextOut(At.x, At.y, std::string(ZvorStr));
+}
+
+void TCustomMeter::DrawImprintBesideLed1(TCanvas* C, bool ToLeft) {
+  constexpr int kGap = 4, kAbove = 8;
+  SelectImprintFont(C);
+  const std::string text(ZvorStr);
+  const int x = ToLeft ? FLed1Pos.x - C->TextWidth(text) - FLedRadius - kGap
+                       : FLed1Pos.x + FLedRadius + kGap;
+  C->TextOut(x, FLed1Pos.y - kAbove, text);
 }
 
 }  // namespace korvan
