@@ -1,8 +1,6 @@
 // TMeter270: the round 270-degree meter. The pivot sits in the middle of the dial window, whose
 // shorter side spans -1000..1000 dial units with y growing upwards; the scale runs clockwise
 // from the lower left diagonal.
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "classlib/components/registry.h"
@@ -14,31 +12,10 @@ namespace korvan {
 
 namespace {
 
-int Nearest(double x) { return static_cast<int>(std::nearbyint(x)); }
-
 constexpr int kReadoutHalf = 400, kReadoutTop = -450, kReadoutBottom = -740;
 constexpr int kLedSpacing = 5;  // LED centres lie 5/2 radii in from the window's corners
 
 }  // namespace
-
-namespace meter_detail {
-
-void DrawShapedFace(TCanvas* C, TShapeTypeT Shape, const TRect& Face, const TRect& Square,
-                    int Corner) {
-  switch (Shape) {
-    case sstRectangle: C->Rectangle(Face); break;
-    case sstSquare: C->Rectangle(Square); break;
-    case sstRoundRect:
-      C->RoundRect(Face.Left, Face.Top, Face.Right, Face.Bottom, Corner, Corner);
-      break;
-    case sstRoundSquare:
-      C->RoundRect(Square.Left, Square.Top, Square.Right, Square.Bottom, Corner, Corner);
-      break;
-    case sstCircle: C->Ellipse(Square); break;
-  }
-}
-
-}  // namespace meter_detail
 
 KORVAN_PUBLISHED(TMeter270) {
   PublishHead(p);
@@ -68,25 +45,20 @@ void TMeter270::SetColCircle(TColor v) {
 
 // ---- Paint steps ------------------------------------------------------------------------------
 
-// The inner rectangle shrinks by s on every side and becomes the dial window; false when it
-// leaves no room for a dial.
+// The dial window and its face; false when the control leaves no room for a dial.
 bool TMeter270::PlaceDialWindow() {
-  const int s = HousingStep();
-  InflateRect(FInnerRect, -s, -s);
-  FDialOrg = {FInnerRect.Left, FInnerRect.Top};
-  FDialExt = {FInnerRect.Right - FInnerRect.Left, FInnerRect.Bottom - FInnerRect.Top};
+  const meter_detail::TRoundDial d =
+      meter_detail::PlaceRoundDial(FInnerRect, Width(), Height(), HousingStep());
+  FDialOrg = d.Map.DialOrg;
+  FDialExt = d.Map.DialExt;
+  FWinOrg = d.Map.WinOrg;
+  FWinExt = d.Map.WinExt;
   FSign = 1;
   FOffsetAngle = 0;
-  const double DX = FDialExt.x, DY = FDialExt.y;
-  if (DX <= 0 || DY <= 0) return false;
-  if (Height() > Width()) {
-    FWinOrg = {-kHalfSide, Nearest(DY * kHalfSide / DX)};
-    FWinExt = {2 * kHalfSide, 2 * FWinOrg.y};
-  } else {
-    FWinOrg = {-Nearest(DX * kHalfSide / DY), kHalfSide};
-    FWinExt = {std::abs(2 * FWinOrg.x), 2 * kHalfSide};
-  }
-  return FWinExt.x != 0 && FWinExt.y != 0;
+  if (d.Ok)
+    meter_detail::DrawRoundFace(FBackBmp->Canvas(), FShape, d, FBordLeft, FBordTop, FBordRight,
+                                FBordBottom);
+  return d.Ok;
 }
 
 void TMeter270::DrawScale(TCanvas* C) {
@@ -134,14 +106,6 @@ void TMeter270::DrawDial() {
     CollapseGeometry();
     return;
   }
-  const int q = std::min(FDialExt.x, FDialExt.y) / 4;
-  TRect face{FDialOrg.x, FDialOrg.y, FDialOrg.x + FDialExt.x, FDialOrg.y + FDialExt.y};
-  if (!FBordLeft) face.Left -= q;
-  if (!FBordTop) face.Top -= q;
-  if (!FBordRight) face.Right += q;
-  if (!FBordBottom) face.Bottom += q;
-  const TPoint sq1 = ScalePnt(-kHalfSide, kHalfSide), sq2 = ScalePnt(kHalfSide, -kHalfSide);
-  meter_detail::DrawShapedFace(C, FShape, face, TRect{sq1.x, sq1.y, sq2.x, sq2.y}, q / 2);
 
   FCentre = ScalePnt(0, 0);
   C->Pen()->SetWidth(2);

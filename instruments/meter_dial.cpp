@@ -6,6 +6,7 @@
 
 #include "foundation/korvan.h"
 #include "instruments/instrund.h"
+#include "instruments/instrund_p.h"
 
 namespace korvan {
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int kHousingStepDivisor = 40;
 constexpr int kHousingOverhangDivisor = 5;
-constexpr int kImprintHeight = -9;
 
 TRect Ordered(const TPoint& a, const TPoint& b) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
@@ -22,10 +22,9 @@ TRect Ordered(const TPoint& a, const TPoint& b) {
 }  // namespace
 
 void TCustomMeter::ScalePnt(int x, int y, int& X, int& Y) const {
-  const int dx = FScaleAbsolute ? std::abs(x - FWinOrg.x) : x - FWinOrg.x;
-  const int dy = FScaleAbsolute ? std::abs(y - FWinOrg.y) : y - FWinOrg.y;
-  X = dx * FDialExt.x / FWinExt.x + FDialOrg.x;
-  Y = dy * FDialExt.y / FWinExt.y + FDialOrg.y;
+  const TPoint p = meter_detail::TDialMap{FDialOrg, FDialExt, FWinOrg, FWinExt, FScaleAbsolute}(x, y);
+  X = p.x;
+  Y = p.y;
 }
 
 TPoint TCustomMeter::ScalePnt(int x, int y) const {
@@ -265,13 +264,7 @@ void TCustomMeter::DrawLedHousings(TCanvas* C, int Radius) {
   SetColLed2(FColLed2);
 }
 
-void TCustomMeter::SelectImprintFont(TCanvas* C) {
-  C->Brush()->SetStyle(bsClear);
-  C->Font()->SetColor(clGray);
-  C->Font()->SetHeight(kImprintHeight);
-  C->Font()->SetStyle({});
-  C->Font()->SetName("Arial");
-}
+void TCustomMeter::SelectImprintFont(TCanvas* C) { meter_detail::SelectImprintFont(C); }
 
 void TCustomMeter::DrawImprint(TCanvas* C, const TPoint& At) {
   SelectImprintFont(C);

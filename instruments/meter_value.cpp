@@ -13,32 +13,10 @@ namespace korvan {
 
 namespace {
 
-// Pixels around a pointer's corners that its fill and outline may touch.
-constexpr int kPolyMargin = 2;
 // Readout text lengths kept by the digit painter, for the change test.
 constexpr std::size_t kReadoutKept = 10;
 
-TRect PolyBounds(const TPointerPoly& P) {
-  TRect r{P[0].x, P[0].y, P[0].x, P[0].y};
-  for (const TPoint& p : P) {
-    r.Left = std::min(r.Left, p.x);
-    r.Top = std::min(r.Top, p.y);
-    r.Right = std::max(r.Right, p.x);
-    r.Bottom = std::max(r.Bottom, p.y);
-  }
-  InflateRect(r, kPolyMargin, kPolyMargin);
-  ++r.Right;
-  ++r.Bottom;
-  return r;
-}
-
 void Join(TRect& Area, const TRect& R) { UnionRect(Area, Area, R); }
-
-TPointerPoly Turned(const TPointerPoly& Base, double Angle, const TPoint& Centre) {
-  TPointerPoly r;
-  for (int i = 0; i < 3; ++i) RotatePnt(Angle, Centre, Base[i], r[i]);
-  return r;
-}
 
 bool LedTouched(const TPoint& Pos, int Radius, const std::array<TRect, 2>& Areas) {
   const TRect led{Pos.x - Radius - 1, Pos.y - Radius - 1, Pos.x + Radius + 2, Pos.y + Radius + 2};
@@ -55,6 +33,9 @@ long PixelCount(const TRect& R) {
 std::vector<TPoint> AsVector(const TPointerPoly& P) { return {P.begin(), P.end()}; }
 
 }  // namespace
+
+using meter_detail::PolyBounds;
+using meter_detail::Turned;
 
 KORVAN_PUBLISHED(TCustomMeter) {}
 
@@ -492,10 +473,7 @@ void TCustomMeter::RaiseCrossings(double Old, double New, unsigned Generation) {
                 {OnValueMin, FValueMidA}};
   for (const auto& b : bounds) {
     if (!b.Event) continue;
-    if (Old < b.Bound && b.Bound < New)
-      b.Event(this, true);
-    else if (New < b.Bound && b.Bound < Old)
-      b.Event(this, false);
+    if (const int dir = meter_detail::Crossing(Old, New, b.Bound)) b.Event(this, dir > 0);
     if (Generation != FDrawGeneration) return;  // a handler redrew the meter
   }
 }
