@@ -46,7 +46,7 @@ KORVAN_PUBLISHED(TMeter90) {
   PublishValueModel(p);
 }
 
-void RegisterInstrund() { RegisterClasses<TMeter90, TMeter120, TMeter180, TMeter270>(); }
+void RegisterInstrund() { RegisterClasses<TMeter90, TMeter120, TMeter180, TMeter270, TMeter360>(); }
 
 // Form files name the classes.
 [[maybe_unused]] const bool kRegistered = (RegisterInstrund(), true);
