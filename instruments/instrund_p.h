@@ -59,4 +59,23 @@ TRoundDial PlaceRoundDial(TRect& Inner, int Width, int Height, int Step);
 void DrawRoundFace(TCanvas* C, TShapeTypeT Shape, const TRoundDial& D, bool BordLeft,
                    bool BordTop, bool BordRight, bool BordBottom);
 
+// The static picture of a meter as its Paint left it, with the inner rectangle and the
+// background canvas's tools, so that a Paint while nothing it shows has changed copies it back
+// instead of drawing it. A new size or decimal separator does not match it.
+class TKeptDial {
+ public:
+  void Keep(TBitmap& Back, const TRect& Inner, TSize Size);
+  bool Matches(const TBitmap& Back, TSize Size) const;
+  void Restore(TBitmap& Back, TRect& Inner);
+
+ private:
+  TBitmap FBack;
+  TSize FSize;
+  char FDecimalSeparator = '.';
+  TRect FInner;
+  TPen FPen;
+  TBrush FBrush;
+  TFont FFont;
+};
+
 }  // namespace korvan::meter_detail

@@ -524,7 +524,14 @@ void TMeter360::DrawValue(bool Force) {
 
   if (!area.IsEmpty()) FWorkBmp->Canvas()->CopyRect(area, FBackBmp->Canvas(), area);
   DrawPointers(FWorkBmp->Canvas());
-  for (int led = 1; led <= 4; ++led) DrawLed(led);
+  // An LED the copy did not reach still stands on the screen and in the work bitmap.
+  for (int led = 1; led <= 4; ++led) {
+    const int r = std::max(FLedRadius, 2 * FTriSize) + 1;
+    const TPoint p = FLedPos[led - 1];
+    TRect common;
+    if (IntersectRect(common, area, TRect{p.x - r, p.y - r, p.x + r + 1, p.y + r + 1}))
+      DrawLed(led);
+  }
   if (!area.IsEmpty()) Canvas()->CopyRect(area, FWorkBmp->Canvas(), area);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "classlib/rtl/sysutils.h"
 #include "foundation/korvan.h"
 #include "instruments/instrund_p.h"
 
@@ -103,6 +104,32 @@ void DrawRoundFace(TCanvas* C, TShapeTypeT Shape, const TRoundDial& D, bool Bord
       break;
     case sstCircle: C->Ellipse(square); break;
   }
+}
+
+void TKeptDial::Keep(TBitmap& Back, const TRect& Inner, TSize Size) {
+  FBack.Assign(Back);
+  FSize = Size;
+  FDecimalSeparator = FormatSettings().DecimalSeparator;
+  FInner = Inner;
+  TCanvas* c = Back.Canvas();
+  FPen.Assign(*c->Pen());
+  FBrush.Assign(*c->Brush());
+  FFont.Assign(*c->Font());
+}
+
+bool TKeptDial::Matches(const TBitmap& Back, TSize Size) const {
+  return FSize == Size && FDecimalSeparator == FormatSettings().DecimalSeparator &&
+         Back.Width() == Size.cx && Back.Height() == Size.cy;
+}
+
+void TKeptDial::Restore(TBitmap& Back, TRect& Inner) {
+  TCanvas* c = Back.Canvas();
+  const TRect all = Rect(0, 0, FSize.cx, FSize.cy);
+  c->CopyRect(all, FBack.Canvas(), all);
+  c->Pen()->Assign(FPen);
+  c->Brush()->Assign(FBrush);
+  c->Font()->Assign(FFont);
+  Inner = FInner;
 }
 
 }  // namespace korvan::meter_detail

@@ -386,48 +386,23 @@ int TCustomMeter::LogDecades() const { return meter_detail::LogDecades(FLogStart
 
 // ---- painting ----------------------------------------------------------------------------------
 
-struct TCustomMeter::TDialCache {
-  TBitmap Back;
-  TSize Size;
-  char DecimalSeparator = '.';
-  TRect InnerRect;
-  TPen Pen;
-  TBrush Brush;
-  TFont Font;
-};
+struct TCustomMeter::TDialCache : meter_detail::TKeptDial {};
 
 bool TCustomMeter::DialReusable() const {
-  return FDialKept && FDial && FDial->Size == TSize{Width(), Height()} &&
-         FDial->DecimalSeparator == FormatSettings().DecimalSeparator &&
-         FBackBmp->Width() == Width() && FBackBmp->Height() == Height();
+  return FDialKept && FDial && FDial->Matches(*FBackBmp, {Width(), Height()});
 }
 
 void TCustomMeter::KeepDial() {
   if (!FDial) FDial = std::make_unique<TDialCache>();
-  TDialCache& d = *FDial;
-  d.Back.Assign(*FBackBmp);
-  d.Size = {Width(), Height()};
-  d.DecimalSeparator = FormatSettings().DecimalSeparator;
-  d.InnerRect = FInnerRect;
-  TCanvas* c = FBackBmp->Canvas();
-  d.Pen.Assign(*c->Pen());
-  d.Brush.Assign(*c->Brush());
-  d.Font.Assign(*c->Font());
+  FDial->Keep(*FBackBmp, FInnerRect, {Width(), Height()});
   FDialKept = true;
 }
 
 // What the frame and DrawDial would leave: the picture, the inner rectangle, the canvas
 // tools, the pointers at the scale start and the LED states (writing ColLed1 and ColLed2).
 void TCustomMeter::RestoreDial() {
-  TDialCache& d = *FDial;
   Canvas()->SelectClipRgn(nullptr);
-  TCanvas* c = FBackBmp->Canvas();
-  const TRect all = Rect(0, 0, Width(), Height());
-  c->CopyRect(all, d.Back.Canvas(), all);
-  c->Pen()->Assign(d.Pen);
-  c->Brush()->Assign(d.Brush);
-  c->Font()->Assign(d.Font);
-  FInnerRect = d.InnerRect;
+  FDial->Restore(*FBackBmp, FInnerRect);
   FPtrPoly = FPtrBase;
   FPeakPoly = FPeakBase;
   FTripPoly = FTripBase;
