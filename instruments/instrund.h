@@ -635,6 +635,9 @@ class TMeter360 : public TKorvanBase {
   void ResetPeakPtr();
   void StyleChanged(TObject* Sender);
   void WndProc(TMessage& Message) override;
+  // Also drops the kept dial, as Loaded does.
+  void Invalidate() override;
+  void Loaded() override;
 
  protected:
   void WMDrawValue(TMessage& Message);
@@ -703,9 +706,15 @@ class TMeter360 : public TKorvanBase {
   void PlaceLeds(TCanvas* C);
   void DrawPointers(TCanvas* Work);
   void RaiseCrossings(double Old, double New, unsigned Generation);
+  void PrepareLogs();
+  void DrawDial(TCanvas* C);
   unsigned FDrawGeneration = 0;
   bool FForcePending = false;
   int FRedrawLock = 0;
+  // The static picture kept between paints; every writer that redraws drops it.
+  struct TDialCache;
+  std::unique_ptr<TDialCache> FDial;
+  bool FDialKept = false;
 };
 
 // Registers the classes of the unit for form files.

@@ -86,7 +86,8 @@ KORVAN_PUBLISHED(TMeter360) {
   p.Event("OnTrip", &TMeter360::OnTrip);
 }
 
-TMeter360::TMeter360(TComponent* AOwner) : TKorvanBase(AOwner) {
+TMeter360::TMeter360(TComponent* AOwner)
+    : TKorvanBase(AOwner), FDial(std::make_unique<TDialCache>()) {
   FColBack = clNavy;
   Font()->SetColor(clWhite);
   FLeds[0].Color = clRed;
@@ -105,8 +106,21 @@ TMeter360::~TMeter360() {
 
 bool TMeter360::Reading() const { return ComponentState().Contains(csReading); }
 
+struct TMeter360::TDialCache : meter_detail::TKeptDial {};
+
 void TMeter360::Redraw() {
+  FDialKept = false;
   if (FPainted && FRedrawLock == 0) Paint();
+}
+
+void TMeter360::Invalidate() {
+  FDialKept = false;
+  TKorvanBase::Invalidate();
+}
+
+void TMeter360::Loaded() {
+  FDialKept = false;  // read values were stored without a redraw
+  TKorvanBase::Loaded();
 }
 
 void TMeter360::StyleChanged(TObject* Sender) { Invalidate(); }
@@ -661,19 +675,40 @@ void TMeter360::PlaceLeds(TCanvas* C) {
   }
 }
 
-void TMeter360::Paint() {
-  TKorvanBase::Paint();
-  FPainted = true;
+void TMeter360::PrepareLogs() {
   if (FScale1.NonLinear) PrepareLog(1);
   if (FScale2.NonLinear) PrepareLog(2);
-  TCanvas* C = FBackBmp->Canvas();
-  C->SetFont(Font());
-  C->Pen()->SetStyle(psSolid);
-  C->Pen()->SetWidth(1);
-  C->Pen()->SetColor(FColShape);
-  C->Brush()->SetStyle(bsSolid);
-  C->Brush()->SetColor(FColBack);
+}
 
+void TMeter360::Paint() {
+  if (FPainted) PrepareLogs();  // its bound changes drop the kept dial
+  if (FPainted && FDialKept && FDial->Matches(*FBackBmp, {Width(), Height()})) {
+    Canvas()->SelectClipRgn(nullptr);
+    FDial->Restore(*FBackBmp, FInnerRect);
+    FPtr1Poly = FPtr1Base;
+    FPtr2Poly = FPtr2Base;
+    FPeakPoly = FPeakBase;
+    FTripPoly = FTripBase;
+  } else {
+    TKorvanBase::Paint();
+    FPainted = true;
+    PrepareLogs();
+    TCanvas* C = FBackBmp->Canvas();
+    C->SetFont(Font());
+    C->Pen()->SetStyle(psSolid);
+    C->Pen()->SetWidth(1);
+    C->Pen()->SetColor(FColShape);
+    C->Brush()->SetStyle(bsSolid);
+    C->Brush()->SetColor(FColBack);
+    DrawDial(C);
+    FDial->Keep(*FBackBmp, FInnerRect, {Width(), Height()});
+    FDialKept = true;
+  }
+  DrawValue(true);
+  if (OnRepaint) OnRepaint(this);
+}
+
+void TMeter360::DrawDial(TCanvas* C) {
   const meter_detail::TRoundDial d = meter_detail::PlaceRoundDial(
       FInnerRect, Width(), Height(), std::min(Width(), Height()) / 40);
   FDialOrg = d.Map.DialOrg;
@@ -724,8 +759,6 @@ void TMeter360::Paint() {
     meter_detail::SelectImprintFont(C);
     C->TextOut(FLedPos[0].x + FLedRadius + 4, FLedPos[0].y, std::string(ZvorStr));
   }
-  DrawValue(true);
-  if (OnRepaint) OnRepaint(this);
 }
 
 }  // namespace korvan

@@ -253,6 +253,26 @@ TEST_F(Meter360, UnmovedPointersLeaveTheScreenAlone) {
   EXPECT_NE(PixelAt(*m, tip.x, tip.y), clTeal);
 }
 
+TEST_F(Meter360, AKeptDialPaintsWhatAFullPaintDoes) {
+  auto m = Painted();
+  m->SetValue1(30);
+  m->SetValue2(7000);
+  m->SetLedOn3(true);
+  TBitmap first(200, 200);
+  first.Canvas()->CopyRect(m->ClientRect(), m->Canvas(), m->ClientRect());
+  m->Paint();  // from the kept dial
+  for (int y = 0; y < 200; y += 3)
+    for (int x = 0; x < 200; x += 3)
+      ASSERT_EQ(PixelAt(*m, x, y), first.Canvas()->Pixels(x, y)) << x << "," << y;
+  // A writer that changes the dial draws it anew, and so does a new size.
+  m->SetColScala1(clLime);
+  EXPECT_EQ(PixelAt(*m, 35, 100), clLime);
+  m->SetBounds(0, 0, 240, 240);
+  m->Paint();
+  EXPECT_EQ(m->FCentre, Point(120, 120));
+  EXPECT_EQ(PixelAt(*m, 120, 120), clGray);
+}
+
 TEST_F(Meter360, RoundTripThroughAFormFile) {
   TMeter360 a(nullptr);
   a.SetName("Alt");
