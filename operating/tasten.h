@@ -3,6 +3,7 @@
 // held, the dimming colours, and the simplest member, the 3-D bevel button TBevel3D.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "classlib/backend/messages.h"
@@ -142,6 +143,202 @@ class TBevel3D : public TRahmen, public TGroupMember {
   bool FAllowAllUp = false;
   TRect FCaptRect;
   bool FPainted = false;
+};
+
+// ---- LED keys ---------------------------------------------------------------------------------
+// What the two LED keys share: an LED that blinks with the shared phase and flashes once for
+// LedFlashTime ms, its shape, and membership of a button group.
+class TLedKey : public TRahmen, public TGroupMember {
+  KORVAN_CLASS(TLedKey, TRahmen)
+
+ public:
+  ~TLedKey() override;
+
+  TLedShape LedShape() const { return FLedShape; }
+  void SetLedShape(TLedShape V) { SetAndInvalidate(FLedShape, V); }
+  bool LedBlink() const { return FLedBlink; }
+  bool LedFlash() const { return FLedFlash; }
+  // Acts on every write: True restarts the flash period and lights the LED, False puts it out.
+  void SetLedFlash(bool V);
+  int LedFlashTime() const { return FLedFlashTime; }
+  void SetLedFlashTime(int V);  // at least 100
+  int GroupIndex() const override { return FGroupIndex; }
+  bool Painted() const { return FPainted; }
+  const TRect& LedRect() const { return FLedRect; }
+  TPoint LedCentre() const { return {FLedX, FLedY}; }
+  int LedRadius() const { return FLedR; }
+
+ protected:
+  explicit TLedKey(TComponent* AOwner);
+  // Draws the LED lit or off in its present geometry (nothing before the first paint).
+  virtual void ShowLed(bool On) = 0;
+  virtual void BlinkTick() = 0;
+  void WndProc(TMessage& Message) override;
+  virtual void EnabledChanged() = 0;
+  // The LED body: a circle round the centre or the LED rectangle.
+  void DrawLedBody(TColor Fill);
+
+  int FBlinkId = -1;
+  int FFlashId = -1;
+  bool FLedBlink = false;
+  bool FLedFlash = false;
+  int FLedFlashTime = 300;
+  TLedShape FLedShape = ledCircle;
+  int FGroupIndex = 0;
+  bool FPainted = false;
+  int FLedX = 0;
+  int FLedY = 0;
+  int FLedR = 0;
+  TRect FLedRect;
+
+ private:
+  void FlashExpired(TObject* Sender);
+};
+
+// A check box, radio button or push key whose mark is an LED beside a caption on any side.
+class TLedCheck : public TLedKey {
+  KORVAN_CLASS(TLedCheck, TLedKey)
+
+ public:
+  // Published: onClick, OnDown, OnUp, ColBtnBord, ParentColor, ParentFont, Framed, Font,
+  // CheckMode, LedShape, LedBevel, CaptPos, Caption, Caption1, LedSize, LedCol, LedBlink,
+  // LedFlash, LedFlashTime, CaptionCol, CaptionCol1, CaptFrmCol, CaptFrame, CaptAutoFrm,
+  // Checked, GroupIndex; none with a stored default.
+  static constexpr int kMinLedSize = 6;
+  static constexpr int kMaxLedSize = 30;
+
+  explicit TLedCheck(TComponent* AOwner);
+
+  TCheckMode CheckMode() const { return FCheckMode; }
+  void SetCheckMode(TCheckMode V);
+  TBevelCut LedBevel() const { return FLedBevel; }
+  void SetLedBevel(TBevelCut V) { SetAndInvalidate(FLedBevel, V); }
+  TOrientType CaptPos() const { return FCaptPos; }
+  void SetCaptPos(TOrientType V) { SetAndInvalidate(FCaptPos, V); }
+  const std::string& Caption() const { return FCaption; }
+  void SetCaption(const std::string& V) { SetAndInvalidate(FCaption, V); }
+  const std::string& Caption1() const { return FCaption1; }
+  void SetCaption1(const std::string& V) { SetAndInvalidate(FCaption1, V); }
+  int LedSize() const { return FLedSize; }
+  void SetLedSize(int V);  // 6..30
+  TColor LedCol() const { return FLedCol; }
+  void SetLedCol(TColor V);
+  void SetLedBlink(bool V);
+  TColor CaptionCol() const { return FCaptionCol; }
+  void SetCaptionCol(TColor V);
+  TColor CaptionCol1() const { return FCaptionCol1; }
+  void SetCaptionCol1(TColor V);
+  TColor CaptFrmCol() const { return FCaptFrmCol; }
+  void SetCaptFrmCol(TColor V);
+  bool CaptFrame() const { return FCaptFrame; }
+  void SetCaptFrame(bool V);
+  bool CaptAutoFrm() const { return FCaptAutoFrm; }
+  void SetCaptAutoFrm(bool V);
+  bool Checked() const { return Down(); }
+  void SetChecked(bool V);
+  void SetGroupIndex(int V) { FGroupIndex = std::max(V, 0); }
+  bool GroupDown() const override { return Checked(); }
+
+  void DrawLed(bool On);
+  void DrawText(bool On);
+  const TRect& TextRect() const { return FTextRect; }
+  // Width of the LED's bevel ring for a size.
+  static int LedBevelWidth(int Size) { return Size / 9 + Size / 15 + 1; }
+
+ protected:
+  void Paint() override;
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void WndProc(TMessage& Message) override;
+  void ShowLed(bool On) override { DrawLed(On); }
+  void BlinkTick() override;
+  void EnabledChanged() override;
+
+ private:
+  void PlaceLedAndCaption();
+  void DrawLedBevel();
+  void HoldMinimumSize();
+  template <class V>
+  void StoreAndDrawText(V& Field, const V& Value);
+
+  TCheckMode FCheckMode = lcNone;
+  TBevelCut FLedBevel = bvRaised;
+  TOrientType FCaptPos = orRight;
+  std::string FCaption;
+  std::string FCaption1;
+  int FLedSize = 8;
+  TColor FLedCol = clRed;
+  TColor FCaptionCol = clBlack;
+  TColor FCaptionCol1 = clBlack;
+  TColor FCaptFrmCol = clBlack;
+  bool FCaptFrame = false;
+  bool FCaptAutoFrm = false;
+  TRect FTextRect;
+  bool FPressIgnored = false;
+};
+
+// A push or push-pull key with an LED in its face that the application switches (LedOn), and a
+// caption in a box below the LED or inside it.
+class TLedButton : public TLedKey {
+  KORVAN_CLASS(TLedButton, TLedKey)
+
+ public:
+  // Published: Align, Font, FontAutom, ButtonStyle, onClick, OnDown, OnUp, ColBtnBord,
+  // ParentFont, AllowAllUp, GroupIndex, ColLed, LedOn, LedBlink, LedShape, LedFlash,
+  // LedFlashTime, CaptType, Caption, Caption1, ColCaption, ColCaption1, CaptBevel, Down; none
+  // with a stored default.
+  explicit TLedButton(TComponent* AOwner);
+
+  void SetGroupIndex(int V) { FGroupIndex = std::clamp(V, 0, kMaxGroupIndex); }
+  bool GroupDown() const override { return Down(); }
+  bool AllowAllUp() const { return FAllowAllUp; }
+  void SetAllowAllUp(bool V) { FAllowAllUp = V; }
+  TColor ColLed() const { return FColLed; }
+  void SetColLed(TColor V);
+  bool LedOn() const { return FLedOn; }
+  void SetLedOn(bool V);
+  void SetLedBlink(bool V);
+  TCaptType CaptType() const { return FCaptType; }
+  void SetCaptType(TCaptType V) { SetAndInvalidate(FCaptType, V); }
+  const string32& Caption() const { return FCaption; }
+  void SetCaption(const string32& V) { SetAndInvalidate(FCaption, V); }
+  const string32& Caption1() const { return FCaption1; }
+  void SetCaption1(const string32& V) { SetAndInvalidate(FCaption1, V); }
+  TColor ColCaption() const { return FColCaption; }
+  void SetColCaption(TColor V);
+  TColor ColCaption1() const { return FColCaption1; }
+  void SetColCaption1(TColor V);
+  TBevelCut CaptBevel() const { return FCaptBevel; }
+  void SetCaptBevel(TBevelCut V);
+  void SetDown(bool V);
+
+  void SwitchLed(bool On);
+  void DispString();
+  const TRect& CaptRect() const { return FCaptRect; }
+
+ protected:
+  void Paint() override;
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void WndProc(TMessage& Message) override;
+  void ShowLed(bool On) override { SwitchLed(On); }
+  void BlinkTick() override;
+  void EnabledChanged() override { SwitchLed(FLedOn); }
+
+ private:
+  bool PressGuarded() const;
+  const std::string& ShownCaption() const;
+
+  bool FAllowAllUp = false;
+  TColor FColLed = clLime;
+  bool FLedOn = false;
+  TCaptType FCaptType = ctBevel;
+  string32 FCaption;
+  string32 FCaption1;
+  TColor FColCaption = clBlack;
+  TColor FColCaption1 = clBlack;
+  TBevelCut FCaptBevel = bvNone;
+  TRect FCaptRect;
 };
 
 // Registers the classes of the unit for form files.

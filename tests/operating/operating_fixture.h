@@ -46,6 +46,12 @@ class OperatingTest : public korvan::testing::AppFixture {
     return c;
   }
   static void Ticks(int N) { AdvanceTime(N * kTickMs); }
+  // A left press and release at one point, far enough from the last one to be no double click.
+  void Click(TControl* C, int X, int Y) {
+    AdvanceTime(1000);
+    Host->Press(C, X, Y);
+    Host->Release(C, X, Y);
+  }
 
   std::unique_ptr<korvan::testing::FormHost> Host;
 };

@@ -83,5 +83,62 @@ TEST_F(PanelTest, PotentiometerAndBevelGroupOnAForm) {
   }
 }
 
+// Every control of the potentiometer unit in a few states, operated with the mouse.
+TEST_F(PanelTest, PotentiometersSelectorsAndSliders) {
+  MakeHost(640, 330);
+  auto* sel = Place<TSelector270>("Sel", 10, 10, 200, 200);
+  sel->SetCaptEnable(true);
+  sel->SetCaptBevel(bvLowered);
+  sel->SetPresEnable(true);
+  auto* ten = Place<TPoti10T>("Ten", 220, 10, 200, 200);
+  ten->SetLedOn2(true);
+  ten->SetCaptEnable(true);
+  ten->SetCaption("Hz");
+  auto* slide = Place<TPotiSlide>("Slide", 430, 10, 60, 300);
+  slide->SetCaptEnable(true);
+  slide->SetCaptBevel(bvRaised);
+  auto* decade = Place<TPotiSlide>("Decade", 500, 10, 60, 300);
+  decade->SetNonLinear(true);
+  auto* steps = Place<TSelectorSlide>("Steps", 570, 10, 58, 98);
+  auto* hor = Place<TSlider>("Hor", 10, 230, 200, 40);
+  hor->SetCaptEna(true);
+  hor->SetCaption("Balance");
+  hor->SetCaptMin("L");
+  hor->SetCaptMax("R");
+  hor->SetCaptOffset(4);
+  auto* ver = Place<TSlider>("Ver", 570, 120, 40, 190);
+  ver->SetSelector(true);
+  Host->Process();
+
+  Host->Press(sel, 100, 20);  // position 2
+  Host->Release(sel, 100, 20);
+  const TPoint c = ten->Centre();
+  Host->Press(ten, c.x - 20, c.y);
+  for (int theta = 100; theta <= 450; theta += 10)
+    Host->Move(ten, c.x - static_cast<int>(20 * SinA(theta)), c.y + static_cast<int>(20 * CosA(theta)));
+  Host->Release(ten, c.x, c.y + 20);
+  AdvanceTime(1000);
+  Host->Press(slide, 30, 120);
+  Host->Release(slide, 30, 120);
+  decade->SetValue(0.5);
+  steps->SetPosition(2);
+  hor->SetValue(70);
+  AdvanceTime(1000);
+  Host->Press(ver, 20, 60);
+  Host->Release(ver, 20, 60);
+  Host->Process();
+
+  EXPECT_EQ(sel->Position(), 2);
+  EXPECT_GT(ten->Value(), 0.8);
+  EXPECT_GT(slide->Value(), 5);
+  EXPECT_GT(ver->Position(), 5);
+  TBitmap* image = Host->Image();
+  const std::string path = korvan::testing::DumpImage(image, "potis");
+  if (std::getenv("KORVAN_ARTIFACTS")) {
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+  }
+}
+
 }  // namespace
 }  // namespace korvan::test

@@ -609,5 +609,23 @@ TEST_F(PotiTest, CaptionBevelFramesTheBox) {
   EXPECT_TRUE(PixelIs(*Host, p, r.Right, r.Top + 2, clBtnShadow));
 }
 
+// A paint that leaves the pointer at the scale start ends with the XOR pointer pen; the caption
+// written later must still show in its own colour on its background.
+TEST_F(PotiTest, CaptionWritesAfterAPaintDrawInTheirOwnColours) {
+  TPoti270* p = Poti();
+  p->SetCaptEnable(true);
+  p->SetColBgnd(clAqua);
+  p->SetColCaption(clRed);
+  Host->Process();
+  ASSERT_EQ(p->Value(), 0);
+  const TRect r = p->CaptRect();
+  for (auto write : {+[](TPoti270* q) { q->SetColCaption(clBlue); },
+                     +[](TPoti270* q) { q->SetCaption("Ampere"); }}) {
+    write(p);
+    EXPECT_GT(CountOf(p, r, clBlue), 0) << "caption text";
+    EXPECT_EQ(CountOtherThan(p, r, clAqua), CountOf(p, r, clBlue)) << "only text on the background";
+  }
+}
+
 }  // namespace
 }  // namespace korvan::test
