@@ -61,6 +61,12 @@ TEST_F(MeterDials, DefaultLayouts) {
     EXPECT_EQ(m->Caption(), "l/min");
   }
   {
+    // Too wide for the full width of the dial: the window spans dial y 250..1050 instead.
+    auto m = Painted<TMeter120Probe>(500, 100);
+    EXPECT_EQ(m->FWinOrg, Point(-2218, 1050));
+    EXPECT_EQ(m->FWinExt, Point(4436, -800));
+  }
+  {
     auto m = Painted<TMeter180Probe>(250, 144);
     EXPECT_EQ(m->FInnerRect, Rect(7, 7, 243, 137));
     EXPECT_EQ(m->FWinOrg, Point(-1100, 1062));
