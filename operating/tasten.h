@@ -42,6 +42,12 @@ inline LPARAM GroupSenderParam(const TControl* Sender) {
 // each control of the parent until one answers non-zero. Nothing is sent while Down is False,
 // without a group or without a parent.
 void UpdateExclusive(TControl* Sender, int GroupIndex, bool Down);
+// The same notice whatever the sender's state (nothing without a group or a parent).
+void SendGroupNotice(TControl* Sender, int GroupIndex);
+
+// For a receiver of CM_BUTTONPRESSED: the notice is of its group and from another control on
+// the same parent, whatever that control's state.
+bool GroupNoticeFromSibling(const TMessage& Message, const TControl* Receiver, int GroupIndex);
 
 // For a receiver of CM_BUTTONPRESSED: the notice is of its group, from another member on the
 // same parent, and that member is down. A sender that is no sibling is never read.
@@ -339,6 +345,87 @@ class TLedButton : public TLedKey {
   TColor FColCaption1 = clBlack;
   TBevelCut FCaptBevel = bvNone;
   TRect FCaptRect;
+};
+
+// ---- Arrow button -----------------------------------------------------------------------------
+// A small square key on the double-buffered frame base whose face carries a lamp shape (arrow,
+// circle or square), lit or dimmed, optionally blinking. Push keys repeat while held; push-pull
+// keys toggle at each release; locked keys stay down inside a group. Its own mouse handling
+// replaces the frame base's button behaviour.
+class TArrowBtn : public TKorvanBase, public TGroupMember {
+  KORVAN_CLASS(TArrowBtn, TKorvanBase)
+
+ public:
+  // Published: ButtonMode, RepSpeed, ColorUp, ColorDown, ColorButton, Shape, ShapeBlink,
+  // ShapeOn, Orientation, Down, GroupIndex, OnDown, OnUp, onClick; none with a stored default.
+  static constexpr int kMinSide = 20;
+
+  explicit TArrowBtn(TComponent* AOwner);
+  ~TArrowBtn() override;
+
+  TBtnMode ButtonMode() const { return FButtonMode; }
+  void SetButtonMode(TBtnMode V) { FButtonMode = V; }
+  int RepSpeed() const { return FRepSpeed; }
+  void SetRepSpeed(int V) { FRepSpeed = V; }
+  TColor ColorUp() const { return FColorUp; }
+  void SetColorUp(TColor V) { StoreAndDraw(FColorUp, V); }
+  TColor ColorDown() const { return FColorDown; }
+  void SetColorDown(TColor V) { StoreAndDraw(FColorDown, V); }
+  TColor ColorButton() const { return FColorButton; }
+  void SetColorButton(TColor V) { StoreAndDraw(FColorButton, V); }
+  TArrBtnShape Shape() const { return FShape; }
+  void SetShape(TArrBtnShape V) { StoreAndDraw(FShape, V); }
+  bool ShapeBlink() const { return FShapeBlink; }
+  void SetShapeBlink(bool V) { StoreAndDraw(FShapeBlink, V); }
+  bool ShapeOn() const { return FShapeOn; }
+  void SetShapeOn(bool V) { StoreAndDraw(FShapeOn, V); }
+  TOrientType Orientation() const { return FOrientation; }
+  void SetOrientation(TOrientType V) { StoreAndDraw(FOrientation, V); }
+  // Also sets the latched state; every write releases the other members of the group.
+  void SetDown(bool V);
+  int GroupIndex() const override { return FGroupIndex; }
+  void SetGroupIndex(int V) { FGroupIndex = std::clamp(V, 0, kMaxGroupIndex); }
+  bool GroupDown() const override { return FDown; }
+  bool Latched() const { return FLatched; }
+
+  // Draws the whole face into the background bitmap and copies it to the screen.
+  void DrawBtn();
+  const TRect& BtnRect() const { return FBtnRect; }
+  bool Painted() const { return FPainted; }
+
+ protected:
+  void Paint() override;
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void WndProc(TMessage& Message) override;
+
+ private:
+  void BlinkExpired(TObject* Sender);
+  void TimerExpired(TObject* Sender);
+  void AnnounceToGroup();
+  bool InGroup() const;
+  template <class V>
+  void StoreAndDraw(V& Field, const V& Value) {
+    if (Field == Value) return;
+    Field = Value;
+    DrawBtn();
+  }
+
+  int FBlinkId = -1;
+  TRepeatTimer FRepeat;
+  int FRepSpeed = 0;
+  TBtnMode FButtonMode = tbmPush;
+  bool FLatched = false;
+  TColor FColorUp = clLime;
+  TColor FColorDown = clRed;
+  TColor FColorButton = clBtnFace;
+  TOrientType FOrientation = orTop;
+  int FGroupIndex = 0;
+  TArrBtnShape FShape = taArrow;
+  bool FShapeBlink = false;
+  bool FShapeOn = true;
+  bool FBlinkPhase = false;
+  TRect FBtnRect;
 };
 
 // Registers the classes of the unit for form files.
