@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "classlib/backend/messages.h"
@@ -426,6 +427,171 @@ class TArrowBtn : public TKorvanBase, public TGroupMember {
   bool FShapeOn = true;
   bool FBlinkPhase = false;
   TRect FBtnRect;
+};
+
+// ---- Picture button ---------------------------------------------------------------------------
+// A push or push-pull key whose face is a shape in its own colour carrying one to three rows of
+// text (each with its own font) or a stretched picture; the face content can blink, and the key
+// can belong to a group. The face is laid out in logical units, y growing upwards, the shorter
+// side spanning -1000..1000.
+class TPictButton : public TRahmen, public TGroupMember {
+  KORVAN_CLASS(TPictButton, TRahmen)
+
+ public:
+  // Published: Align, FontAutom, ParentFont, Font, ColBack, ColBtnBord, ButtonStyle, onClick,
+  // OnDown, OnUp, AllowAllUp, GroupIndex, Font1, Font2, Symbol, Text, Text1, Text2, Shape,
+  // PictStyle, ColBorder, BlinkOn, Down; none with a stored default.
+  explicit TPictButton(TComponent* AOwner);
+  ~TPictButton() override;
+
+  bool AllowAllUp() const { return FAllowAllUp; }
+  void SetAllowAllUp(bool V) { FAllowAllUp = V; }
+  int GroupIndex() const override { return FGroupIndex; }
+  void SetGroupIndex(int V) { FGroupIndex = std::clamp(V, 0, kMaxGroupIndex); }
+  bool GroupDown() const override { return Down(); }
+  TFont* Font1() const { return FFont1.get(); }
+  void SetFont1(const TFont* V);
+  TFont* Font2() const { return FFont2.get(); }
+  void SetFont2(const TFont* V);
+  TBitmap* Symbol() const { return FSymbol.get(); }
+  void SetSymbol(const TBitmap* V);  // no repaint
+  const string20& Text() const { return FText[0]; }
+  void SetText(const string20& V);  // ignored while the face shows the picture
+  const string20& Text1() const { return FText[1]; }
+  void SetText1(const string20& V);
+  const string20& Text2() const { return FText[2]; }
+  void SetText2(const string20& V);
+  TShapeTypeT Shape() const { return FShape; }
+  void SetShape(TShapeTypeT V) { SetAndInvalidate(FShape, V); }
+  TPictStyle PictStyle() const { return FPictStyle; }
+  void SetPictStyle(TPictStyle V) { SetAndInvalidate(FPictStyle, V); }
+  TColor ColBorder() const { return FColBorder; }
+  void SetColBorder(TColor V) { SetAndInvalidate(FColBorder, V); }
+  bool BlinkOn() const { return FBlinkOn; }
+  void SetBlinkOn(bool V);
+  void SetDown(bool V);
+
+  // Logical to pixel coordinates of the face.
+  void ScalePnt(int X, int Y, int& PX, int& PY) const;
+  void CalcTextStil();
+  void DrawText(bool Draw, bool Fill, bool Recalc) { DrawRow(0, Draw, Fill, Recalc); }
+  void DrawText1(bool Draw, bool Fill, bool Recalc) { DrawRow(1, Draw, Fill, Recalc); }
+  void DrawText2(bool Draw, bool Fill, bool Recalc) { DrawRow(2, Draw, Fill, Recalc); }
+  // Blanks the face content (texts or picture) or draws it again; the shape stays.
+  void DrawTaste(bool Blank);
+
+  const TRect& RowRect(int N) const { return FRowRect[N]; }
+  TRect LogicalWindow() const { return TRect(FLogX, FLogY, FLogX + FLogW, FLogY - FLogH); }
+  TRect DrawingArea() const { return TRect(FOrgX, FOrgY, FOrgX + FPixW, FOrgY + FPixH); }
+  bool Painted() const { return FPainted; }
+
+ protected:
+  void Paint() override;
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void WndProc(TMessage& Message) override;
+
+ private:
+  void DrawRow(int N, bool Draw, bool Fill, bool Recalc);
+  bool RowShown(int N) const;
+  TFont* RowFont(int N) const;
+  void SetRowText(int N, const string20& V);
+  void StyleChanged();
+  void TimerExpired(TObject* Sender);
+  bool PressGuarded() const;
+  bool SquareShape() const;
+
+  int FBlinkId = -1;
+  std::unique_ptr<TBitmap> FSymbol;
+  bool FPainted = false;
+  std::unique_ptr<TFont> FFont1;
+  std::unique_ptr<TFont> FFont2;
+  bool FOwnFontChange = false;
+  string20 FText[3];
+  TPictStyle FPictStyle = TPictStyle::oneRow;
+  bool FBlinkOn = false;
+  TColor FColBorder = clWhite;
+  int FGroupIndex = 0;
+  bool FAllowAllUp = false;
+  TRect FRowRect[3];
+  int FOrgX = 0, FOrgY = 0, FPixW = 1, FPixH = 1;
+  int FLogX = -1000, FLogY = 1000, FLogW = 2000, FLogH = 2000;
+  TPoint FRowPos[3];
+  TShapeTypeT FShape = sstRoundRect;
+};
+
+// ---- Slide switch -----------------------------------------------------------------------------
+// Positions of the slide switch, in this order.
+enum swStatus { swPos2, swPos1 };
+KORVAN_ENUM_INFO(swStatus, swPos2, swPos1)
+
+// A two-position slide switch: a sunken slot in which a knob covers one half and the other half
+// shows a coloured label with a text, or a bitmap. Every press moves the knob over.
+class TSlideButton : public TRahmen {
+  KORVAN_CLASS(TSlideButton, TRahmen)
+
+ public:
+  // Published: Align, Font, FontAutom, ParentFont, KeyChange, ColTextPos1, ColTextPos2,
+  // ColorPos1, ColorPos2, ColButton, TextPos1, TextPos2, BmpPos1, BmpPos2, Position,
+  // BmpEnable; none with a stored default.
+  explicit TSlideButton(TComponent* AOwner);
+  ~TSlideButton() override;
+
+  TColor ColTextPos1() const { return FColTextPos[0]; }
+  void SetColTextPos1(TColor V) { StoreAndDraw(FColTextPos[0], V); }
+  TColor ColTextPos2() const { return FColTextPos[1]; }
+  void SetColTextPos2(TColor V) { StoreAndDraw(FColTextPos[1], V); }
+  TColor ColorPos1() const { return FColorPos[0]; }
+  void SetColorOn(TColor V) { StoreAndDraw(FColorPos[0], V); }
+  TColor ColorPos2() const { return FColorPos[1]; }
+  void SetColorPos2(TColor V) { StoreAndDraw(FColorPos[1], V); }
+  TColor ColButton() const { return FColButton; }
+  void SetColButton(TColor V) { StoreAndDraw(FColButton, V); }
+  const string32& TextPos1() const { return FTextPos[0]; }
+  void SetTextPos1(const string32& V) { SetTextPos(0, V); }
+  const string32& TextPos2() const { return FTextPos[1]; }
+  void SetTextPos2(const string32& V) { SetTextPos(1, V); }
+  TBitmap* BmpPos1() const { return FBmpPos[0].get(); }
+  void SetBmpPos1(const TBitmap* V);
+  TBitmap* BmpPos2() const { return FBmpPos[1].get(); }
+  void SetBmpPos2(const TBitmap* V);
+  swStatus Position() const { return FPosition; }
+  void SetPosition(swStatus V) { StoreAndDraw(FPosition, V); }
+  bool BmpEnable() const { return FBmpEnable; }
+  void SetBmpEnable(bool V) { SetAndInvalidate(FBmpEnable, V); }
+
+  TNotifyEvent KeyChange;
+
+  // Draws the label half and the knob.
+  void DrawPosition();
+  // The font size that fits Text into a half of the slot.
+  int CalcText(const std::string& Text);
+  const TRect& SlotRect() const { return FSlotRect; }
+  int HalfHeight() const { return FHalfHeight; }
+
+ protected:
+  void Paint() override;
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
+ private:
+  void SetTextPos(int N, const string32& V);
+  template <class V>
+  void StoreAndDraw(V& Field, const V& Value) {
+    if (Field == Value) return;
+    Field = Value;
+    DrawPosition();
+  }
+
+  bool FPainted = false;
+  TRect FSlotRect;
+  int FHalfHeight = 0;
+  int FTextSize[2] = {0, 0};
+  string32 FTextPos[2];
+  std::unique_ptr<TBitmap> FBmpPos[2];
+  TColor FColorPos[2] = {clRed, clBlue};
+  TColor FColTextPos[2] = {clLime, clYellow};
+  TColor FColButton = clBtnFace;
+  swStatus FPosition = swPos2;
+  bool FBmpEnable = false;
 };
 
 // Registers the classes of the unit for form files.
