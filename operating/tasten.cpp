@@ -225,7 +225,7 @@ void TBevel3D::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   DrawText(true);
 }
 
-void RegisterTasten() { RegisterClasses<TBevel3D, TLedCheck, TLedButton, TArrowBtn, TPictButton, TSlideButton>(); }
+void RegisterTasten() { RegisterClasses<TBevel3D, TLedCheck, TLedButton, TArrowBtn, TPictButton, TSlideButton, TMultiBmp>(); }
 
 // Form files find the classes without the program calling anything.
 [[maybe_unused]] const bool kRegistered = (RegisterTasten(), true);

@@ -594,6 +594,106 @@ class TSlideButton : public TRahmen {
   bool FBmpEnable = false;
 };
 
+// ---- Multi-bitmap button ----------------------------------------------------------------------
+// Frame rates of the animation; value k (from 0) steps every 1000 div (10 - k) ms.
+enum tAnimSpeed {
+  an10Ticks, an9Ticks, an8Ticks, an7Ticks, an6Ticks, an5Ticks, an4Ticks, an3Ticks, an2Ticks,
+  an1Ticks
+};
+KORVAN_ENUM_INFO(tAnimSpeed, an10Ticks, an9Ticks, an8Ticks, an7Ticks, an6Ticks, an5Ticks,
+                 an4Ticks, an3Ticks, an2Ticks, an1Ticks)
+
+// A frame-base key whose face shows one frame of a strip of equal-width frames. It steps
+// through them as an animation or blinks its frame (both on the shared tick, reaching the
+// control as WM_USER), shows a frame of its own while disabled, can draw one colour of the
+// frame transparent, and can belong to a group.
+class TMultiBmp : public TRahmen, public TGroupMember {
+  KORVAN_CLASS(TMultiBmp, TRahmen)
+
+ public:
+  // Published: ColBack, ButtonStyle, onClick, OnDown, OnUp, ColBtnBord, AllowAllUp, OnEndAnim,
+  // ColTransp, Glyph, BlinkOn, Down, AutoSize, GlyphMode, Animate, AnimSpeed, GlyphNums,
+  // GlyphSel, GlyphDisSel, GroupIndex; none with a stored default.
+  static constexpr int kMaxGlyphs = 32;
+  static constexpr Word kBlinkMs = 300;
+  static constexpr Word kAnimateMs = 200;
+
+  explicit TMultiBmp(TComponent* AOwner);
+  ~TMultiBmp() override;
+
+  // The strip, kept by the control.
+  TBitmap* GetGlyph() const { return FGlyph.get(); }
+  // Takes over the picture (nullptr empties the strip) and repaints; count and frame stay.
+  void SetGlyph(const TBitmap* Value);
+  int GlyphNums() const { return FGlyphNums; }
+  void SetGlyphNums(int Value);  // 1..32; the frame shown follows a smaller count
+  // Through SetState (push-pull, or while read or designed); the group is told.
+  void SetDown(bool Value);
+
+  TColor ColTransp() const { return FColTransp; }
+  void SetColTransp(TColor V) { SetAndInvalidate(FColTransp, V); }
+  bool BlinkOn() const { return FBlinkOn; }
+  void SetBlinkOn(bool V);
+  bool AutoSize() const { return FAutoSize; }
+  void SetAutoSize(bool V) { SetAndInvalidate(FAutoSize, V); }
+  bool GlyphMode() const { return FGlyphMode; }
+  void SetGlyphMode(bool V) { SetAndInvalidate(FGlyphMode, V); }
+  bool Animate() const { return FAnimate; }
+  void SetAnimate(bool V);
+  tAnimSpeed AnimSpeed() const { return FAnimSpeed; }
+  void SetAnimSpeed(tAnimSpeed V);
+  static int AnimPeriodMs(tAnimSpeed V) { return 1000 / (10 - static_cast<int>(V)); }
+  int GlyphSel() const { return FGlyphSel; }
+  // After the first paint wrapped modulo GlyphNums + 1; never below 1.
+  void SetGlyphSel(int V);
+  int GlyphDisSel() const { return FGlyphDisSel; }
+  void SetGlyphDisSel(int V);
+  bool AllowAllUp() const { return FAllowAllUp; }
+  void SetAllowAllUp(bool V) { FAllowAllUp = V; }
+  int GroupIndex() const override { return FGroupIndex; }
+  void SetGroupIndex(int V) { FGroupIndex = std::clamp(V, 0, kMaxGroupIndex); }
+  bool GroupDown() const override { return Down(); }
+
+  TNotifyEvent OnEndAnim;
+
+  void NextGlyph() { SetGlyphSel(FGlyphSel + 1); }
+  void DrawGlyph();
+  void DrawTaste(bool Blank);
+  const TRect& SrcRect() const { return FSrcRect; }
+  const TRect& DestRect() const { return FDestRect; }
+  bool Painted() const { return FPainted; }
+
+ protected:
+  void Paint() override;
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void WndProc(TMessage& Message) override;
+
+ private:
+  void TimerExpired(TObject* Sender);
+  void WMDrawGlyph();
+  void EnabledChanged();
+  bool PressGuarded() const;
+
+  int FTimerId = -1;
+  tAnimSpeed FAnimSpeed = an4Ticks;
+  std::unique_ptr<TBitmap> FGlyph;
+  std::unique_ptr<TBitmap> FDrawBmp;
+  bool FBlinkOn = false;
+  int FGlyphNums = 2;
+  int FGlyphSel = 1;
+  bool FAutoSize = false;
+  bool FGlyphMode = false;
+  int FGroupIndex = 0;
+  bool FAllowAllUp = false;
+  bool FAnimate = false;
+  TColor FColTransp = clOlive;
+  int FGlyphDisSel = 0;
+  bool FPainted = false;
+  TRect FSrcRect;
+  TRect FDestRect;
+  int FEnabledSel = 0;
+};
+
 // Registers the classes of the unit for form files.
 void RegisterTasten();
 
