@@ -208,13 +208,8 @@ void TBevel3D::TimerExpired(TObject*) {
   if (FPainted && FCaptBlink) Perform(WM_USER, BlinkHigh ? 1 : 0, 0);
 }
 
-bool TBevel3D::PressGuarded() const {
-  if (FGroupIndex == 0 || !Parent() || FAllowAllUp || !Down()) return false;
-  return CountGroupOwnedBy<TBevel3D>(Parent(), FGroupIndex) > 0;
-}
-
 void TBevel3D::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (PressGuarded()) return;
+  if (GroupPressGuarded(this, FAllowAllUp)) return;
   TRahmen::MouseDown(Button, Shift, X, Y);
   DrawText(true);
   UpdateExclusive(this, FGroupIndex, Down());

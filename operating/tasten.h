@@ -65,6 +65,14 @@ int CountGroupOwnedBy(const TComponent* Owner, int GroupIndex) {
   return n;
 }
 
+// The press guard of a group key: a down member of a group on a parent that owns members of
+// its class ignores the press, unless the group may be all up.
+template <class C>
+bool GroupPressGuarded(const C* Key, bool AllowAllUp) {
+  if (Key->GroupIndex() == 0 || !Key->Parent() || AllowAllUp || !Key->Down()) return false;
+  return CountGroupOwnedBy<C>(Key->Parent(), Key->GroupIndex()) > 0;
+}
+
 // ---- TBevel3D ---------------------------------------------------------------------------------
 // A frame-base button with an optional caption box: Caption while up, Caption1 while down,
 // word wrap, its own 1-pixel bevel and a caption that blinks with the shared blink phase.
@@ -125,7 +133,6 @@ class TBevel3D : public TRahmen, public TGroupMember {
   void CMButtonPressed(TMessage& Message);
   void WMDrawValue(TMessage& Message);
   void TimerExpired(TObject* Sender);
-  bool PressGuarded() const;
   // The caption the button shows now, and its colour.
   const std::string& ShownText() const;
   TColor ShownColor() const;
@@ -333,7 +340,6 @@ class TLedButton : public TLedKey {
   void EnabledChanged() override { SwitchLed(FLedOn); }
 
  private:
-  bool PressGuarded() const;
   const std::string& ShownCaption() const;
 
   bool FAllowAllUp = false;
@@ -497,7 +503,6 @@ class TPictButton : public TRahmen, public TGroupMember {
   void SetRowText(int N, const string20& V);
   void StyleChanged();
   void TimerExpired(TObject* Sender);
-  bool PressGuarded() const;
   bool SquareShape() const;
 
   int FBlinkId = -1;
@@ -672,7 +677,6 @@ class TMultiBmp : public TRahmen, public TGroupMember {
   void TimerExpired(TObject* Sender);
   void WMDrawGlyph();
   void EnabledChanged();
-  bool PressGuarded() const;
 
   int FTimerId = -1;
   tAnimSpeed FAnimSpeed = an4Ticks;

@@ -230,13 +230,8 @@ void TMultiBmp::WndProc(TMessage& Message) {
   }
 }
 
-bool TMultiBmp::PressGuarded() const {
-  if (FGroupIndex == 0 || !Parent() || FAllowAllUp || !Down()) return false;
-  return CountGroupOwnedBy<TMultiBmp>(Parent(), FGroupIndex) > 0;
-}
-
 void TMultiBmp::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (PressGuarded()) return;
+  if (GroupPressGuarded(this, FAllowAllUp)) return;
   TRahmen::MouseDown(Button, Shift, X, Y);
   UpdateExclusive(this, FGroupIndex, Down());
 }

@@ -292,13 +292,8 @@ void TPictButton::TimerExpired(TObject*) {
   ForceUpDate(Handle());
 }
 
-bool TPictButton::PressGuarded() const {
-  if (FGroupIndex == 0 || !Parent() || FAllowAllUp || !Down()) return false;
-  return CountGroupOwnedBy<TPictButton>(Parent(), FGroupIndex) > 0;
-}
-
 void TPictButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (PressGuarded()) return;
+  if (GroupPressGuarded(this, FAllowAllUp)) return;
   TRahmen::MouseDown(Button, Shift, X, Y);
   UpdateExclusive(this, FGroupIndex, Down());
 }
