@@ -169,7 +169,9 @@ std::string TDisp14Seg::LampTestDigit() const { return std::string(1, kSeg14AllS
 
 // ---- Registration -------------------------------------------------------------------------
 
-void RegisterDisp7S() { RegisterClasses<TDisp7Seg, TDisp14Seg>(); }
+void RegisterDisp7S() {
+  RegisterClasses<TDisp7Seg, TDisp14Seg, TSpin7Seg, TCtrlTimer, TKvClock>();
+}
 
 namespace {
 

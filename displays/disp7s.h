@@ -213,3 +213,8 @@ class TDisp14Seg : public TCustomDispSeg {
 void RegisterDisp7S();
 
 }  // namespace korvan
+
+// The unit's other members: the thumbwheel switch, the control timer and the clock.
+#include "displays/disp7s_clock.h"
+#include "displays/disp7s_spin.h"
+#include "displays/disp7s_timer.h"

@@ -2,8 +2,6 @@
 // whatever samples a file holds are drawn too. A file may be refused as corrupt; nothing may
 // crash, leak, read outside a buffer or leave the fill beyond the buffer.
 #include <stdlib.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +10,7 @@
 #include "charts/oscillo.h"
 #include "classlib/backend/dialogs.h"
 #include "foundation/korvan_timer.h"
+#include "fuzz/fuzz_file.h"
 
 using namespace korvan;
 
@@ -36,10 +35,7 @@ TFuzzScope& Scope() {
 
 }  // namespace
 
-// Font and system-library caches live for the whole process; they are not ours.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\nleak:libQt6Gui\nleak:libQt6Core\nleak:libglib\n";
-}
+KORVAN_FUZZ_LEAK_SUPPRESSIONS
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -49,14 +45,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  int fd = memfd_create("record", 0);
-  if (fd < 0) return 0;
-  for (std::size_t done = 0; done < size;) {
-    ssize_t n = write(fd, data + done, size - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  const std::string name = "/proc/self/fd/" + std::to_string(fd);
+  TFuzzFile file(data, size);
+  if (!file.Ok()) return 0;
+  const std::string name = file.Name();
   {
     TFuzzScope& scope = Scope();
     bool ok = false;
@@ -70,6 +61,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ok == reported) __builtin_trap();
     if (ScriptedDialogs()) ScriptedDialogs()->Clear();
   }
-  close(fd);
   return 0;
 }
