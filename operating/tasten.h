@@ -633,7 +633,7 @@ class TMultiBmp : public TRahmen, public TGroupMember {
   int GlyphNums() const { return FGlyphNums; }
   void SetGlyphNums(int Value);  // 1..32; the frame shown follows a smaller count
   // Through SetState (push-pull, or while read or designed); the group is told.
-  void SetDown(bool Value);
+  void SetBtnDown(bool Value);
 
   TColor ColTransp() const { return FColTransp; }
   void SetColTransp(TColor V) { SetAndInvalidate(FColTransp, V); }

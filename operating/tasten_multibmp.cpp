@@ -18,7 +18,7 @@ KORVAN_PUBLISHED(TMultiBmp) {
   p.Color("ColTransp", &TMultiBmp::ColTransp, &TMultiBmp::SetColTransp);
   p.Bitmap("Glyph", &TMultiBmp::GetGlyph);
   p.Bool("BlinkOn", &TMultiBmp::BlinkOn, &TMultiBmp::SetBlinkOn);
-  p.Bool("Down", &TMultiBmp::Down, &TMultiBmp::SetDown);
+  p.Bool("Down", &TMultiBmp::Down, &TMultiBmp::SetBtnDown);
   p.Bool("AutoSize", &TMultiBmp::AutoSize, &TMultiBmp::SetAutoSize);
   p.Bool("GlyphMode", &TMultiBmp::GlyphMode, &TMultiBmp::SetGlyphMode);
   // Read after Animate, so that a loaded control animates at this rate.
@@ -61,7 +61,7 @@ void TMultiBmp::SetGlyphNums(int Value) {
   Invalidate();
 }
 
-void TMultiBmp::SetDown(bool Value) {
+void TMultiBmp::SetBtnDown(bool Value) {
   if (Value == Down()) return;
   SetState(Value);
   UpdateExclusive(this, FGroupIndex, Down());
@@ -218,7 +218,7 @@ void TMultiBmp::WndProc(TMessage& Message) {
       WMDrawGlyph();
       break;
     case CM_BUTTONPRESSED:
-      if (GroupReleaseWanted(Message, this, FGroupIndex)) SetDown(false);
+      if (GroupReleaseWanted(Message, this, FGroupIndex)) SetBtnDown(false);
       break;
     case CM_ENABLEDCHANGED:
       TRahmen::WndProc(Message);

@@ -203,10 +203,10 @@ TEST_F(MultiBmpTest, EmptyStripShowsTheBack) {
 TEST_F(MultiBmpTest, DownFollowsTheButtonStyle) {
   TMultiBmp* m = Key("M", 2);
   m->SetButtonStyle(tsPush);
-  m->SetDown(true);
+  m->SetBtnDown(true);
   EXPECT_FALSE(m->Down());
   m->SetButtonStyle(tsPushPull);
-  m->SetDown(true);
+  m->SetBtnDown(true);
   EXPECT_TRUE(m->Down());
 }
 
@@ -242,7 +242,7 @@ TEST_F(MultiBmpTest, RoundTripAndPicture) {
   }
   keys[1]->SetAutoSize(true);
   keys[2]->SetButtonStyle(tsPushPull);
-  keys[2]->SetDown(true);
+  keys[2]->SetBtnDown(true);
   keys[3]->SetGlyphDisSel(5);
   keys[3]->SetEnabled(false);
   keys[0]->SetAnimate(true);
