@@ -285,19 +285,30 @@ void TPlotter::DrawEntries(TCanvas* C, M Map) {
   int prevPen = 0;
   TPoint origin = Map(0.0, 0.0);
   TPoint prev = origin;
+  // Runs of pen-down moves of one pen go out as one polyline.
+  std::vector<TPoint>& run = FRun;
+  run.clear();
+  auto flush = [&] {
+    if (run.size() > 1) C->Polyline(run);
+    run.clear();
+  };
   for (const TPlotEntry& e : FPlotList) {
     if (e.Pen != prevPen) {
+      flush();
       TPoint w = Map(PenWidthMM(e.Pen), 0.0);
       SelectPen(C, e.Pen, std::abs(w.x - origin.x));
     }
     TPoint p = Map(e.X / steps, e.Y / steps);
     if (e.PenDown) {
-      C->MoveTo(prev.x, prev.y);
-      C->LineTo(p.x, p.y);
+      if (run.empty()) run.push_back(prev);
+      run.push_back(p);
+    } else {
+      flush();
     }
     prev = p;
     prevPen = e.Pen;
   }
+  flush();
 }
 
 namespace {
@@ -312,8 +323,8 @@ int RoundPixel(double v) {
 }
 
 int HeldPixel(double v) {
-  if (std::isnan(v)) return 0;
-  return static_cast<int>(std::nearbyint(std::clamp(v, -kPixelLimit, kPixelLimit)));
+  if (v >= -kPixelLimit && v <= kPixelLimit) return static_cast<int>(std::lrint(v));
+  return std::isnan(v) ? 0 : v < 0 ? -int(kPixelLimit) : int(kPixelLimit);
 }
 
 }  // namespace
@@ -397,9 +408,9 @@ void TPlotter::PlotAll() {
     Invalidate();
     throw;
   }
-  auto map = [this](double x, double y) {
-    return TPoint{HeldPixel((x - FX0) * FW / FSx + Fx0), HeldPixel(-(y - FY0) * FH / FSy + Fy0)};
-  };
+  const double kx = FW / FSx, ky = -FH / FSy;
+  const double bx = Fx0 - FX0 * kx, by = Fy0 - FY0 * ky;
+  auto map = [=](double x, double y) { return TPoint{HeldPixel(x * kx + bx), HeldPixel(y * ky + by)}; };
   C->MoveTo(px, py);
   for (TPoint corner : {map(FSheetW, 0), map(FSheetW, FSheetH), map(0, FSheetH), TPoint{px, py}})
     C->LineTo(corner.x, corner.y);

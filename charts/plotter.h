@@ -112,6 +112,7 @@ class TPlotter : public TRahmen {
   TColor FColDisplay = static_cast<TColor>(0xE8FFFF);
   bool FFullSize = true;
   std::vector<TPlotEntry> FPlotList;
+  std::vector<TPoint> FRun;  // scratch of DrawEntries
   std::unique_ptr<TBitmap> FHardBmp;
   // Zoom frame being dragged: its corners in pixels.
   bool FDragging = false;
