@@ -279,12 +279,47 @@ void TPlotter::SelectPen(TCanvas* C, int Pen, int WidthPx) const {
   C->Pen()->SetWidth(std::max(WidthPx, 1));
 }
 
+namespace {
+
+struct TPointD {
+  double x, y;
+};
+
+// Cuts the segment a-b to the box (Liang-Barsky); false when nothing of it lies inside.
+bool ClipSegment(TPointD& a, TPointD& b, double l, double t, double r, double bo) {
+  double t0 = 0, t1 = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x - l, r - a.x, a.y - t, bo - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double u = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, u);
+    else t1 = std::min(t1, u);
+    if (t0 > t1) return false;
+  }
+  const TPointD a0 = a;
+  a = {a0.x + t0 * dx, a0.y + t0 * dy};
+  b = {a0.x + t1 * dx, a0.y + t1 * dy};
+  return true;
+}
+
+}  // namespace
+
 template <class M>
-void TPlotter::DrawEntries(TCanvas* C, M Map) {
-  const double steps = FStepsMM;
+void TPlotter::DrawEntries(TCanvas* C, const std::vector<TPlotEntry>& List, double Steps, M Map,
+                           const TRect& Box) {
+  // Segments are cut to a margin around Box first, so that a deep zoom draws no line far
+  // outside the surface.
+  const double l = Box.Left - 64.0, t = Box.Top - 64.0, r = Box.Right + 64.0, b = Box.Bottom + 64.0;
+  auto inside = [&](TPointD p) { return p.x >= l && p.x <= r && p.y >= t && p.y <= b; };
+  auto pixel = [](TPointD p) { return TPoint{int(std::lrint(p.x)), int(std::lrint(p.y))}; };
   int prevPen = 0;
-  TPoint origin = Map(0.0, 0.0);
-  TPoint prev = origin;
+  const TPointD origin = Map(0.0, 0.0);
+  TPointD prev = origin;
   // Runs of pen-down moves of one pen go out as one polyline.
   std::vector<TPoint>& run = FRun;
   run.clear();
@@ -292,16 +327,26 @@ void TPlotter::DrawEntries(TCanvas* C, M Map) {
     if (run.size() > 1) C->Polyline(run);
     run.clear();
   };
-  for (const TPlotEntry& e : FPlotList) {
+  for (const TPlotEntry& e : List) {
     if (e.Pen != prevPen) {
       flush();
-      TPoint w = Map(PenWidthMM(e.Pen), 0.0);
-      SelectPen(C, e.Pen, std::abs(w.x - origin.x));
+      const TPointD w = Map(PenWidthMM(e.Pen), 0.0);
+      SelectPen(C, e.Pen, int(std::min(std::abs(w.x - origin.x) + 0.5, 1000.0)));
     }
-    TPoint p = Map(e.X / steps, e.Y / steps);
+    const TPointD p = Map(e.X / Steps, e.Y / Steps);
     if (e.PenDown) {
-      if (run.empty()) run.push_back(prev);
-      run.push_back(p);
+      if (inside(prev) && inside(p)) {
+        if (run.empty()) run.push_back(pixel(prev));
+        run.push_back(pixel(p));
+      } else {
+        flush();
+        TPointD a = prev, z = p;
+        if (ClipSegment(a, z, l, t, r, b)) {
+          run.push_back(pixel(a));
+          run.push_back(pixel(z));
+          if (!inside(p)) flush();
+        }
+      }
     } else {
       flush();
     }
@@ -313,18 +358,10 @@ void TPlotter::DrawEntries(TCanvas* C, M Map) {
 
 namespace {
 
-// Pixel coordinates far outside any surface are held where drawing stays exact and safe.
-constexpr double kPixelLimit = 1 << 24;
-
 int RoundPixel(double v) {
   if (!std::isfinite(v) || std::abs(v) > std::numeric_limits<int>::max())
     throw EOverflow("Floating point overflow");
   return static_cast<int>(std::nearbyint(v));
-}
-
-int HeldPixel(double v) {
-  if (v >= -kPixelLimit && v <= kPixelLimit) return static_cast<int>(std::lrint(v));
-  return std::isnan(v) ? 0 : v < 0 ? -int(kPixelLimit) : int(kPixelLimit);
 }
 
 }  // namespace
@@ -410,12 +447,13 @@ void TPlotter::PlotAll() {
   }
   const double kx = FW / FSx, ky = -FH / FSy;
   const double bx = Fx0 - FX0 * kx, by = Fy0 - FY0 * ky;
-  auto map = [=](double x, double y) { return TPoint{HeldPixel(x * kx + bx), HeldPixel(y * ky + by)}; };
-  C->MoveTo(px, py);
-  for (TPoint corner : {map(FSheetW, 0), map(FSheetW, FSheetH), map(0, FSheetH), TPoint{px, py}})
-    C->LineTo(corner.x, corner.y);
+  auto map = [=](double x, double y) { return TPointD{x * kx + bx, y * ky + by}; };
+  // The outline goes the same way as the plot, so that a deep zoom cuts it too.
+  const std::int32_t w = FSheetW, h = FSheetH;
+  DrawEntries(C, {{true, 0, w, 0}, {true, 0, w, h}, {true, 0, 0, h}, {true, 0, 0, 0}}, 1, map,
+              FView);
   C->Pen()->SetWidth(1);
-  if (!FPlotList.empty()) DrawEntries(C, map);
+  if (!FPlotList.empty()) DrawEntries(C, FPlotList, FStepsMM, map, FView);
   C->SelectClipRgn(nullptr);
   if (onRefresh) onRefresh(this);
 }
@@ -437,9 +475,9 @@ void TPlotter::PrintAll() {
     C->Pen()->SetMode(pmCopy);
     C->Pen()->SetColor(clBlack);
     C->Pen()->SetWidth(1);
-    DrawEntries(C, [&](double x, double y) {
-      return TPoint{HeldPixel(x * scale + ox), HeldPixel((sheetH - y) * scale + oy)};
-    });
+    DrawEntries(
+        C, FPlotList, FStepsMM, [&](double x, double y) { return TPointD{x * scale + ox, (sheetH - y) * scale + oy}; },
+        TRect{0, 0, int(pw), int(ph)});
     P->EndDoc();
   } catch (...) {
     P->Abort();

@@ -102,9 +102,10 @@ class TPlotter : public TRahmen {
   void DrawZoomFrame();
   bool InView(int X, int Y) const;
   bool ZoomGesture(TShiftState Shift) const { return ZoomEnable && Shift == ZoomMouse; }
-  // Draws the entries on C; Map converts millimetres to pixels.
+  // Draws the entries on C, cut to Box; Map converts millimetres to pixels.
   template <class M>
-  void DrawEntries(TCanvas* C, M Map);
+  void DrawEntries(TCanvas* C, const std::vector<TPlotEntry>& List, double Steps, M Map,
+                   const TRect& Box);
 
   int FStepsMM = 40;
   std::string FFileName;
