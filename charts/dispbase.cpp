@@ -32,10 +32,7 @@ void DrawSunkenLines(TCanvas* Canvas, const TRect& R) {
   Canvas->LineTo(R.Left, R.Bottom);
 }
 
-TRect DrawGraphHead(TCanvas* Canvas, const TRect& Head) {
-  int third = (Head.Right - Head.Left) / 3;
-  TRect box = Rect(Head.Left + third, Head.Top + 1, Head.Right - third, Head.Bottom - 4);
-  DrawSunkenLines(Canvas, box);
+void DrawGraphImprint(TCanvas* Canvas, int Right, int Top) {
   Canvas->Brush()->SetStyle(bsClear);
   TFont* font = Canvas->Font();
   font->SetName("Arial");
@@ -43,7 +40,14 @@ TRect DrawGraphHead(TCanvas* Canvas, const TRect& Head) {
   font->SetStyle({});
   font->SetColor(clGray);
   std::string tag = ZvorStr.str();
-  Canvas->TextOut(Head.Right - Canvas->TextWidth(tag), Head.Top, tag);
+  Canvas->TextOut(Right - Canvas->TextWidth(tag), Top, tag);
+}
+
+TRect DrawGraphHead(TCanvas* Canvas, const TRect& Head) {
+  int third = (Head.Right - Head.Left) / 3;
+  TRect box = Rect(Head.Left + third, Head.Top + 1, Head.Right - third, Head.Bottom - 4);
+  DrawSunkenLines(Canvas, box);
+  DrawGraphImprint(Canvas, Head.Right, Head.Top);
   box.Left += 1;
   box.Top += 1;
   return box;

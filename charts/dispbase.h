@@ -34,6 +34,9 @@ void DrawSunkenLines(TCanvas* Canvas, const TRect& R);
 // ending at its right edge. Returns the caption box interior, for DrawGraphCaption.
 TRect DrawGraphHead(TCanvas* Canvas, const TRect& Head);
 
+// The ZvorStr imprint: grey Arial 9 pixels high on a clear brush, ending at Right, top at Top.
+void DrawGraphImprint(TCanvas* Canvas, int Right, int Top);
+
 // The caption routine: fills Box, fits the canvas font to Text, writes it bold and centred,
 // clipped to Box, and restores the font style.
 void DrawGraphCaption(TCanvas* Canvas, const TRect& Box, const std::string& Text, TColor Fill,

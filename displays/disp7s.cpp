@@ -112,7 +112,7 @@ void TCustomDispSeg::SetColLed(int i, TColor Value) {
 }
 
 Word TCustomDispSeg::RawMask(int Pos) const {
-  return Pos >= 1 && Pos <= kMaxDigitCells ? FRawMasks[Pos - 1] : 0;
+  return FRawMasks[CheckIndex(Pos, 1, kMaxDigitCells, "Digit") - 1];
 }
 
 void TCustomDispSeg::StyleChanged(TObject*) { Invalidate(); }
@@ -169,7 +169,9 @@ std::string TDisp14Seg::LampTestDigit() const { return std::string(1, kSeg14AllS
 
 // ---- Registration -------------------------------------------------------------------------
 
-void RegisterDisp7S() { RegisterClasses<TDisp7Seg, TDisp14Seg>(); }
+void RegisterDisp7S() {
+  RegisterClasses<TDisp7Seg, TDisp14Seg, TSpin7Seg, TCtrlTimer, TKvClock>();
+}
 
 namespace {
 

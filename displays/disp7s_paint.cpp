@@ -5,6 +5,7 @@
 
 #include "displays/disp7s.h"
 #include "displays/disp7s_p.h"
+#include "displays/panel_p.h"
 #include "foundation/korvan_drawing.h"
 #include "foundation/korvan_routines.h"
 
@@ -56,17 +57,9 @@ void TCustomDispSeg::PlaceWindow(int h, int w) {
     win.Right = R.Right + e;
     if (column) R.Right -= c;
   }
-  auto side = [b, e](bool bordered, int& edge, int& windowEdge, int inwards) {
-    if (bordered) {
-      edge += inwards * b;
-      windowEdge = edge;
-    } else {
-      windowEdge = edge - inwards * e;
-    }
-  };
-  side(FBordLeft, R.Left, win.Left, 1);
-  side(FBordTop, R.Top, win.Top, 1);
-  side(FBordBottom, R.Bottom, win.Bottom, -1);
+  panel_detail::PlaceWindowSide(FBordLeft, R.Left, win.Left, 1, b, e);
+  panel_detail::PlaceWindowSide(FBordTop, R.Top, win.Top, 1, b, e);
+  panel_detail::PlaceWindowSide(FBordBottom, R.Bottom, win.Bottom, -1, b, e);
   FWindowRect = win;
 
   FUnitRect.Top = R.Top + kUnitTextInset;
@@ -78,18 +71,7 @@ void TCustomDispSeg::PlaceWindow(int h, int w) {
 void TCustomDispSeg::DrawWindow() {
   TCanvas* C = Canvas();
   C->SetFont(Font());
-  PrepareLedPen(C, clWhite);
-  C->Brush()->SetStyle(bsSolid);
-  C->Brush()->SetColor(FColBack);
-  // On the button face the digits stand on the panel without a window of their own.
-  if (FColBack == clBtnFace) return;
-  const TRect& r = FWindowRect;
-  if (FShape == smtRectangle) {
-    C->Rectangle(r);
-  } else {
-    const int e = Height() / 5;
-    C->RoundRect(r.Left, r.Top, r.Right, r.Bottom, e, e);
-  }
+  panel_detail::DrawDigitWindow(C, FWindowRect, FShape, Height() / 5, FColBack);
 }
 
 void TCustomDispSeg::DrawLedRings() {
