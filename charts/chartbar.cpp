@@ -145,7 +145,7 @@ void TChartBase::Paint() {
       FDispRect.Top = FHeadRect.Bottom;
       FDispRect.Bottom = FStripRect.Top;
       break;
-    case tdispType::dispOnly: break;
+    case tdispType::dispOnly: FDispRect.Left = w.Left + 3; break;  // as the display base
     case tdispType::dispTop:
       FDispRect.Left = FScaleRect.Right;
       FDispRect.Top = FHeadRect.Bottom;
