@@ -1,4 +1,7 @@
-// Unit KrvMisc2, the field lists and the program launcher.
+// Unit KrvMisc2, the button list box, the field lists and the program launcher.
+//
+// TPickBox: an owner-drawn list box whose items carry a button face with a caption of its own
+// (line i of BtnCapts) at their left edge.
 //
 // Field strings: an item "f0|f1|f2" holds the fields f0, f1 and f2. TDataList is a string list
 // with the field operations; TDataStrings offers them on a list that a form stores.
@@ -15,6 +18,8 @@
 
 #include "classlib/components/component.h"
 #include "classlib/components/properties.h"
+#include "classlib/controls/stdctrls.h"
+#include "classlib/graphics/graphics.h"
 #include "classlib/rtl/classes.h"
 #include "classlib/rtl/types.h"
 
@@ -101,6 +106,28 @@ class TExecExe : public TComponent {
   tPriority FPriority = prNormal;
   int FLastError = 0;
   int FExitCode = 0;
+};
+
+class TPickBox : public TCustomListBox {
+  KORVAN_CLASS(TPickBox, TCustomListBox)
+ public:
+  explicit TPickBox(TComponent* AOwner);
+  ~TPickBox() override;
+
+  TFont* BtnFont() const { return FBtnFont.get(); }
+  void SetBtnFont(const TFont* Value);
+  int BtnWidth() const { return FBtnWidth; }
+  void SetBtnWidth(int Value);  // values of 5 and below are refused
+  TStringList* BtnCapts() const { return FBtnCapts.get(); }
+  void SetBtnCapts(const TStrings* Value);
+
+  void DrawItem(int Index, TRect Rect, TOwnerDrawState State) override;
+
+ private:
+  std::unique_ptr<TFont> FBtnFont;
+  std::unique_ptr<TFont> FSpareFont;
+  int FBtnWidth = 25;
+  std::unique_ptr<TStringList> FBtnCapts;
 };
 
 void RegisterKrvMisc2Lists();

@@ -62,6 +62,9 @@ class DataStringsTest : public SystemTest {
     RegisterKrvMisc2Lists();
   }
 };
+}  // namespace
+using DataStringsTestBase = DataStringsTest;
+namespace {
 
 TEST_F(DataStringsTest, ListRoundTripsThroughAFormFile) {
   auto* d = new TDataStrings(Host->Form());
@@ -149,6 +152,73 @@ TEST_F(ExecExeTest, SettingsRoundTripThroughAFormFile) {
   EXPECT_EQ(copy->WorkDir(), "/tmp");
   EXPECT_TRUE(copy->WaitExe());
   EXPECT_EQ(copy->Priority(), prHigh);
+}
+
+}  // namespace
+}  // namespace korvan::test
+
+namespace korvan::test {
+namespace {
+
+class PickBoxTest : public DataStringsTestBase {};
+
+TEST_F(PickBoxTest, ItemsCarryAButtonFaceAtTheirLeftEdge) {
+  auto* box = Place<TPickBox>("Pick1", 10, 10, 150, 80);
+  box->Items()->Add("one");
+  box->Items()->Add("two");
+  box->BtnCapts()->Add("B2");
+  box->SetColor(clWhite);
+  Host->Process();
+  korvan::testing::DumpImage(Host->Image(), "faces");
+  const TRect first = box->ItemRect(0);
+  const TRect second = box->ItemRect(1);
+  EXPECT_TRUE(korvan::testing::PixelIs(*Host, box, second.Left + 20, second.Top + 8, clBtnFace)) << "past the short caption";
+  EXPECT_TRUE(korvan::testing::PixelIs(*Host, box, first.Left + 60, first.Top + 8, clWhite));
+  bool red = false;
+  for (int x = first.Left + 1; x < first.Left + 24; ++x)
+    for (int y = first.Top; y < first.Bottom; ++y)
+      if (ColorToRGB(Host->PixelAt(box, x, y)) == 255) red = true;
+  EXPECT_TRUE(red) << "the caption in the red button font";
+
+  std::vector<int> lefts;
+  box->OnDrawItem = [&](TWinControl*, int, TRect R, TOwnerDrawState) { lefts.push_back(R.Left); };
+  box->Invalidate();
+  Host->Process();
+  ASSERT_FALSE(lefts.empty());
+  EXPECT_EQ(lefts[0], first.Left + 26) << "the item's own drawing starts right of the face";
+
+  box->SetBtnWidth(5);
+  EXPECT_EQ(box->BtnWidth(), 25);
+  box->SetBtnWidth(6);
+  EXPECT_EQ(box->BtnWidth(), 6);
+}
+
+TEST_F(PickBoxTest, NarrowItemsGetNoFace) {
+  auto* box = Place<TPickBox>("Pick1", 10, 10, 150, 80);
+  box->Items()->Add("one");
+  box->SetBtnWidth(200);
+  std::vector<int> lefts;
+  box->OnDrawItem = [&](TWinControl*, int, TRect R, TOwnerDrawState) { lefts.push_back(R.Left); };
+  Host->Process();
+  ASSERT_FALSE(lefts.empty());
+  EXPECT_EQ(lefts[0], box->ItemRect(0).Left);
+}
+
+TEST_F(PickBoxTest, ButtonSettingsRoundTripThroughAFormFile) {
+  auto* box = Place<TPickBox>("Pick1", 10, 10, 150, 80);
+  box->SetBtnWidth(40);
+  box->BtnCapts()->Add("Second");
+  box->BtnFont()->SetSize(10);
+  box->Items()->Add("x");
+  TForm target(nullptr);
+  auto* copy = RoundTrip(Host->Form(), box, &target);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->BtnWidth(), 40);
+  EXPECT_EQ(copy->BtnCapts()->Count(), 2);
+  EXPECT_EQ(copy->BtnCapts()->Strings(1), "Second");
+  EXPECT_EQ(copy->BtnFont()->Size(), 10);
+  EXPECT_EQ(copy->BtnFont()->Color(), 255);
+  EXPECT_EQ(copy->Items()->Strings(0), "x");
 }
 
 }  // namespace
