@@ -238,6 +238,18 @@ TEST(Curves, SplinePassesItsPointsWithContinuousDerivatives) {
         EXPECT_NEAR(L2, R2, 1e-3) << "knot " << j << " axis " << axis;
       }
     }
+    // Not-a-knot ends: the third derivative is the same on the first two intervals and on the
+    // last two.
+    auto d3 = [&](int k, int axis) {  // samples k..k+3 inside one interval
+      auto v = [&](int n) { return axis == 0 ? Out[n].X : Out[n].Y; };
+      return (v(k + 3) - 3 * v(k + 2) + 3 * v(k + 1) - v(k)) / (h * h * h);
+    };
+    const std::size_t n = Knot.size();
+    for (int axis = 0; axis < 2; ++axis) {
+      EXPECT_NEAR(d3(Knot[0] + 1, axis), d3(Knot[1] + 1, axis), 1e-3) << "left, axis " << axis;
+      EXPECT_NEAR(d3(Knot[n - 3] + 1, axis), d3(Knot[n - 2] + 1, axis), 1e-3)
+          << "right, axis " << axis;
+    }
   }
 }
 
