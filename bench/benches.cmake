@@ -1,6 +1,8 @@
 korvan_bench(canvas DEPS korvan_graphics Qt6::Gui)
 korvan_bench(meter90 DEPS korvan_instruments)
+korvan_bench(meters DEPS korvan_instruments)
 korvan_bench(oscillo DEPS korvan_charts)
+korvan_bench(formload DEPS korvan_controls)
 korvan_bench(xygraph DEPS korvan_charts)
 korvan_bench(operating DEPS korvan_operating)
 # The test kit's pixel reading; the kit exists when the tests or the kit are built.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "classlib/backend/dialogs.h"
+#include "classlib/rtl/safesave.h"
 #include "classlib/rtl/sysutils.h"
 
 namespace korvan {
@@ -76,10 +77,8 @@ void WriteRecordFile(const std::string& FileName, const std::string& Header,
   bytes.push_back(static_cast<Byte>(Header.size()));
   bytes.insert(bytes.end(), Header.begin(), Header.end());
   for (float v : Values) PutSingleLE(bytes, v);
-  TBinaryFile f(FileName);
-  f.Rewrite(1);
-  f.BlockWrite(bytes.data(), static_cast<int>(bytes.size()));
-  f.Close();
+  // Whole or not at all: a failed write keeps the file that was there.
+  SaveFileAtomic(FileName, bytes.data(), bytes.size());
 }
 
 void WriteRecordBytes(const std::string& FileName, const std::string& Header,

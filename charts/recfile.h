@@ -49,8 +49,9 @@ bool RecFieldToInt(const std::string& Field, int& Value);
 void PutSingleLE(std::vector<Byte>& Out, float Value);
 float GetSingleLE(const Byte* P);
 
-// Writes a whole record file at once: length byte, header, then the values. The file is
-// created new or emptied; EInOutError passes to the caller with the file closed.
+// Writes a whole record file at once: length byte, header, then the values, replacing the
+// file through a temporary beside it. EInOutError passes to the caller, and the file that was
+// there is then left as it was.
 void WriteRecordFile(const std::string& FileName, const std::string& Header,
                      const std::vector<float>& Values);
 
