@@ -360,6 +360,10 @@ TRollBar::TRollBar(TComponent* AOwner) : TCustomPanel(AOwner) {
   Font()->SetSize(9);
   Font()->SetStyle(TFontStyles{});
   TControl::SetCaption("");
+  // The strip shows Caption; the panel's own text stays empty, also when the name changes.
+  TControlStyle style = ControlStyle();
+  style.Exclude(csSetCaption);
+  SetControlStyle(style);
   FBtn = MakeRollButtons(this, this, "Arial", clBlue);
 }
 

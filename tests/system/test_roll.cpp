@@ -43,6 +43,7 @@ TEST_F(RollBarTest, FirstPaintTakesTheRolledDownHeightAndLaysOutTheStrip) {
   EXPECT_EQ(b->Buttons().RollDown->Hint(), "Roll\rDown");
   EXPECT_EQ(b->Buttons().Close->Font()->Color(), clBlue);
   EXPECT_EQ(Host->PixelAt(b, 60, 10), static_cast<TColor>(128));
+  EXPECT_EQ(b->TControl::Caption(), "");  // the name does not become the panel's text
 }
 
 TEST_F(RollBarTest, RollsInStepsOfItsSpeed) {
