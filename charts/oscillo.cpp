@@ -162,36 +162,40 @@ void TOscillo::SetColRaster(TColor Value) {
 }
 
 void TOscillo::SetChanCol(int Ch, TColor Value) {
-  if (Value == FChan[Ch - 1].Col) return;
-  FChan[Ch - 1].Col = Value;
+  TChannel& ch = FChan[ChanIndex(Ch)];
+  if (Value == ch.Col) return;
+  ch.Col = Value;
   DispRefresh();
 }
 
 void TOscillo::SetChanOff(int Ch, bool Value) {
-  if (Value == FChan[Ch - 1].Off) return;
-  FChan[Ch - 1].Off = Value;
+  TChannel& ch = FChan[ChanIndex(Ch)];
+  if (Value == ch.Off) return;
+  ch.Off = Value;
   DispRefresh();
 }
 
 void TOscillo::SetChanInv(int Ch, bool Value) {
-  TChannel& ch = FChan[Ch - 1];
+  const int c = ChanIndex(Ch);
+  TChannel& ch = FChan[c];
   if (Value == ch.Inv) return;
   ch.Inv = Value;
-  FFactor[Ch - 1] = Value ? -1.0 : 1.0;
+  FFactor[c] = Value ? -1.0 : 1.0;
   if (!ch.Off) DispRefresh();
 }
 
 void TOscillo::SetChanGain(int Ch, double Value) {
-  if (Value == FChan[Ch - 1].Gain) return;
-  FChan[Ch - 1].Gain = Value;
+  const int c = ChanIndex(Ch);
+  if (Value == FChan[c].Gain) return;
+  FChan[c].Gain = Value;
   if (FBufferFill <= 0) {
-    FRecGain[Ch - 1] = Value;
+    FRecGain[c] = Value;
     ShowPos();
   }
 }
 
 void TOscillo::SetChanOffs(int Ch, double Value) {
-  TChannel& ch = FChan[Ch - 1];
+  TChannel& ch = FChan[ChanIndex(Ch)];
   Value = std::clamp(Value, -2 * FNormYsize, 2 * FNormYsize);
   if (Value == ch.Offs) return;
   ch.Offs = Value;

@@ -72,20 +72,21 @@ class TOscillo : public TRahmen {
   TColor ColMarker() const { return FColMarker; }
   void SetColMarker(TColor Value) { FColMarker = Value; }
 
-  // Per channel, Ch 1..4; the named properties Chan1Col .. Chan4Mode below forward to these.
-  TColor ChanCol(int Ch) const { return FChan[Ch - 1].Col; }
+  // Per channel, Ch 1..4 (any other raises ERangeError); the named properties Chan1Col ..
+  // Chan4Mode below forward to these.
+  TColor ChanCol(int Ch) const { return FChan[ChanIndex(Ch)].Col; }
   void SetChanCol(int Ch, TColor Value);
-  bool ChanOff(int Ch) const { return FChan[Ch - 1].Off; }
+  bool ChanOff(int Ch) const { return FChan[ChanIndex(Ch)].Off; }
   void SetChanOff(int Ch, bool Value);
-  bool ChanInv(int Ch) const { return FChan[Ch - 1].Inv; }
+  bool ChanInv(int Ch) const { return FChan[ChanIndex(Ch)].Inv; }
   void SetChanInv(int Ch, bool Value);
-  bool ChanLock(int Ch) const { return FChan[Ch - 1].Lock; }
-  void SetChanLock(int Ch, bool Value) { FChan[Ch - 1].Lock = Value; }
-  TChanMode ChanMode(int Ch) const { return FChan[Ch - 1].Mode; }
-  void SetChanMode(int Ch, TChanMode Value) { FChan[Ch - 1].Mode = Value; }
-  double ChanGain(int Ch) const { return FChan[Ch - 1].Gain; }
+  bool ChanLock(int Ch) const { return FChan[ChanIndex(Ch)].Lock; }
+  void SetChanLock(int Ch, bool Value) { FChan[ChanIndex(Ch)].Lock = Value; }
+  TChanMode ChanMode(int Ch) const { return FChan[ChanIndex(Ch)].Mode; }
+  void SetChanMode(int Ch, TChanMode Value) { FChan[ChanIndex(Ch)].Mode = Value; }
+  double ChanGain(int Ch) const { return FChan[ChanIndex(Ch)].Gain; }
   void SetChanGain(int Ch, double Value);
-  double ChanOffs(int Ch) const { return FChan[Ch - 1].Offs; }
+  double ChanOffs(int Ch) const { return FChan[ChanIndex(Ch)].Offs; }
   void SetChanOffs(int Ch, double Value);  // held within +-2 x NormYsize
 
 #define KORVAN_OSC_CHANNEL(n)                                                              \
@@ -175,13 +176,14 @@ class TOscillo : public TRahmen {
 
   // The time base and gains that belong to the data in the buffer.
   double RecTimeBase() const { return FRecTimeBase; }
-  double RecGain(int Ch) const { return FRecGain[Ch - 1]; }
+  double RecGain(int Ch) const { return FRecGain[ChanIndex(Ch)]; }
   // What the last refresh showed: the time span and the absolute value span (raw units).
   double ShownTimeSpan() const { return FTimeSpan; }
   double ShownValueSpan() const { return FAbsSpan; }
 
   // ---- files
-  // Writes the recording; EInOutError passes with the file closed.
+  // Writes the recording through a temporary file and a rename; on EInOutError the file that
+  // was there stays whole.
   bool SaveToFile(const std::string& FileName);
   // True when the whole file was read; false after the corrupt-file report. EInOutError
   // passes before anything of the control has changed.
@@ -221,6 +223,8 @@ class TOscillo : public TRahmen {
     double Offs = 0;
   };
 
+  // The array index of channel Ch (1..4); ERangeError for any other.
+  static int ChanIndex(int Ch) { return CheckIndex(Ch, 1, kOscChannels, "Channel") - 1; }
   bool HasHead() const;
   bool HasStrip() const;
   double RecordedLength() const;

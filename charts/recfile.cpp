@@ -1,10 +1,12 @@
 // Record-file framing, header fields and the corrupt-file report.
 #include "charts/recfile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "classlib/backend/dialogs.h"
+#include "classlib/rtl/safesave.h"
 #include "classlib/rtl/sysutils.h"
 
 namespace korvan {
@@ -75,6 +77,17 @@ void WriteRecordFile(const std::string& FileName, const std::string& Header,
   bytes.push_back(static_cast<Byte>(Header.size()));
   bytes.insert(bytes.end(), Header.begin(), Header.end());
   for (float v : Values) PutSingleLE(bytes, v);
+  // Whole or not at all: a failed write keeps the file that was there.
+  SaveFileAtomic(FileName, bytes.data(), bytes.size());
+}
+
+void WriteRecordBytes(const std::string& FileName, const std::string& Header,
+                      const std::vector<Byte>& Body) {
+  std::vector<Byte> bytes;
+  bytes.reserve(1 + Header.size() + Body.size());
+  bytes.push_back(static_cast<Byte>(Header.size()));
+  bytes.insert(bytes.end(), Header.begin(), Header.end());
+  bytes.insert(bytes.end(), Body.begin(), Body.end());
   TBinaryFile f(FileName);
   f.Rewrite(1);
   f.BlockWrite(bytes.data(), static_cast<int>(bytes.size()));
@@ -107,6 +120,14 @@ void TRecFileReader::ReadSingles(int Count, std::vector<float>& Values) {
   int complete = got / RecSingleSize;
   Values.resize(complete);
   for (int i = 0; i < complete; ++i) Values[i] = GetSingleLE(raw.data() + i * RecSingleSize);
+}
+
+int TRecFileReader::ReadBytes(int Count, std::vector<Byte>& Bytes) {
+  Bytes.assign(static_cast<std::size_t>(std::max(Count, 0)), 0);
+  int got = 0;
+  if (Count > 0) FFile.BlockRead(Bytes.data(), Count, &got);
+  Bytes.resize(static_cast<std::size_t>(got));
+  return got;
 }
 
 std::string RecCorruptText(const std::string& FileName, const char* Ending) {

@@ -49,10 +49,15 @@ bool RecFieldToInt(const std::string& Field, int& Value);
 void PutSingleLE(std::vector<Byte>& Out, float Value);
 float GetSingleLE(const Byte* P);
 
-// Writes a whole record file at once: length byte, header, then the values. The file is
-// created new or emptied; EInOutError passes to the caller with the file closed.
+// Writes a whole record file at once: length byte, header, then the values, replacing the
+// file through a temporary beside it. EInOutError passes to the caller, and the file that was
+// there is then left as it was.
 void WriteRecordFile(const std::string& FileName, const std::string& Header,
                      const std::vector<float>& Values);
+
+// The same with a body of raw bytes after the header.
+void WriteRecordBytes(const std::string& FileName, const std::string& Header,
+                      const std::vector<Byte>& Body);
 
 // Reads one record file from the front. Opening and reading raise EInOutError; the file is
 // closed by the destructor, so it never stays open when an exception passes.
@@ -66,6 +71,8 @@ class TRecFileReader {
   bool ReadHeader(const std::string& Kind, int Count, std::vector<std::string>& Fields);
   // Up to Count values; Values gets every complete one that arrived.
   void ReadSingles(int Count, std::vector<float>& Values);
+  // Up to Count raw bytes into Bytes; returns how many arrived.
+  int ReadBytes(int Count, std::vector<Byte>& Bytes);
   void Close() { FFile.Close(); }
 
   // The corrupt-file report: closes the file, beeps and shows "File  <name><ending>".

@@ -112,7 +112,7 @@ void TCustomDispSeg::SetColLed(int i, TColor Value) {
 }
 
 Word TCustomDispSeg::RawMask(int Pos) const {
-  return Pos >= 1 && Pos <= kMaxDigitCells ? FRawMasks[Pos - 1] : 0;
+  return FRawMasks[CheckIndex(Pos, 1, kMaxDigitCells, "Digit") - 1];
 }
 
 void TCustomDispSeg::StyleChanged(TObject*) { Invalidate(); }

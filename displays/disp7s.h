@@ -93,13 +93,13 @@ class TCustomDispSeg : public TRahmen {
   // Repaints the whole control; for use as a change handler.
   void StyleChanged(TObject* Sender);
 
-  // The raw mask of digit Pos (1..8); zero until DrawSegments stores one.
+  // The raw mask of digit Pos (1..8, else ERangeError); zero until DrawSegments stores one.
   Word RawMask(int Pos) const;
   // Where Paint put the digits, the unit text and the LEDs.
   const TRect& DigitArea() const { return FDigitArea; }
   const TRect& WindowRect() const { return FWindowRect; }
   const TRect& UnitRect() const { return FUnitRect; }
-  TPoint LedCenter(int Index) const { return FLedCenter[Index]; }  // 0 or 1
+  TPoint LedCenter(int Index) const { return FLedCenter[CheckIndex(Index, 0, 1, "LED")]; }
   int LedRadius() const { return FLedRadius; }
   bool Painted() const { return FPainted; }
 

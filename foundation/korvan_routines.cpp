@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "classlib/rtl/exceptions.h"
+#include "classlib/rtl/shortstring.h"
 #include "classlib/rtl/sysutils.h"
 
 namespace korvan {
@@ -216,7 +217,9 @@ std::string BinaryLong(int L) { return BinaryBits(static_cast<std::uint32_t>(L),
 
 int BinaryStrToInt(const std::string& S) {
   std::uint32_t r = 0;
-  for (char c : S) r = (r << 1) + (c == '1' ? 1 : 0);
+  // One bit per character: the continuation bytes of a UTF-8 letter add none.
+  for (char c : S)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) r = (r << 1) + (c == '1' ? 1 : 0);
   return static_cast<int>(r);
 }
 
@@ -263,7 +266,8 @@ std::string LimitPathStr(const std::string& Path, int MaxLen) {
   }
 
   std::string result = Path;
-  while ((!dir.empty() || !drv.empty()) && static_cast<int>(result.size()) > MaxLen) {
+  // Lengths in characters, as everywhere else in the library.
+  while ((!dir.empty() || !drv.empty()) && static_cast<int>(Utf8Length(result)) > MaxLen) {
     if (dir == rootEllipsis) {
       drv.clear();
       dir = ellipsis;

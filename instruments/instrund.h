@@ -151,6 +151,9 @@ class TCustomMeter : public TKorvanBase {
   void StyleChanged(TObject* Sender);
 
   void WndProc(TMessage& Message) override;
+  // The published head every meter of the unit starts with, the two-pointer one too.
+  template <class T>
+  static void PublishHead(TPublisher<T>& p);
   // Also drops the kept dial: whatever asks for a new picture may have changed it.
   void Invalidate() override;
   void Loaded() override;
@@ -236,6 +239,8 @@ class TCustomMeter : public TKorvanBase {
   void DrawReadoutBox(TCanvas* C, const TPoint& Corner1, const TPoint& Corner2);
   // Caption centred on Q in the current font, over a clear brush.
   void DrawCaption(TCanvas* C, const TPoint& Q);
+  // Caption centred across FReadoutRect with its top at Top, over a clear brush.
+  void DrawCaptionInBox(TCanvas* C, int Top);
   // Knob of the given radius about FCentre, outlined in ColShape.
   void DrawKnob(TCanvas* C, int Radius, TColor Fill);
   // Pointer templates in pixels, turned about FCentre by Turn onto the scale start; stored as
@@ -249,6 +254,8 @@ class TCustomMeter : public TKorvanBase {
   // it first.
   void SelectImprintFont(TCanvas* C);
   void DrawImprint(TCanvas* C, const TPoint& At);
+  // The imprint beside LED 1, 8 pixels above its centre: to its left (ToLeft) or right.
+  void DrawImprintBesideLed1(TCanvas* C, bool ToLeft);
 
   int FBlinkerId = -1;
   int FTimerId = -1;
@@ -297,8 +304,6 @@ class TCustomMeter : public TKorvanBase {
   bool FOverShown = false, FUnderShown = false;
 
   // Published blocks for the heirs, in the order the meters list them.
-  template <class T>
-  static void PublishHead(TPublisher<T>& p);
   template <class T>
   static void PublishScaleColours(TPublisher<T>& p);
   template <class T>
@@ -376,6 +381,344 @@ class TMeter90 : public TCustomMeter {
   TOrient90 FOrientation = orTopRight;
   TColor FColCircle = clGray;
 };
+
+// 120-degree meter: the pivot lies outside the dial window, which shows the top (bottom, left or
+// right) part of a large dial; the whole dial and the value and peak pointers are cut at the
+// inside of the housing.
+class TMeter120 : public TCustomMeter {
+  KORVAN_CLASS(TMeter120, TCustomMeter)
+
+ public:
+  explicit TMeter120(TComponent* AOwner);
+
+  static constexpr int kPivotGap = 250;  // dial units from the pivot to the window edge
+  static constexpr int kRingOuter = 750;
+  static constexpr int kRingInner = 680;
+  static constexpr int kTickInner = 760;
+  static constexpr int kTickOuter = 840;
+  static constexpr int kLogMinorOuter = 810;
+
+  TmShapeType Shape() const { return FShape; }
+  void SetShape(TmShapeType v);
+  TOrientType Orientation() const { return FOrientation; }
+  void SetOrientation(TOrientType v);
+
+  using TCustomMeter::ScalePnt;
+
+ protected:
+  double Sweep() const override { return 120; }
+  void DrawDial() override;
+  TRect PointerClip() const override { return FClipRect; }
+  // Runs the pending paint at once after the damping step.
+  void DampExpired(TObject* Sender) override;
+
+  TRect FClipRect;  // housing shrunk by one pixel
+
+ private:
+  bool PlaceDialWindow();
+  void DrawScale(TCanvas* C);
+  void DrawReadoutAndCaption(TCanvas* C);
+  void MakePointerTemplates();
+  void PlaceLeds();
+
+  TmShapeType FShape = smtRoundrect;
+  TOrientType FOrientation = orTop;
+};
+
+// Half-circle meter: the pivot near one edge, the scale arc bulging towards the opposite one.
+class TMeter180 : public TCustomMeter {
+  KORVAN_CLASS(TMeter180, TCustomMeter)
+
+ public:
+  explicit TMeter180(TComponent* AOwner);
+
+  static constexpr int kPivotGap = 150;
+  static constexpr int kRingOuter = 750;
+  static constexpr int kRingInner = 680;
+  static constexpr int kTickInner = 760;
+  static constexpr int kTickOuter = 840;
+  static constexpr int kPointerTip = 825;
+  static constexpr int kKnobRadius = 75;
+
+  TmShapeType Shape() const { return FShape; }
+  void SetShape(TmShapeType v);
+  TOrientType Orientation() const { return FOrientation; }
+  void SetOrientation(TOrientType v);
+  TColor ColCircle() const { return FColCircle; }
+  void SetColCircle(TColor v);
+
+  using TCustomMeter::ScalePnt;
+
+ protected:
+  double Sweep() const override { return 180; }
+  void DrawDial() override;
+
+ private:
+  bool PlaceDialWindow();
+  void DrawScale(TCanvas* C);
+  void DrawReadoutAndCaption(TCanvas* C);
+  void MakePointerTemplates(TCanvas* C);
+  void PlaceLeds();
+
+  TmShapeType FShape = smtRoundrect;
+  TOrientType FOrientation = orTop;
+  TColor FColCircle = clGray;
+};
+
+// Round meter with a 270-degree scale, clockwise from the lower left over the top to the lower
+// right, around a pivot in the middle of the dial.
+class TMeter270 : public TCustomMeter {
+  KORVAN_CLASS(TMeter270, TCustomMeter)
+
+ public:
+  explicit TMeter270(TComponent* AOwner);
+
+  static constexpr int kHalfSide = 1000;  // the shorter side spans -1000..1000
+  static constexpr int kRingOuter = 650;
+  static constexpr int kRingInner = 580;
+  static constexpr int kTickInner = 670;
+  static constexpr int kTickOuter = 760;
+  static constexpr int kKnobRadius = 150;
+  static constexpr double kStartTurn = -135;  // the scale start from straight up
+
+  TShapeTypeT Shape() const { return FShape; }
+  void SetShape(TShapeTypeT v);
+  TColor ColCircle() const { return FColCircle; }
+  void SetColCircle(TColor v);
+
+  using TCustomMeter::ScalePnt;
+
+ protected:
+  double Sweep() const override { return 270; }
+  void DrawDial() override;
+  int AutoMinorLimit() const override { return 10; }
+
+ private:
+  bool PlaceDialWindow();
+  void DrawScale(TCanvas* C);
+  void DrawReadoutAndCaption(TCanvas* C);
+  void MakePointerTemplates(TCanvas* C);
+
+  TShapeTypeT FShape = sstRoundRect;
+  TColor FColCircle = clGray;
+};
+
+// Two-pointer meter: Value1 on the outer and Value2 on the inner of two full-circle scales, both
+// clockwise from the bottom and never pinned, so a pointer may go round more than once. The
+// peak and trip pointers and the limit events belong to value 2; four LEDs sit in the corners,
+// two round ones below and two triangles above.
+class TMeter360 : public TKorvanBase {
+  KORVAN_CLASS(TMeter360, TKorvanBase)
+
+ public:
+  explicit TMeter360(TComponent* AOwner);
+  ~TMeter360() override;
+
+  static constexpr double kBoundLimit1 = 1000;
+  static constexpr double kBoundLimit2 = 100000;
+  static constexpr int kMaxDamping = 50;
+  static constexpr int kMaxDampPeak = 1000;
+  static constexpr int kMaxScalaPart = 20;
+  static constexpr int kMaxScalaPsub = 20;
+
+  TShapeTypeT Shape() const { return FShape; }
+  void SetShape(TShapeTypeT v);
+  TColor ColPointer1() const { return FColPointer1; }
+  void SetColPointer1(TColor v);
+  TColor ColPointer2() const { return FColPointer2; }
+  void SetColPointer2(TColor v);
+  TColor ColPeakPtr() const { return FColPeakPtr; }
+  void SetColPeakPtr(TColor v);
+  TColor ColTripPtr() const { return FColTripPtr; }
+  void SetColTripPtr(TColor v);
+  TPeakPtrMode PeakMode() const { return FPeakMode; }
+  void SetPeakMode(TPeakPtrMode v);
+  bool TripPointer() const { return FTripPointer; }
+  void SetTripPointer(bool v);
+  TColor ColScala1() const { return FColScala1; }
+  void SetColScala1(TColor v);
+  TColor ColFont1() const { return FColFont1; }
+  void SetColFont1(TColor v);
+  TColor ColScala2() const { return FColScala2; }
+  void SetColScala2(TColor v);
+  TColor ColFont2() const { return FColFont2; }
+  void SetColFont2(TColor v);
+  TColor ColShape() const { return FColShape; }
+  void SetColShape(TColor v);
+  TColor ColCircle() const { return FColCircle; }
+  void SetColCircle(TColor v);
+
+  double Value1() const { return FValue1; }
+  void SetValue1(double v);
+  double Value2() const { return FValue2; }
+  void SetValue2(double v);
+  double ValueTrip() const { return FValueTrip; }
+  void SetValueTrip(double v);
+  double ValueStart1() const { return FScale1.Start; }
+  void SetValueStart1(double v);
+  double ValueEnd1() const { return FScale1.End; }
+  void SetValueEnd1(double v);
+  double ValueStart2() const { return FScale2.Start; }
+  void SetValueStart2(double v);
+  double ValueEnd2() const { return FScale2.End; }
+  void SetValueEnd2(double v);
+  double LowerLimit() const { return FLowerLimit; }
+  void SetLowerLimit(double v);
+  double UpperLimit() const { return FUpperLimit; }
+  void SetUpperLimit(double v);
+  int ScalaPart1() const { return FScale1.Part; }
+  void SetScalaPart1(int v);
+  int ScalaPart2() const { return FScale2.Part; }
+  void SetScalaPart2(int v);
+  int ScalaPsub1() const { return FScale1.Psub; }
+  void SetScalaPsub1(int v);
+  int ScalaPsub2() const { return FScale2.Psub; }
+  void SetScalaPsub2(int v);
+  bool NonLinear1() const { return FScale1.NonLinear; }
+  void SetNonLinear1(bool v);
+  bool NonLinear2() const { return FScale2.NonLinear; }
+  void SetNonLinear2(bool v);
+  const std::string& Caption1() const { return FCaption1; }
+  void SetCaption1(const std::string& v);
+  const std::string& Caption2() const { return FCaption2; }
+  void SetCaption2(const std::string& v);
+
+  bool LedEnable1() const { return FLedEnable1; }
+  void SetLedEnable1(bool v);
+  bool LedEnable2() const { return FLedEnable2; }
+  void SetLedEnable2(bool v);
+  bool LedOn1() const { return LedOn(1); }
+  void SetLedOn1(bool v) { SetLedOn(1, v); }
+  bool LedOn2() const { return LedOn(2); }
+  void SetLedOn2(bool v) { SetLedOn(2, v); }
+  bool LedOn3() const { return LedOn(3); }
+  void SetLedOn3(bool v) { SetLedOn(3, v); }
+  bool LedOn4() const { return LedOn(4); }
+  void SetLedOn4(bool v) { SetLedOn(4, v); }
+  bool LedBlink1() const { return LedBlink(1); }
+  void SetLedBlink1(bool v) { SetLedBlink(1, v); }
+  bool LedBlink2() const { return LedBlink(2); }
+  void SetLedBlink2(bool v) { SetLedBlink(2, v); }
+  bool LedBlink3() const { return LedBlink(3); }
+  void SetLedBlink3(bool v) { SetLedBlink(3, v); }
+  bool LedBlink4() const { return LedBlink(4); }
+  void SetLedBlink4(bool v) { SetLedBlink(4, v); }
+  TColor ColLed1() const { return ColLed(1); }
+  void SetColLed1(TColor v) { SetColLed(1, v); }
+  TColor ColLed2() const { return ColLed(2); }
+  void SetColLed2(TColor v) { SetColLed(2, v); }
+  TColor ColLed3() const { return ColLed(3); }
+  void SetColLed3(TColor v) { SetColLed(3, v); }
+  TColor ColLed4() const { return ColLed(4); }
+  void SetColLed4(TColor v) { SetColLed(4, v); }
+
+  int Damping1() const { return FDamping1; }
+  void SetDamping1(int v);
+  int Damping2() const { return FDamping2; }
+  void SetDamping2(int v);
+  int DampPeak() const { return FDampPeak; }
+  void SetDampPeak(int v);
+
+  // Raised on a strict crossing of their bound by the shown value 2.
+  TMeterEvent OnUpperLim;
+  TMeterEvent OnLowerLim;
+  TMeterEvent OnTrip;
+
+  void Paint() override;
+  // Does nothing before the first Paint. Force redraws every pointer.
+  void DrawValue(bool Force);
+  void DrawLed1() { DrawLed(1); }
+  void DrawLed2() { DrawLed(2); }
+  void DrawLed3() { DrawLed(3); }
+  void DrawLed4() { DrawLed(4); }
+  // Moves the peak pointer back to ValueStart2.
+  void ResetPeakPtr();
+  void StyleChanged(TObject* Sender);
+  void WndProc(TMessage& Message) override;
+  // Also drops the kept dial, as Loaded does.
+  void Invalidate() override;
+  void Loaded() override;
+
+ protected:
+  void WMDrawValue(TMessage& Message);
+  virtual void DampExpired(TObject* Sender);
+  virtual void TimerExpired(TObject* Sender);
+
+  // One of the two scales: its bounds, divisions, switches and logarithms.
+  struct TScale {
+    double Start, End;
+    int Part = 10, Psub = -1;
+    bool NonLinear = false;
+    double LogStart = 0, LogEnd = 0;
+    double Fraction(double V) const;  // 0 at Start, 1 at End, on for values beyond
+  };
+  struct TLed {
+    bool On = false, Blink = false, State = false;
+    TColor Color;
+  };
+
+  // LEDs by number, 1..4.
+  bool LedOn(int Led) const { return FLeds[Led - 1].On; }
+  void SetLedOn(int Led, bool v);
+  bool LedBlink(int Led) const { return FLeds[Led - 1].Blink; }
+  void SetLedBlink(int Led, bool v);
+  TColor ColLed(int Led) const { return FLeds[Led - 1].Color; }
+  void SetColLed(int Led, TColor v);
+
+  void ScalePnt(int x, int y, int& X, int& Y) const;
+  TPoint ScalePnt(int x, int y) const;
+  void DrawLed(int Led);
+  // The bounds of scale 1 or 2 made fit for a logarithmic scale, and its logarithms.
+  void PrepareLog(int Which);
+  void Redraw();
+  bool Reading() const;
+  void UpdateDampTimer();
+
+  int FBlinkerId = -1, FTimerId = -1;
+  TPoint FDialOrg, FDialExt, FWinOrg, FWinExt;
+  int FLedRadius = 0, FTriSize = 0;
+  std::array<TPoint, 4> FLedPos{};
+  TPoint FCentre;
+  TPointerPoly FPeakPoly{}, FPeakBase{};
+  TPointerPoly FPtr1Poly{}, FPtr1Base{};
+  TPointerPoly FPtr2Poly{}, FPtr2Base{};
+  TPointerPoly FTripBase{}, FTripPoly{};
+  std::array<TLed, 4> FLeds{};
+  double FValueTrip = 0, FValue1 = 0, FValue2 = 0;
+  int FDamping1 = 0, FDamping2 = 0, FDampPeak = 0;
+  TPeakPtrMode FPeakMode = ppNone;
+  double FUpperLimit = 0, FLowerLimit = 0;
+  TShapeTypeT FShape = sstRoundRect;
+  TColor FColPeakPtr = clLime, FColTripPtr = clAqua;
+  bool FTripPointer = false;
+  TColor FColPointer1 = clRed, FColPointer2 = clRed, FColScala1 = clFuchsia,
+         FColScala2 = clYellow, FColFont1 = clFuchsia, FColFont2 = clYellow,
+         FColShape = clWhite, FColCircle = clGray;
+  std::string FCaption1 = "ALTITUDE", FCaption2 = "feet";
+  TScale FScale1{0, 100}, FScale2{0, 10000};
+  bool FLedEnable1 = true, FLedEnable2 = true;
+  double FShownValue1 = 0, FShownValue2 = 0;
+  double FPeakValue = 0;
+
+ private:
+  void DrawScale(TCanvas* C, const TScale& S, int Inner, int Outer, bool LabelsInside);
+  void MakePointerTemplates(TCanvas* C);
+  void PlaceLeds(TCanvas* C);
+  void DrawPointers(TCanvas* Work);
+  void RaiseCrossings(double Old, double New, unsigned Generation);
+  void PrepareLogs();
+  void DrawDial(TCanvas* C);
+  unsigned FDrawGeneration = 0;
+  bool FForcePending = false;
+  int FRedrawLock = 0;
+  // The static picture kept between paints; every writer that redraws drops it.
+  struct TDialCache;
+  std::unique_ptr<TDialCache> FDial;
+  bool FDialKept = false;
+};
+
+// Registers the classes of the unit for form files.
+void RegisterInstrund();
 
 // ---- published blocks --------------------------------------------------------------------
 

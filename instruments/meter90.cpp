@@ -46,8 +46,10 @@ KORVAN_PUBLISHED(TMeter90) {
   PublishValueModel(p);
 }
 
-// Form files name the class.
-[[maybe_unused]] const bool kRegistered = (RegisterClass<TMeter90>(), true);
+void RegisterInstrund() { RegisterClasses<TMeter90, TMeter120, TMeter180, TMeter270, TMeter360>(); }
+
+// Form files name the classes.
+[[maybe_unused]] const bool kRegistered = (RegisterInstrund(), true);
 
 TMeter90::TMeter90(TComponent* AOwner) : TCustomMeter(AOwner) {
   FCaption = "U/min x100";

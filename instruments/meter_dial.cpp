@@ -6,6 +6,7 @@
 
 #include "foundation/korvan.h"
 #include "instruments/instrund.h"
+#include "instruments/instrund_p.h"
 
 namespace korvan {
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int kHousingStepDivisor = 40;
 constexpr int kHousingOverhangDivisor = 5;
-constexpr int kImprintHeight = -9;
 
 TRect Ordered(const TPoint& a, const TPoint& b) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
@@ -22,10 +22,9 @@ TRect Ordered(const TPoint& a, const TPoint& b) {
 }  // namespace
 
 void TCustomMeter::ScalePnt(int x, int y, int& X, int& Y) const {
-  const int dx = FScaleAbsolute ? std::abs(x - FWinOrg.x) : x - FWinOrg.x;
-  const int dy = FScaleAbsolute ? std::abs(y - FWinOrg.y) : y - FWinOrg.y;
-  X = dx * FDialExt.x / FWinExt.x + FDialOrg.x;
-  Y = dy * FDialExt.y / FWinExt.y + FDialOrg.y;
+  const TPoint p = meter_detail::TDialMap{FDialOrg, FDialExt, FWinOrg, FWinExt, FScaleAbsolute}(x, y);
+  X = p.x;
+  Y = p.y;
 }
 
 TPoint TCustomMeter::ScalePnt(int x, int y) const {
@@ -224,6 +223,12 @@ void TCustomMeter::DrawCaption(TCanvas* C, const TPoint& Q) {
   C->TextOut(Q.x - C->TextWidth(FCaption) / 2, Q.y - std::abs(C->Font()->Height() / 2), FCaption);
 }
 
+void TCustomMeter::DrawCaptionInBox(TCanvas* C, int Top) {
+  C->Brush()->SetStyle(bsClear);
+  const int w = FReadoutRect.Right - FReadoutRect.Left;
+  C->TextOut(FReadoutRect.Left + (w - C->TextWidth(FCaption)) / 2, Top, FCaption);
+}
+
 void TCustomMeter::DrawKnob(TCanvas* C, int Radius, TColor Fill) {
   C->Pen()->SetStyle(psSolid);
   C->Pen()->SetWidth(1);
@@ -259,17 +264,20 @@ void TCustomMeter::DrawLedHousings(TCanvas* C, int Radius) {
   SetColLed2(FColLed2);
 }
 
-void TCustomMeter::SelectImprintFont(TCanvas* C) {
-  C->Brush()->SetStyle(bsClear);
-  C->Font()->SetColor(clGray);
-  C->Font()->SetHeight(kImprintHeight);
-  C->Font()->SetStyle({});
-  C->Font()->SetName("Arial");
-}
+void TCustomMeter::SelectImprintFont(TCanvas* C) { meter_detail::SelectImprintFont(C); }
 
 void TCustomMeter::DrawImprint(TCanvas* C, const TPoint& At) {
   SelectImprintFont(C);
   C->TextOut(At.x, At.y, std::string(ZvorStr));
+}
+
+void TCustomMeter::DrawImprintBesideLed1(TCanvas* C, bool ToLeft) {
+  constexpr int kGap = 4, kAbove = 8;
+  SelectImprintFont(C);
+  const std::string text(ZvorStr);
+  const int x = ToLeft ? FLed1Pos.x - C->TextWidth(text) - FLedRadius - kGap
+                       : FLed1Pos.x + FLedRadius + kGap;
+  C->TextOut(x, FLed1Pos.y - kAbove, text);
 }
 
 }  // namespace korvan

@@ -13,32 +13,10 @@ namespace korvan {
 
 namespace {
 
-// Pixels around a pointer's corners that its fill and outline may touch.
-constexpr int kPolyMargin = 2;
 // Readout text lengths kept by the digit painter, for the change test.
 constexpr std::size_t kReadoutKept = 10;
 
-TRect PolyBounds(const TPointerPoly& P) {
-  TRect r{P[0].x, P[0].y, P[0].x, P[0].y};
-  for (const TPoint& p : P) {
-    r.Left = std::min(r.Left, p.x);
-    r.Top = std::min(r.Top, p.y);
-    r.Right = std::max(r.Right, p.x);
-    r.Bottom = std::max(r.Bottom, p.y);
-  }
-  InflateRect(r, kPolyMargin, kPolyMargin);
-  ++r.Right;
-  ++r.Bottom;
-  return r;
-}
-
 void Join(TRect& Area, const TRect& R) { UnionRect(Area, Area, R); }
-
-TPointerPoly Turned(const TPointerPoly& Base, double Angle, const TPoint& Centre) {
-  TPointerPoly r;
-  for (int i = 0; i < 3; ++i) RotatePnt(Angle, Centre, Base[i], r[i]);
-  return r;
-}
 
 bool LedTouched(const TPoint& Pos, int Radius, const std::array<TRect, 2>& Areas) {
   const TRect led{Pos.x - Radius - 1, Pos.y - Radius - 1, Pos.x + Radius + 2, Pos.y + Radius + 2};
@@ -55,6 +33,9 @@ long PixelCount(const TRect& R) {
 std::vector<TPoint> AsVector(const TPointerPoly& P) { return {P.begin(), P.end()}; }
 
 }  // namespace
+
+using meter_detail::PolyBounds;
+using meter_detail::Turned;
 
 KORVAN_PUBLISHED(TCustomMeter) {}
 
@@ -405,48 +386,23 @@ int TCustomMeter::LogDecades() const { return meter_detail::LogDecades(FLogStart
 
 // ---- painting ----------------------------------------------------------------------------------
 
-struct TCustomMeter::TDialCache {
-  TBitmap Back;
-  TSize Size;
-  char DecimalSeparator = '.';
-  TRect InnerRect;
-  TPen Pen;
-  TBrush Brush;
-  TFont Font;
-};
+struct TCustomMeter::TDialCache : meter_detail::TKeptDial {};
 
 bool TCustomMeter::DialReusable() const {
-  return FDialKept && FDial && FDial->Size == TSize{Width(), Height()} &&
-         FDial->DecimalSeparator == FormatSettings().DecimalSeparator &&
-         FBackBmp->Width() == Width() && FBackBmp->Height() == Height();
+  return FDialKept && FDial && FDial->Matches(*FBackBmp, {Width(), Height()});
 }
 
 void TCustomMeter::KeepDial() {
   if (!FDial) FDial = std::make_unique<TDialCache>();
-  TDialCache& d = *FDial;
-  d.Back.Assign(*FBackBmp);
-  d.Size = {Width(), Height()};
-  d.DecimalSeparator = FormatSettings().DecimalSeparator;
-  d.InnerRect = FInnerRect;
-  TCanvas* c = FBackBmp->Canvas();
-  d.Pen.Assign(*c->Pen());
-  d.Brush.Assign(*c->Brush());
-  d.Font.Assign(*c->Font());
+  FDial->Keep(*FBackBmp, FInnerRect, {Width(), Height()});
   FDialKept = true;
 }
 
 // What the frame and DrawDial would leave: the picture, the inner rectangle, the canvas
 // tools, the pointers at the scale start and the LED states (writing ColLed1 and ColLed2).
 void TCustomMeter::RestoreDial() {
-  TDialCache& d = *FDial;
   Canvas()->SelectClipRgn(nullptr);
-  TCanvas* c = FBackBmp->Canvas();
-  const TRect all = Rect(0, 0, Width(), Height());
-  c->CopyRect(all, d.Back.Canvas(), all);
-  c->Pen()->Assign(d.Pen);
-  c->Brush()->Assign(d.Brush);
-  c->Font()->Assign(d.Font);
-  FInnerRect = d.InnerRect;
+  FDial->Restore(*FBackBmp, FInnerRect);
   FPtrPoly = FPtrBase;
   FPeakPoly = FPeakBase;
   FTripPoly = FTripBase;
@@ -492,10 +448,7 @@ void TCustomMeter::RaiseCrossings(double Old, double New, unsigned Generation) {
                 {OnValueMin, FValueMidA}};
   for (const auto& b : bounds) {
     if (!b.Event) continue;
-    if (Old < b.Bound && b.Bound < New)
-      b.Event(this, true);
-    else if (New < b.Bound && b.Bound < Old)
-      b.Event(this, false);
+    if (const int dir = meter_detail::Crossing(Old, New, b.Bound)) b.Event(this, dir > 0);
     if (Generation != FDrawGeneration) return;  // a handler redrew the meter
   }
 }

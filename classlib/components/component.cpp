@@ -1,6 +1,7 @@
 #include "classlib/components/component.h"
 
 #include <map>
+#include <unordered_map>
 
 #include "classlib/components/properties.h"
 #include "classlib/rtl/sysutils.h"
@@ -35,6 +36,18 @@ const TPropList& TPersistent::StaticProps() {
 struct TComponent::TExtra {
   std::vector<std::pair<std::string, std::any>> Handlers;
   std::map<std::string, std::string> EventBindings;
+};
+
+namespace {
+// Below this many owned components a plain search is as quick as an index.
+constexpr std::size_t kNameIndexFrom = 32;
+
+// Names are ASCII identifiers, compared without regard to case.
+std::string NameKey(const std::string& Name) { return UpperCase(Name); }
+}  // namespace
+
+struct TComponent::TNameIndex {
+  std::unordered_map<std::string, TComponent*> ByName;
 };
 
 bool IsValidIdent(const std::string& Ident) {
@@ -95,7 +108,9 @@ void TComponent::SetName(const std::string& NewName) {
     FOwner->ValidateRename(this, FName, NewName);
   else
     ValidateRename(nullptr, FName, NewName);
+  if (FOwner) FOwner->UnindexName(this);
   FName = NewName;
+  if (FOwner) FOwner->IndexName(this);
 }
 
 void TComponent::ValidateRename(TComponent* AComponent, const std::string& CurName,
@@ -108,6 +123,10 @@ void TComponent::ValidateRename(TComponent* AComponent, const std::string& CurNa
 
 TComponent* TComponent::FindComponent(const std::string& AName) const {
   if (AName.empty()) return nullptr;
+  if (FNameIndex) {
+    auto it = FNameIndex->ByName.find(NameKey(AName));
+    return it == FNameIndex->ByName.end() ? nullptr : it->second;
+  }
   for (TComponent* c : FComponents)
     if (SameText(c->FName, AName)) return c;
   return nullptr;
@@ -137,15 +156,36 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 void TComponent::Insert(TComponent* AComponent) {
   FComponents.push_back(AComponent);
   AComponent->FOwner = this;
+  if (FNameIndex) {
+    IndexName(AComponent);
+  } else if (FComponents.size() >= kNameIndexFrom) {
+    FNameIndex = std::make_unique<TNameIndex>();
+    for (TComponent* c : FComponents) IndexName(c);
+  }
 }
 
 void TComponent::Remove(TComponent* AComponent) {
-  FComponents.erase(std::remove(FComponents.begin(), FComponents.end(), AComponent),
-                    FComponents.end());
+  // Components leave mostly last created first: the search starts at the end.
+  auto it = std::find(FComponents.rbegin(), FComponents.rend(), AComponent);
+  if (it != FComponents.rend()) FComponents.erase(std::next(it).base());
+  UnindexName(AComponent);
   AComponent->FOwner = nullptr;
 }
 
+void TComponent::IndexName(TComponent* AComponent) {
+  if (FNameIndex && !AComponent->FName.empty())
+    FNameIndex->ByName[NameKey(AComponent->FName)] = AComponent;
+}
+
+void TComponent::UnindexName(TComponent* AComponent) {
+  if (!FNameIndex || AComponent->FName.empty()) return;
+  auto it = FNameIndex->ByName.find(NameKey(AComponent->FName));
+  if (it != FNameIndex->ByName.end() && it->second == AComponent) FNameIndex->ByName.erase(it);
+}
+
 void TComponent::DestroyComponents() {
+  // Everything goes: no name needs finding fast any more.
+  FNameIndex.reset();
   while (!FComponents.empty()) {
     TComponent* last = FComponents.back();
     Remove(last);
@@ -178,12 +218,14 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
 }
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
-  if (Operation == opRemove && AComponent) RemoveFreeNotification(AComponent);
-  // A copy: a component told of a removal may free others of the list.
-  std::vector<TComponent*> owned = FComponents;
-  for (TComponent* c : owned)
-    if (std::find(FComponents.begin(), FComponents.end(), c) != FComponents.end())
-      c->Notification(AComponent, Operation);
+  if (Operation != opRemove) return;
+  if (AComponent) RemoveFreeNotification(AComponent);
+  // By index from the end, read from the list itself: a component told of the removal may free
+  // others of the list, and none of them is touched after it left.
+  for (std::size_t i = FComponents.size(); i-- > 0;) {
+    FComponents[i]->Notification(AComponent, Operation);
+    i = std::min(i, FComponents.size());
+  }
 }
 
 void TComponent::GetChildren(const TGetChildProc& Proc, TComponent* Root) {

@@ -100,7 +100,8 @@ class TComponent : public TPersistent {
   int Tag() const { return FTag; }
   void SetTag(int Value) { FTag = Value; }
 
-  // Case-insensitive search among the owned components; nullptr when absent or empty.
+  // Case-insensitive search among the owned components; nullptr when absent or empty. An
+  // owner of many components keeps an index of their names, so this takes constant time.
   TComponent* FindComponent(const std::string& AName) const;
 
   TComponentState ComponentState() const { return FComponentState; }
@@ -165,8 +166,10 @@ class TComponent : public TPersistent {
   virtual void Loaded() { ClearLoading(); }
 
  protected:
-  // AComponent joined (opInsert) or is leaving (opRemove) this component's owner tree, or a
-  // component this one asked to be told about is dying. Passes on to the owned components.
+  // AComponent joined this component (opInsert), is leaving this component's owner tree
+  // (opRemove), or is a component this one asked to be told about that is dying. A removal is
+  // passed on to the owned components, so references among them are cleared; an insert is told
+  // to the new owner only, so that filling an owner with n components costs time linear in n.
   virtual void Notification(TComponent* AComponent, TOperation Operation);
   virtual void ValidateRename(TComponent* AComponent, const std::string& CurName,
                               const std::string& NewName);
@@ -177,6 +180,8 @@ class TComponent : public TPersistent {
   TExtra& Extra();
   void Insert(TComponent* AComponent);
   void Remove(TComponent* AComponent);
+  void IndexName(TComponent* AComponent);
+  void UnindexName(TComponent* AComponent);
 
   TComponent* FOwner = nullptr;
   std::vector<TComponent*> FComponents;
@@ -185,6 +190,8 @@ class TComponent : public TPersistent {
   int FTag = 0;
   TComponentState FComponentState;
   std::unique_ptr<TExtra> FExtra;  // handlers and event bindings, only where used
+  struct TNameIndex;
+  std::unique_ptr<TNameIndex> FNameIndex;  // names of the owned components, once there are many
 };
 
 // True for a letter or '_' followed by letters, digits or '_' (ASCII, as identifiers are).

@@ -333,10 +333,18 @@ class TFormReader {
                          int depth) {
     int line = FLine;
     if (depth >= MaxNesting) Fail(line, "objects nested too deeply");
+    // "object Name: TClass", or "object TClass" for a component without a name.
     std::string name = Ident();
-    Expect(':', "object " + name + ": ");
-    std::string className = Ident();
-    const std::string objWhere = "object " + name + ": ";
+    std::string className;
+    SkipBlanks();
+    if (Peek() == ':') {
+      ++FPos;
+      className = Ident();
+    } else {
+      className = std::move(name);
+      name.clear();
+    }
+    const std::string objWhere = "object " + (name.empty() ? className : name) + ": ";
 
     TComponent* comp = nullptr;
     if (existingRoot) {
@@ -518,7 +526,8 @@ class TFormWriter {
   void WriteObject(TComponent* comp, int depth) {
     const std::string indent(2 * depth, ' ');
     comp->SetWriting(true);
-    FOut += indent + "object " + comp->Name() + ": " + comp->ClassName() + "\n";
+    const std::string& name = comp->Name();
+    FOut += indent + "object " + (name.empty() ? std::string() : name + ": ") + comp->ClassName() + "\n";
     try {
       WriteProps(comp, comp->Props(), std::string(), indent + "  ");
       comp->GetChildren([&](TComponent* child) { WriteObject(child, depth + 1); }, FRoot);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "classlib/backend/backend.h"
 #include "classlib/backend/caret.h"
@@ -444,29 +445,41 @@ TPoint TControl::ScreenToClient(TPoint p) const {
 
 namespace {
 
+bool IsWindowed(const TControl* c) { return dynamic_cast<const TWinControl*>(c) != nullptr; }
+
 // Windowless children come first in the list, windowed ones after: a section each.
-std::pair<std::size_t, std::size_t> Section(const std::vector<TControl*>& list, const TControl* c) {
-  const bool windowed = dynamic_cast<const TWinControl*>(c) != nullptr;
-  std::size_t firstWindowed = 0;
-  while (firstWindowed < list.size() && !dynamic_cast<TWinControl*>(list[firstWindowed])) ++firstWindowed;
-  return windowed ? std::pair{firstWindowed, list.size()} : std::pair{std::size_t{0}, firstWindowed};
+std::pair<std::size_t, std::size_t> Section(const std::vector<TControl*>& list,
+                                            std::size_t firstWindowed, const TControl* c) {
+  return IsWindowed(c) ? std::pair{firstWindowed, list.size()} : std::pair{std::size_t{0}, firstWindowed};
+}
+
+// Index of c in list, searched from the back; list.size() when absent.
+template <class T>
+std::size_t FindFromBack(const std::vector<T*>& list, const TControl* c) {
+  for (std::size_t i = list.size(); i-- > 0;)
+    if (list[i] == c) return i;
+  return list.size();
 }
 
 }  // namespace
 
 void TControl::BringToFront() {
   if (!FParent) return;
+  FParent->OrderChildren();
   auto& list = FParent->FControls;
   list.erase(std::find(list.begin(), list.end(), this));
-  list.insert(list.begin() + static_cast<std::ptrdiff_t>(Section(list, this).second), this);
+  const auto place = Section(list, FParent->FWindowless - !IsWindowed(this), this).second;
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(place), this);
   Invalidate();
 }
 
 void TControl::SendToBack() {
   if (!FParent) return;
+  FParent->OrderChildren();
   auto& list = FParent->FControls;
   list.erase(std::find(list.begin(), list.end(), this));
-  list.insert(list.begin() + static_cast<std::ptrdiff_t>(Section(list, this).first), this);
+  const auto place = Section(list, FParent->FWindowless - !IsWindowed(this), this).first;
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(place), this);
   Invalidate();
 }
 
@@ -531,14 +544,55 @@ TWinControl::~TWinControl() {
 }
 
 void TWinControl::Insert(TControl* c) {
-  auto range = Section(FControls, c);
+  auto* w = dynamic_cast<TWinControl*>(c);
+  w ? FTabList.push_back(w) : void(++FWindowless);
+  // While a form is read its children join at the end, and Loaded sorts the windowless ones
+  // in front once: putting each into place would move all windowed ones every time.
+  if (ComponentState().Contains(csLoading)) {
+    FControls.push_back(c);
+    FOrderPending = true;
+    return;
+  }
+  OrderChildren();
+  auto range = Section(FControls, FWindowless - !w, c);
   FControls.insert(FControls.begin() + static_cast<std::ptrdiff_t>(range.second), c);
-  if (auto* w = dynamic_cast<TWinControl*>(c)) FTabList.push_back(w);
+}
+
+void TWinControl::OrderChildren() {
+  if (!FOrderPending) return;
+  FOrderPending = false;
+  // The tab list knows the windowed children, also of one that is being destroyed.
+  std::unordered_set<const TControl*> windowed(FTabList.begin(), FTabList.end());
+  std::stable_partition(FControls.begin(), FControls.end(),
+                        [&](const TControl* x) { return windowed.count(x) == 0; });
 }
 
 void TWinControl::Remove(TControl* c) {
-  FControls.erase(std::remove(FControls.begin(), FControls.end(), c), FControls.end());
-  FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), c), FTabList.end());
+  OrderChildren();
+  // A child leaves from its destructor, where its class no longer tells which section it was
+  // in; children leave mostly last added first, so the end of either section is looked at
+  // before the whole list.
+  const std::size_t n = FControls.size();
+  std::size_t i = n;
+  if (n > 0 && FControls[n - 1] == c)
+    i = n - 1;
+  else if (FWindowless > 0 && FControls[FWindowless - 1] == c)
+    i = FWindowless - 1;
+  else
+    i = FindFromBack(FControls, c);
+  if (i == n) return;
+  FControls.erase(FControls.begin() + static_cast<std::ptrdiff_t>(i));
+  if (i < FWindowless) {
+    --FWindowless;
+    return;
+  }
+  std::size_t t = FindFromBack(FTabList, c);
+  if (t < FTabList.size()) FTabList.erase(FTabList.begin() + static_cast<std::ptrdiff_t>(t));
+}
+
+TControl* TWinControl::Controls(int Index) const {
+  if (Index < 0 || Index >= ControlCount()) throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+  return FControls[Index];
 }
 
 void TWinControl::InsertControl(TControl* AControl) {
@@ -720,6 +774,7 @@ void TWinControl::EnableAlign() {
 
 void TWinControl::Loaded() {
   TControl::Loaded();
+  OrderChildren();
   AlignNow();
 }
 

@@ -316,7 +316,7 @@ class TWinControl : public TControl {
 
   int ControlCount() const { return static_cast<int>(FControls.size()); }
   // Children in z-order, bottom first: windowless ones below the windowed ones, as painted.
-  TControl* Controls(int Index) const { return FControls[Index]; }
+  TControl* Controls(int Index) const;  // EListError for an index outside 0..ControlCount-1
   void InsertControl(TControl* AControl);
   void RemoveControl(TControl* AControl);
   bool ContainsControl(const TControl* Control) const;
@@ -403,6 +403,7 @@ class TWinControl : public TControl {
   friend bool PaintPendingControls();
   void Insert(TControl* c);
   void Remove(TControl* c);
+  void OrderChildren();
   void ApplyAnchors(int dx, int dy);
   void MarkPaintPending();
   void AlignNow();
@@ -413,6 +414,8 @@ class TWinControl : public TControl {
   HWND FHandle = 0;
   std::unique_ptr<TBitmap> FSurface;
   std::vector<TControl*> FControls;
+  std::size_t FWindowless = 0;  // the first FWindowless of FControls have no window
+  bool FOrderPending = false;   // children read from a form wait at the end until Loaded
   std::vector<TWinControl*> FTabList;
   bool FTabStop = false;
   int FAlignLevel = 0;

@@ -246,6 +246,11 @@ void TCustomRadioGroup::SetItemIndex(int v) {
   FButtons[v]->SetChecked(true);  // its click selects and raises OnClick
 }
 
+TRadioButton* TCustomRadioGroup::Buttons(int Index) const {
+  if (Index < 0 || Index >= ButtonCount()) throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+  return FButtons[Index];
+}
+
 void TCustomRadioGroup::ButtonClick(int Index) {
   if (FUpdating) return;
   FItemIndex = Index;

@@ -104,7 +104,7 @@ class TCustomRadioGroup : public TCustomGroupBox {
   TStrings* Items() const { return FItems.get(); }
   void SetItems(const TStrings* v) { FItems->Assign(*v); }
   int ButtonCount() const { return static_cast<int>(FButtons.size()); }
-  TRadioButton* Buttons(int Index) const { return FButtons.at(Index); }
+  TRadioButton* Buttons(int Index) const;  // EListError for an index outside the buttons
 
   void Loaded() override;
   void WndProc(TMessage& Message) override;

@@ -594,6 +594,11 @@ void TCustomForm::SaveToPng(const std::string& FileName) { ComposedImage()->Save
 
 // ---- TScreen -----------------------------------------------------------------------------
 
+TCustomForm* TScreen::Forms(int Index) const {
+  if (Index < 0 || Index >= FormCount()) throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+  return FForms[Index];
+}
+
 TWinControl* TScreen::ActiveControl() const { return controls_detail::FocusedControl(); }
 
 int TScreen::Width() const { return Backend().ScreenSize().cx; }

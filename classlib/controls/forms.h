@@ -221,7 +221,7 @@ class TForm : public TCustomForm {
 class TScreen : public TObject {
  public:
   int FormCount() const { return static_cast<int>(FForms.size()); }
-  TCustomForm* Forms(int Index) const { return FForms[Index]; }
+  TCustomForm* Forms(int Index) const;  // EListError for an index outside 0..FormCount-1
   TCustomForm* ActiveForm() const { return FActiveForm; }
   // The control holding the keyboard focus.
   TWinControl* ActiveControl() const;

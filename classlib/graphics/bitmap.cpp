@@ -11,6 +11,7 @@
 #include "classlib/graphics/canvas_p.h"
 #include "classlib/rtl/classes.h"
 #include "classlib/rtl/resources.h"
+#include "classlib/rtl/safesave.h"
 
 namespace korvan {
 
@@ -40,26 +41,9 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& fileName) {
 }
 
 void WriteFileBytes(const std::string& fileName, const std::vector<std::uint8_t>& data) {
-  int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    int err = errno;
-    throw EFCreateError("Cannot create file \"" + fileName + "\". " + std::strerror(err), err);
-  }
-  std::size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      throw EInOutError(std::strerror(err), err);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::close(fd) != 0) {
-    int err = errno;
-    throw EInOutError(std::strerror(err), err);
-  }
+  SaveStreamAtomic(fileName, [&](TStream& stream) {
+    stream.WriteBuffer(data.data(), static_cast<std::int64_t>(data.size()));
+  });
 }
 
 bool EndsWithNoCase(const std::string& s, const char* suffix) {

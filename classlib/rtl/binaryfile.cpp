@@ -83,7 +83,7 @@ void TBinaryFile::BlockWrite(const void* buffer, int count, int* transferred) {
   int fd = Handle();
   std::int64_t want = static_cast<std::int64_t>(std::max(count, 0)) * FRecordSize, done = 0;
   while (done < want) {
-    ssize_t n = ::write(fd, static_cast<const char*>(buffer) + done, want - done);
+    ssize_t n = rtl_p::WriteSome(fd, static_cast<const char*>(buffer) + done, want - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == ENOSPC && transferred) break;
     if (n < 0) rtl_p::RaiseInOutError(errno);

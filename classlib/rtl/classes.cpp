@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "classlib/rtl/safesave.h"
 #include "classlib/rtl/sysutils.h"
 
 namespace korvan {
@@ -306,8 +307,7 @@ void TStrings::LoadFromFile(const std::string& fileName) {
 }
 
 void TStrings::SaveToFile(const std::string& fileName) const {
-  TFileStream stream(fileName, fmCreate);
-  SaveToStream(stream);
+  SaveStreamAtomic(fileName, [this](TStream& stream) { SaveToStream(stream); });
 }
 
 void TStrings::LoadFromStream(TStream& stream) {

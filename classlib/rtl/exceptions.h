@@ -80,5 +80,17 @@ class EFCreateError : public EStreamError {
   int ErrorCode;
 };
 
+// The range error of an index a caller passed: ERangeError "<What> index out of range (7),
+// must be 1..4". The class library's own lists keep EListError "List index out of bounds (n)".
+[[noreturn]] inline void RaiseIndexError(const std::string& What, int Index, int Low, int High) {
+  throw ERangeError(What + " index out of range (" + std::to_string(Index) + "), must be " +
+                    std::to_string(Low) + ".." + std::to_string(High));
+}
+
+// Index itself when it lies within Low..High, else the range error.
+inline int CheckIndex(int Index, int Low, int High, const char* What) {
+  if (Index < Low || Index > High) RaiseIndexError(What, Index, Low, High);
+  return Index;
+}
 
 }  // namespace korvan

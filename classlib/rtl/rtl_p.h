@@ -1,6 +1,9 @@
 // Helpers shared by the run time's file code; not part of the public interface.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <string>
 
 namespace korvan::rtl_p {
@@ -17,5 +20,9 @@ std::string InOutErrorMessage(int code);
 
 // The C library's English text for errno, whatever locale the application set.
 std::string ErrnoText(int err);
+
+// ::write as the file layer does it: the one place where a test's injected write fault
+// (InjectWriteFault) takes effect.
+ssize_t WriteSome(int fd, const void* buffer, std::size_t count);
 
 }  // namespace korvan::rtl_p

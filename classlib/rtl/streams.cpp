@@ -9,6 +9,7 @@
 
 #include "classlib/rtl/classes.h"
 #include "classlib/rtl/rtl_p.h"
+#include "classlib/rtl/safesave.h"
 
 namespace korvan {
 
@@ -132,7 +133,7 @@ std::int64_t TFileStream::Read(void* buffer, std::int64_t count) {
 std::int64_t TFileStream::Write(const void* buffer, std::int64_t count) {
   std::int64_t done = 0;
   while (done < count) {
-    ssize_t n = ::write(FHandle, static_cast<const char*>(buffer) + done, count - done);
+    ssize_t n = rtl_p::WriteSome(FHandle, static_cast<const char*>(buffer) + done, count - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) rtl_p::RaiseInOutError(errno);
     done += n;
@@ -202,8 +203,7 @@ void TMemoryStream::LoadFromFile(const std::string& fileName) {
 }
 
 void TMemoryStream::SaveToFile(const std::string& fileName) {
-  TFileStream f(fileName, fmCreate);
-  SaveToStream(f);
+  SaveStreamAtomic(fileName, [this](TStream& stream) { SaveToStream(stream); });
 }
 
 // ---- TStringStream ------------------------------------------------------------------------

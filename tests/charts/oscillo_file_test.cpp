@@ -5,6 +5,7 @@
 #include "charts/oscillo.h"
 #include "charts/recfile.h"
 #include "classlib/backend/dialogs.h"
+#include "classlib/rtl/safesave.h"
 #include "tests/charts/charts_testutil.h"
 #include "tests/charts/oscillo_fixture.h"
 
@@ -252,6 +253,19 @@ TEST_F(OscilloFileTest, IoErrorsPassWithTheFileClosedAndNothingChanged) {
   EXPECT_EQ(OpenFdCount(), before);
   EXPECT_TRUE(HasOldData(o));
   EXPECT_TRUE(ScriptedDialogs()->MessageBoxes().empty());
+}
+
+TEST_F(OscilloFileTest, ASaveThatFailsHalfWayKeepsTheFileThatWasThere) {
+  TOscillo* o = MakePainted();
+  FillOld(o);
+  ASSERT_TRUE(o->SaveToFile(Path("keep.osc")));
+  const std::vector<Byte> saved = ReadBytes(Path("keep.osc"));
+  o->ChangeBuffer(7, 70, 70, 70, 70);
+  InjectWriteFault(static_cast<std::int64_t>(saved.size() / 2), ENOSPC);
+  EXPECT_THROW(o->SaveToFile(Path("keep.osc")), EInOutError);
+  ClearWriteFault();
+  EXPECT_EQ(ReadBytes(Path("keep.osc")), saved);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FDir), {}), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,52 @@ TEST_F(OscilloTest, ChangeAndGetBufferStayInsideTheBuffer) {
   EXPECT_EQ(o.BufferFill(), 1999);  // raised to the highest index written
   o.ChangeBuffer(5, 0, 0, 0, 0);
   EXPECT_EQ(o.BufferFill(), 1999);
+}
+
+TEST_F(OscilloTest, ChannelNumbersOutsideOneToFourRaiseAndChangeNothing) {
+  TOscillo* o = MakePainted();
+  struct Access {
+    const char* what;
+    std::function<void(int)> call;
+  };
+  const Access accesses[] = {
+      {"ChanCol", [o](int c) { o->ChanCol(c); }},
+      {"SetChanCol", [o](int c) { o->SetChanCol(c, clRed); }},
+      {"ChanOff", [o](int c) { o->ChanOff(c); }},
+      {"SetChanOff", [o](int c) { o->SetChanOff(c, true); }},
+      {"ChanInv", [o](int c) { o->ChanInv(c); }},
+      {"SetChanInv", [o](int c) { o->SetChanInv(c, true); }},
+      {"ChanLock", [o](int c) { o->ChanLock(c); }},
+      {"SetChanLock", [o](int c) { o->SetChanLock(c, true); }},
+      {"ChanMode", [o](int c) { o->ChanMode(c); }},
+      {"SetChanMode", [o](int c) { o->SetChanMode(c, GND); }},
+      {"ChanGain", [o](int c) { o->ChanGain(c); }},
+      {"SetChanGain", [o](int c) { o->SetChanGain(c, 5.0); }},
+      {"ChanOffs", [o](int c) { o->ChanOffs(c); }},
+      {"SetChanOffs", [o](int c) { o->SetChanOffs(c, 100); }},
+      {"RecGain", [o](int c) { o->RecGain(c); }},
+  };
+  for (const Access& a : accesses)
+    for (int ch : {0, 5, 7, -1}) {
+      SCOPED_TRACE(::testing::Message() << a.what << "(" << ch << ")");
+      try {
+        a.call(ch);
+        ADD_FAILURE() << "accepted";
+      } catch (const ERangeError& e) {
+        EXPECT_EQ(e.Message(), "Channel index out of range (" + std::to_string(ch) + "), must be 1..4");
+      }
+    }
+  // Neither the channels nor what lies beside them in the control took a value.
+  for (int c = 1; c <= 4; ++c) {
+    EXPECT_EQ(o->ChanGain(c), 0.001) << c;
+    EXPECT_EQ(o->RecGain(c), 0.001) << c;
+    EXPECT_EQ(o->ChanOffs(c), 0.0) << c;
+    EXPECT_FALSE(o->ChanLock(c)) << c;
+  }
+  EXPECT_EQ(o->TimeBase(), 0.001);
+  EXPECT_EQ(o->BufferLen(), 2000);
+  EXPECT_NO_THROW(o->SetChanGain(4, 0.5));
+  EXPECT_EQ(o->Chan4Gain(), 0.5);
 }
 
 TEST_F(OscilloTest, BufferLenHeldWithinItsLimits) {

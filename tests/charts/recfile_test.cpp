@@ -12,6 +12,7 @@
 
 #include "tests/charts/charts_testutil.h"
 #include "classlib/backend/dialogs.h"
+#include "classlib/rtl/safesave.h"
 #include "classlib/rtl/sysutils.h"
 
 namespace korvan {
@@ -111,6 +112,11 @@ TEST_F(RecFileTest, WriterLaysOutLengthHeaderAndValues) {
   EXPECT_EQ(HexOf(ReadBytes(name)), "05 4B 7C 31 40 1A 00 00 80 3F 00 00 00 3F");
   WriteRecordFile(name, "K|1@\x1A", {});  // replaces, never appends
   EXPECT_EQ(ReadBytes(name).size(), 6u);
+  // A write that fails half-way leaves the file that was there.
+  InjectWriteFault(7, ENOSPC);
+  EXPECT_THROW(WriteRecordFile(name, "K|2@\x1A", {1.0f, 2.0f}), EInOutError);
+  ClearWriteFault();
+  EXPECT_EQ(HexOf(ReadBytes(name)), "05 4B 7C 31 40 1A");
 }
 
 TEST_F(RecFileTest, ReaderFramingFaults) {

@@ -122,6 +122,16 @@ TEST_F(PaintTest, DrawSegmentsStoresOnlyValidIndices) {
   d->DrawSegments(-1, 0x3F);
   d->DrawSegments(4, 0x3F);
   for (int i = 1; i <= 8; ++i) EXPECT_EQ(d->RawMask(i), 0) << i;
+  // Reading a digit or an LED that does not exist is the caller's error.
+  for (int pos : {0, 9}) EXPECT_THROW(d->RawMask(pos), ERangeError) << pos;
+  for (int led : {-1, 2}) {
+    try {
+      d->LedCenter(led);
+      ADD_FAILURE() << led;
+    } catch (const ERangeError& e) {
+      EXPECT_EQ(e.Message(), "LED index out of range (" + std::to_string(led) + "), must be 0..1");
+    }
+  }
   EXPECT_EQ(SegmentReader(d).Masks(), SegmentReader::Expected("1234", 4, false));
 
   // Painted at once in text mode too; the text comes back with the next redraw and the mask

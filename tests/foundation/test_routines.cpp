@@ -207,7 +207,9 @@ TEST_F(RoutinesTest, BinaryTexts) {
     const char* S;
     int Value;
   };
-  const Case cases[] = {{"101", 5}, {"1x1", 5}, {"", 0}, {"0000", 0}};
+  // A letter of several UTF-8 bytes is one character and so one 0 bit.
+  const Case cases[] = {{"101", 5}, {"1x1", 5},        {"", 0},
+                        {"0000", 0}, {"1\u00E41", 5}, {"1\u20AC", 2}};
   for (const Case& c : cases) EXPECT_EQ(BinaryStrToInt(c.S), c.Value) << c.S;
   EXPECT_EQ(BinaryStrToInt("1" + std::string(32, '0')), 0);  // the first bit is shifted out
   EXPECT_EQ(BinaryStrToInt(std::string(32, '1')), -1);
@@ -256,6 +258,9 @@ TEST_F(RoutinesTest, LimitPathStrDropsLeadingDirectories) {
       {"/home/user/docs/report.txt", 14, ".../report.txt"},
       {"/home/user/docs/report.txt", 3, "report.txt"},
       {"report.txt", 3, "report.txt"},
+      // Lengths count characters: "ü" is one, so these fit one folder sooner than bytes say.
+      {"/home/j\u00FCrgen/docs/r.txt", 23, "/home/j\u00FCrgen/docs/r.txt"},
+      {"/home/j\u00FCrgen/docs/r.txt", 22, "/.../j\u00FCrgen/docs/r.txt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.Path << " " << c.MaxLen);

@@ -64,6 +64,37 @@ class TMeter90Probe : public TMeter90 {
   }
 };
 
+// Any heir of TCustomMeter with its state in reach, counting the dials drawn anew.
+template <class M>
+class TDialProbe : public M {
+ public:
+  using M::M;
+  using TCustomMeter::FCentre;
+  using TKorvanBase::FBackBmp;
+  using TCustomMeter::FDialExt;
+  using TCustomMeter::FDialOrg;
+  using TCustomMeter::FWinExt;
+  using TCustomMeter::FWinOrg;
+  using TCustomMeter::FFirstLabelRect;
+  using TCustomMeter::FLastLabelRect;
+  using TCustomMeter::FLed1Pos;
+  using TCustomMeter::FLed2Pos;
+  using TCustomMeter::FLedRadius;
+  using TCustomMeter::FPeakBase;
+  using TCustomMeter::FPtrBase;
+  using TCustomMeter::FPtrPoly;
+  using TCustomMeter::FReadoutRect;
+  using TCustomMeter::FShownValue;
+  using TCustomMeter::FTripBase;
+  using TFrameBase::FInnerRect;
+
+  int Dials = 0;
+  void DrawDial() override {
+    ++Dials;
+    M::DrawDial();
+  }
+};
+
 class MeterTest : public ::testing::Test {
  protected:
   void SetUp() override {

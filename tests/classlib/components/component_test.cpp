@@ -61,6 +61,64 @@ TEST(Ownership, DeletingAChildLeavesTheOwnerAndTellsTheSiblings) {
   EXPECT_EQ(log, (std::vector<std::string>{"~A", "B -A", "Owner -A"}));
 }
 
+TEST(Ownership, NamesOfManyComponentsAreFoundAfterRenamesMovesAndDeletes) {
+  // Enough components for the owner to index their names.
+  TComponent owner(nullptr), other(nullptr);
+  std::vector<TComponent*> made;
+  for (int i = 0; i < 200; ++i) {
+    made.push_back(new TComponent(&owner));
+    made.back()->SetName("C" + std::to_string(i));
+  }
+  EXPECT_EQ(owner.FindComponent("c150"), made[150]);
+  EXPECT_THROW(made[3]->SetName("C150"), EComponentError);
+  EXPECT_EQ(made[3]->Name(), "C3");
+  made[150]->SetName("Renamed");
+  EXPECT_EQ(owner.FindComponent("C150"), nullptr);
+  EXPECT_EQ(owner.FindComponent("RENAMED"), made[150]);
+  made[7]->SetName("");
+  EXPECT_EQ(owner.FindComponent("C7"), nullptr);
+  made[3]->SetName("C150");  // the name is free again
+  other.InsertComponent(made[9]);
+  EXPECT_EQ(owner.FindComponent("C9"), nullptr);
+  EXPECT_EQ(other.FindComponent("C9"), made[9]);
+  delete made[10];
+  EXPECT_EQ(owner.FindComponent("C10"), nullptr);
+  EXPECT_EQ(owner.ComponentCount(), 198);
+  auto* again = new TComponent(&owner);
+  EXPECT_NO_THROW(again->SetName("C10"));
+  EXPECT_EQ(owner.FindComponent("C10"), again);
+}
+
+TEST(Ownership, ARemovalReachesEverySiblingAlsoWhenOneFreesAnother) {
+  // A sibling told of the removal frees two others; none is told after it died, and the
+  // ones left hear of it once at least.
+  std::vector<std::string> log;
+  TWatcher owner(nullptr, "Owner", &log);
+  auto* gone = new TWatcher(&owner, "Gone", &log);
+  struct TFreer : TWatcher {
+    using TWatcher::TWatcher;
+    std::vector<TComponent*> Victims;
+    void Notification(TComponent* c, TOperation op) override {
+      TWatcher::Notification(c, op);
+      std::vector<TComponent*> victims;
+      victims.swap(Victims);
+      for (TComponent* v : victims) delete v;
+    }
+  };
+  auto* a = new TWatcher(&owner, "A", &log);
+  auto* b = new TWatcher(&owner, "B", &log);
+  auto* freer = new TFreer(&owner, "Freer", &log);
+  auto* d = new TWatcher(&owner, "D", &log);
+  freer->Victims = {a, b};
+  log.clear();
+  delete gone;
+  EXPECT_EQ(owner.ComponentCount(), 2);
+  for (const char* who : {"D -Gone", "Freer -Gone", "Owner -Gone"})
+    EXPECT_NE(std::find(log.begin(), log.end(), who), log.end()) << who;
+  EXPECT_EQ(owner.Components(0), freer);
+  EXPECT_EQ(owner.Components(1), d);
+}
+
 TEST(Ownership, InsertAndRemoveMoveAComponentBetweenOwners) {
   TComponent a(nullptr), b(nullptr);
   auto* c = new TComponent(&a);

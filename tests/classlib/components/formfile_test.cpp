@@ -195,6 +195,29 @@ TEST_F(FormFile, ReaderUnderstandsTheFamiliarSyntax) {
   EXPECT_EQ(g->Chan1()->Color(), clRed);
 }
 
+TEST_F(FormFile, ComponentsWithoutANameAreWrittenByClassAndReadBack) {
+  TSampleForm form(nullptr);
+  auto* named = new TSampleGadget(&form);
+  named->SetName("G1");
+  named->SetParentComponent(&form);
+  auto* unnamed = new TSampleGadget(&form);
+  unnamed->SetParentComponent(named);
+  unnamed->SetCaption("inner");
+  const std::string text = WriteComponentToText(&form);
+  EXPECT_EQ(text.rfind("object TSampleForm\n", 0), 0u) << text;
+  EXPECT_NE(text.find("\n    object TSampleGadget\n      Caption = 'inner'\n"), std::string::npos)
+      << text;
+  Read(text);
+  ASSERT_EQ(FForm->ComponentCount(), 2);
+  auto* g1 = Gadget("G1");
+  auto* back = dynamic_cast<TSampleGadget*>(FForm->Components(1));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->Name(), "");
+  EXPECT_EQ(back->Caption(), "inner");
+  EXPECT_EQ(back->GetParentComponent(), g1);
+  EXPECT_EQ(WriteComponentToText(FForm.get()), text);
+}
+
 TEST_F(FormFile, StringsReadAreUtf8AndBytesOutsideUtf8CountAsLatin1) {
   Read("object Form1: TSampleForm\n object G1: TSampleGadget\n Caption = '\xC0x\xE2\x9C\x93'\n"
        " end\nend\n");

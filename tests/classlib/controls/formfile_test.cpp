@@ -30,6 +30,41 @@ TEST_F(FormFile, EveryFormFileClassOfTheLibraryIsRegisteredAtStart) {
   }
 }
 
+TEST_F(FormFile, ChildrenReadFromAFormKeepWindowlessOnesBelowInFileOrder) {
+  std::string text = "object F: TForm\n";
+  const char* kinds[] = {"TPanel", "TShape", "TShape", "TPanel", "TBevel", "TPanel"};
+  for (int i = 0; i < 6; ++i)
+    text += std::string("  object C") + std::to_string(i) + ": " + kinds[i] + "\n  end\n";
+  std::unique_ptr<TComponent> root(ReadComponentFromText(text + "end\n", nullptr, "order.dfm"));
+  auto* form = dynamic_cast<TForm*>(root.get());
+  ASSERT_NE(form, nullptr);
+  auto names = [&] {
+    std::string s;
+    for (int i = 0; i < form->ControlCount(); ++i) s += form->Controls(i)->Name() + " ";
+    return s;
+  };
+  EXPECT_EQ(names(), "C1 C2 C4 C0 C3 C5 ");
+  // Adding, raising and freeing children afterwards keeps the two sections apart.
+  auto* shape = new TShape(form);
+  shape->SetName("S");
+  shape->SetParent(form);
+  EXPECT_EQ(names(), "C1 C2 C4 S C0 C3 C5 ");
+  dynamic_cast<TControl*>(form->FindComponent("C1"))->BringToFront();
+  dynamic_cast<TControl*>(form->FindComponent("C0"))->BringToFront();
+  EXPECT_EQ(names(), "C2 C4 S C1 C3 C5 C0 ");
+  delete form->FindComponent("C0");
+  delete form->FindComponent("C1");
+  delete form->FindComponent("C3");
+  EXPECT_EQ(names(), "C2 C4 S C5 ");
+  auto* panel = new TPanel(form);
+  panel->SetName("P");
+  panel->SetParent(form);
+  auto* bevel = new TBevel(form);
+  bevel->SetName("B");
+  bevel->SetParent(form);
+  EXPECT_EQ(names(), "C2 C4 S B C5 P ");
+}
+
 TEST_F(FormFile, FormWithPanelAndChildSurvivesARoundTrip) {
   TForm form(nullptr);
   form.SetName("Form1");

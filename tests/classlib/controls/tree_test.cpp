@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,24 @@ TEST_F(Tree, ParentFreesTheChildrenItHoldsWhoeverOwnsThem) {
   EXPECT_EQ(freed, 2);
   EXPECT_EQ(host->ComponentCount(), components - 2);  // the panel and the owned child left the form
   EXPECT_EQ(host->ControlCount(), 0);
+}
+
+TEST_F(Tree, ListsOfChildrenFormsAndButtonsRefuseIndexesOutsideThem) {
+  FormHost host;
+  auto* panel = new TPanel(host.Form());
+  panel->SetParent(host.Form());
+  auto* group = new TRadioGroup(host.Form());
+  group->SetParent(host.Form());
+  group->Items()->Add("one");
+  EXPECT_EQ(host->Controls(1), group);
+  EXPECT_EQ(group->Buttons(0)->Caption(), "one");
+  EXPECT_EQ(Screen->Forms(Screen->FormCount() - 1), host.Form());
+  const std::function<void()> refused[] = {
+      [&] { host->Controls(2); },     [&] { host->Controls(-1); },
+      [&] { panel->Controls(0); },    [&] { group->Buttons(1); },
+      [&] { group->Buttons(-1); },    [&] { Screen->Forms(Screen->FormCount()); },
+  };
+  for (const auto& call : refused) EXPECT_THROW(call(), EListError);
 }
 
 TEST_F(Tree, FreeingTheOwnerTakesAChildOutOfItsParent) {

@@ -9,6 +9,7 @@
 #include "classlib/graphics/graphics.h"
 #include "classlib/rtl/classes.h"
 #include "classlib/rtl/resources.h"
+#include "classlib/rtl/safesave.h"
 #include "pixel_probe.h"
 
 namespace korvan {
@@ -248,6 +249,16 @@ TEST(FileTest, LoadFailuresRaiseTheSystemsExceptions) {
   EXPECT_THROW(b.LoadFromBytes({}), EInvalidGraphic);
   EXPECT_THROW(b.LoadFromResourceName("NO_SUCH_BITMAP"), EResNotFound);
   EXPECT_THROW(b.SaveToFile("/nonexistent/dir/out.bmp"), EFCreateError);
+  // A save that fails half-way keeps the image file that was there.
+  const std::string kept = TempName("-kept.png");
+  TBitmap(4, 4).SaveToFile(kept);
+  TBitmap wide(400, 300);
+  InjectWriteFault(100, ENOSPC);
+  EXPECT_THROW(wide.SaveToFile(kept), EInOutError);
+  ClearWriteFault();
+  b.LoadFromFile(kept);
+  EXPECT_EQ(b.Width(), 4);
+  std::remove(kept.c_str());
   std::remove(junk.c_str());
   std::remove(cut.c_str());
 }

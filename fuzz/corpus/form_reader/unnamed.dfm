@@ -1,0 +1,7 @@
+object TSampleForm
+  object G1: TSampleGadget
+    object TSampleGadget
+      Caption = 'inner'
+    end
+  end
+end
