@@ -208,13 +208,8 @@ void TBevel3D::TimerExpired(TObject*) {
   if (FPainted && FCaptBlink) Perform(WM_USER, BlinkHigh ? 1 : 0, 0);
 }
 
-bool TBevel3D::PressGuarded() const {
-  if (FGroupIndex == 0 || !Parent() || FAllowAllUp || !Down()) return false;
-  return CountGroupOwnedBy<TBevel3D>(Parent(), FGroupIndex) > 0;
-}
-
 void TBevel3D::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (PressGuarded()) return;
+  if (GroupPressGuarded(this, FAllowAllUp)) return;
   TRahmen::MouseDown(Button, Shift, X, Y);
   DrawText(true);
   UpdateExclusive(this, FGroupIndex, Down());
@@ -225,7 +220,7 @@ void TBevel3D::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   DrawText(true);
 }
 
-void RegisterTasten() { RegisterClasses<TBevel3D, TLedCheck, TLedButton>(); }
+void RegisterTasten() { RegisterClasses<TBevel3D, TLedCheck, TLedButton, TArrowBtn, TPictButton, TSlideButton, TMultiBmp>(); }
 
 // Form files find the classes without the program calling anything.
 [[maybe_unused]] const bool kRegistered = (RegisterTasten(), true);

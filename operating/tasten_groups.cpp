@@ -6,7 +6,11 @@
 namespace korvan {
 
 void UpdateExclusive(TControl* Sender, int GroupIndex, bool Down) {
-  if (!Down || GroupIndex == 0 || !Sender->Parent()) return;
+  if (Down) SendGroupNotice(Sender, GroupIndex);
+}
+
+void SendGroupNotice(TControl* Sender, int GroupIndex) {
+  if (GroupIndex == 0 || !Sender->Parent()) return;
   TMessage m;
   m.Msg = CM_BUTTONPRESSED;
   m.WParam = static_cast<WPARAM>(GroupIndex);
@@ -29,10 +33,21 @@ const TControl* NamedSibling(LPARAM Param, const TControl* Receiver) {
 }
 }  // namespace
 
-bool GroupReleaseWanted(const TMessage& Message, const TControl* Receiver, int GroupIndex) {
-  if (Message.WParam != static_cast<WPARAM>(GroupIndex)) return false;
+namespace {
+const TControl* SiblingSender(const TMessage& Message, const TControl* Receiver, int GroupIndex) {
+  if (Message.WParam != static_cast<WPARAM>(GroupIndex)) return nullptr;
   const TControl* sender = NamedSibling(Message.LParam, Receiver);
-  if (!sender || sender == Receiver) return false;
+  return sender == Receiver ? nullptr : sender;
+}
+}  // namespace
+
+bool GroupNoticeFromSibling(const TMessage& Message, const TControl* Receiver, int GroupIndex) {
+  return SiblingSender(Message, Receiver, GroupIndex) != nullptr;
+}
+
+bool GroupReleaseWanted(const TMessage& Message, const TControl* Receiver, int GroupIndex) {
+  const TControl* sender = SiblingSender(Message, Receiver, GroupIndex);
+  if (!sender) return false;
   // Speed buttons and other classes send the same notice; only a member is read.
   const auto* member = dynamic_cast<const TGroupMember*>(sender);
   return member && member->GroupDown();

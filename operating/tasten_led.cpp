@@ -526,13 +526,8 @@ void TLedButton::BlinkTick() {
   if (FPainted && FLedBlink) SwitchLed(BlinkHigh != FLedOn);
 }
 
-bool TLedButton::PressGuarded() const {
-  if (FGroupIndex == 0 || !Parent() || FAllowAllUp || !Down()) return false;
-  return CountGroupOwnedBy<TLedButton>(Parent(), FGroupIndex) > 0;
-}
-
 void TLedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (PressGuarded()) return;
+  if (GroupPressGuarded(this, FAllowAllUp)) return;
   TLedKey::MouseDown(Button, Shift, X, Y);
   DispString();
   UpdateExclusive(this, FGroupIndex, Down());

@@ -15,6 +15,8 @@
 #include "classlib/graphics/graphics.h"
 #include "foundation/korvan.h"
 #include "system/numfield.h"
+#include "system/korvmisc_ini.h"
+#include "system/korvmisc_prectimer.h"
 
 namespace korvan {
 
@@ -433,5 +435,9 @@ void DrawTextBevel(TCanvas* Canvas, TRect& R, TBevelCut Bevel, TColor TextBack);
 
 // Registers the classes of the unit for form files.
 void RegisterKorvmisc();
+
+// ---- INI file and precision timer ----------------------------------------------------------
+// TIniEditor (korvmisc_ini.h) and TPrecTimer (korvmisc_prectimer.h) register here.
+void RegisterKorvmiscSystem();
 
 }  // namespace korvan

@@ -309,7 +309,10 @@ void TFiFo::DoExit() {
   DrawText();
 }
 
-void RegisterKorvmisc() { RegisterClasses<TNumEdit, TJoyStick, TUpDownT, TLeftRightT, TAlphaBar, TFiFo>(); }
+void RegisterKorvmisc() {
+  RegisterClasses<TNumEdit, TJoyStick, TUpDownT, TLeftRightT, TAlphaBar, TFiFo>();
+  RegisterKorvmiscSystem();
+}
 
 // Form files find the classes without the program calling anything.
 [[maybe_unused]] const bool kRegistered = (RegisterKorvmisc(), true);
