@@ -73,7 +73,7 @@ namespace {
 }  // namespace
 
 TMeterPanelH::TMeterPanelH(TComponent* AOwner)
-    : TKorvanBase(AOwner), FFontCapt(std::make_unique<TFont>()) {
+    : TMeterBase(AOwner), FFontCapt(std::make_unique<TFont>()) {
   FColBack = clBlack;
   Font()->SetColor(clLime);
   Font()->SetName("Arial");
@@ -81,22 +81,13 @@ TMeterPanelH::TMeterPanelH(TComponent* AOwner)
   FFontCapt->SetName("Arial");
   FFontCapt->OnChange = [this](TObject* Sender) { StyleChanged(Sender); };
   SetBounds(Left(), Top(), 250, 73);
-  FBlinkerId = AddBlinker([this](TObject* Sender) { TimerExpired(Sender); });
-  FTimerId = AddTimer([this](TObject* Sender) { DampExpired(Sender); });
 }
 
-TMeterPanelH::~TMeterPanelH() {
-  RemoveTimer(FBlinkerId);
-  RemoveTimer(FTimerId);
-}
-
-bool TMeterPanelH::Reading() const { return ComponentState().Contains(csReading); }
+TMeterPanelH::~TMeterPanelH() = default;
 
 void TMeterPanelH::Redraw() {
   if (FPainted && FRedrawLock == 0) Paint();
 }
-
-void TMeterPanelH::StyleChanged(TObject* Sender) { Invalidate(); }
 
 // ---- writers ------------------------------------------------------------------------------------
 

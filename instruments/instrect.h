@@ -19,8 +19,8 @@ namespace korvan {
 // peak and trip pointers, two LEDs at the right end and a caption under the scale. It keeps the
 // meter value model (damping, the limit events, peak, range markers, blinking LEDs, WM_USER)
 // without a round dial, readout or bands.
-class TMeterPanelH : public TKorvanBase {
-  KORVAN_CLASS(TMeterPanelH, TKorvanBase)
+class TMeterPanelH : public TMeterBase {
+  KORVAN_CLASS(TMeterPanelH, TMeterBase)
 
  public:
   explicit TMeterPanelH(TComponent* AOwner);
@@ -100,21 +100,17 @@ class TMeterPanelH : public TKorvanBase {
   void DrawLed1();
   void DrawLed2();
   void ResetPeakPtr();
-  void StyleChanged(TObject* Sender);
   void ScalePnt(int X, int Y, int& PX, int& PY) const;
   void WndProc(TMessage& Message) override;
 
  protected:
   void WMDrawValue(TMessage& Message);
-  virtual void DampExpired(TObject* Sender);
-  virtual void TimerExpired(TObject* Sender);
-  bool Reading() const;
+  void DampExpired(TObject* Sender) override;
+  void TimerExpired(TObject* Sender) override;
   void Redraw();
   // Pixel x of a value on the scale, pinned to its ends.
   int PointerX(double V) const;
 
-  int FBlinkerId = -1;
-  int FTimerId = -1;
   TPoint FLed1Pos, FLed2Pos;
   int FLedRadius = 0;
   TPoint FDialOrg, FDialExt;
@@ -160,7 +156,6 @@ class TMeterPanelH : public TKorvanBase {
   void DrawMarker(bool Blink, bool OutOfRange, bool& Mark, bool& Shown, const TRect& R);
 
   unsigned FDrawGeneration = 0;
-  int FRedrawLock = 0;
 };
 
 void RegisterInstrect();

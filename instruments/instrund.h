@@ -27,8 +27,30 @@ using TPointerPoly = std::array<TPoint, 3>;
 // once the meter has painted; DrawValue runs the value path (damping, range, events, peak,
 // readout, pointers). A heir lays out its dial in DrawDial and gives its sweep; the damping and
 // blink ticks come from the shared tick service.
-class TCustomMeter : public TKorvanBase {
-  KORVAN_CLASS(TCustomMeter, TKorvanBase)
+// What every meter of both units holds besides its picture: the blink and damping entries on
+// the shared tick, the form-reading test and the font-change handler.
+class TMeterBase : public TKorvanBase {
+  KORVAN_CLASS(TMeterBase, TKorvanBase)
+
+ public:
+  ~TMeterBase() override;
+  // Only invalidates; for applications that bind it to a font's change.
+  void StyleChanged(TObject* Sender);
+
+ protected:
+  explicit TMeterBase(TComponent* AOwner);
+  // The damping entry (disabled until a meter arms it) and the blinker entry.
+  virtual void DampExpired(TObject* Sender) = 0;
+  virtual void TimerExpired(TObject* Sender) = 0;
+  bool Reading() const;
+
+  int FBlinkerId = -1;
+  int FTimerId = -1;
+  int FRedrawLock = 0;  // a meter's own preparations in Paint redraw nothing
+};
+
+class TCustomMeter : public TMeterBase {
+  KORVAN_CLASS(TCustomMeter, TMeterBase)
 
  public:
   explicit TCustomMeter(TComponent* AOwner);
@@ -147,8 +169,6 @@ class TCustomMeter : public TKorvanBase {
   void DrawLed2();
   // Moves the peak pointer back to ValueStart.
   void ResetPeakPtr();
-  // Only invalidates; for applications that bind it to a font's change.
-  void StyleChanged(TObject* Sender);
 
   void WndProc(TMessage& Message) override;
   // The published head every meter of the unit starts with, the two-pointer one too.
@@ -161,8 +181,8 @@ class TCustomMeter : public TKorvanBase {
  protected:
   // WM_USER: DrawValue, forced when the low byte of LParam is not 0.
   void WMDrawValue(TMessage& Message);
-  virtual void DampExpired(TObject* Sender);
-  virtual void TimerExpired(TObject* Sender);
+  void DampExpired(TObject* Sender) override;
+  void TimerExpired(TObject* Sender) override;
 
   // ---- what a meter gives
   // Sweep of the dial in degrees: the angle of ValueEnd is FSign * Sweep().
@@ -185,7 +205,6 @@ class TCustomMeter : public TKorvanBase {
   int LogDecades() const;
   // Snaps the bounds for a logarithmic scale (the value, both bound writers, the logarithms).
   void PrepareLog();
-  bool Reading() const;
   // Redraw: the whole meter at once once it has painted.
   void Redraw();
 
@@ -257,8 +276,6 @@ class TCustomMeter : public TKorvanBase {
   // The imprint beside LED 1, 8 pixels above its centre: to its left (ToLeft) or right.
   void DrawImprintBesideLed1(TCanvas* C, bool ToLeft);
 
-  int FBlinkerId = -1;
-  int FTimerId = -1;
   std::unique_ptr<TDigDisplay> FDigits;
   TPoint FDialOrg, FDialExt;
   TPoint FWinOrg, FWinExt;
@@ -337,7 +354,6 @@ class TCustomMeter : public TKorvanBase {
   // up, so the screen shows what the latest value asks for.
   unsigned FDrawGeneration = 0;
   bool FForcePending = false;
-  int FRedrawLock = 0;  // Paint's own bound preparation redraws nothing
 };
 
 // Quarter-dial meter: the scale runs over 90 degrees around a pivot near one corner; the
@@ -507,8 +523,8 @@ class TMeter270 : public TCustomMeter {
 // clockwise from the bottom and never pinned, so a pointer may go round more than once. The
 // peak and trip pointers and the limit events belong to value 2; four LEDs sit in the corners,
 // two round ones below and two triangles above.
-class TMeter360 : public TKorvanBase {
-  KORVAN_CLASS(TMeter360, TKorvanBase)
+class TMeter360 : public TMeterBase {
+  KORVAN_CLASS(TMeter360, TMeterBase)
 
  public:
   explicit TMeter360(TComponent* AOwner);
@@ -633,7 +649,6 @@ class TMeter360 : public TKorvanBase {
   void DrawLed4() { DrawLed(4); }
   // Moves the peak pointer back to ValueStart2.
   void ResetPeakPtr();
-  void StyleChanged(TObject* Sender);
   void WndProc(TMessage& Message) override;
   // Also drops the kept dial, as Loaded does.
   void Invalidate() override;
@@ -641,8 +656,8 @@ class TMeter360 : public TKorvanBase {
 
  protected:
   void WMDrawValue(TMessage& Message);
-  virtual void DampExpired(TObject* Sender);
-  virtual void TimerExpired(TObject* Sender);
+  void DampExpired(TObject* Sender) override;
+  void TimerExpired(TObject* Sender) override;
 
   // One of the two scales: its bounds, divisions, switches and logarithms.
   struct TScale {
@@ -671,10 +686,8 @@ class TMeter360 : public TKorvanBase {
   // The bounds of scale 1 or 2 made fit for a logarithmic scale, and its logarithms.
   void PrepareLog(int Which);
   void Redraw();
-  bool Reading() const;
   void UpdateDampTimer();
 
-  int FBlinkerId = -1, FTimerId = -1;
   TPoint FDialOrg, FDialExt, FWinOrg, FWinExt;
   int FLedRadius = 0, FTriSize = 0;
   std::array<TPoint, 4> FLedPos{};
@@ -710,7 +723,6 @@ class TMeter360 : public TKorvanBase {
   void DrawDial(TCanvas* C);
   unsigned FDrawGeneration = 0;
   bool FForcePending = false;
-  int FRedrawLock = 0;
   // The static picture kept between paints; every writer that redraws drops it.
   struct TDialCache;
   std::unique_ptr<TDialCache> FDial;

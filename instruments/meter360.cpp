@@ -87,7 +87,7 @@ KORVAN_PUBLISHED(TMeter360) {
 }
 
 TMeter360::TMeter360(TComponent* AOwner)
-    : TKorvanBase(AOwner), FDial(std::make_unique<TDialCache>()) {
+    : TMeterBase(AOwner), FDial(std::make_unique<TDialCache>()) {
   FColBack = clNavy;
   Font()->SetColor(clWhite);
   FLeds[0].Color = clRed;
@@ -95,16 +95,9 @@ TMeter360::TMeter360(TComponent* AOwner)
   FLeds[2].Color = clYellow;
   FLeds[3].Color = clAqua;
   SetBounds(Left(), Top(), 200, 200);
-  FBlinkerId = AddBlinker([this](TObject* Sender) { TimerExpired(Sender); });
-  FTimerId = AddTimer([this](TObject* Sender) { DampExpired(Sender); });
 }
 
-TMeter360::~TMeter360() {
-  RemoveTimer(FBlinkerId);
-  RemoveTimer(FTimerId);
-}
-
-bool TMeter360::Reading() const { return ComponentState().Contains(csReading); }
+TMeter360::~TMeter360() = default;
 
 struct TMeter360::TDialCache : meter_detail::TKeptDial {};
 
@@ -122,8 +115,6 @@ void TMeter360::Loaded() {
   FDialKept = false;  // read values were stored without a redraw
   TKorvanBase::Loaded();
 }
-
-void TMeter360::StyleChanged(TObject* Sender) { Invalidate(); }
 
 double TMeter360::TScale::Fraction(double V) const {
   if (NonLinear) {

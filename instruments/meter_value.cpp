@@ -39,20 +39,31 @@ using meter_detail::Turned;
 
 KORVAN_PUBLISHED(TCustomMeter) {}
 
-TCustomMeter::TCustomMeter(TComponent* AOwner)
-    : TKorvanBase(AOwner), FDigits(std::make_unique<TDigDisplay>()) {
-  FColBack = clNavy;
-  Font()->SetColor(clWhite);
+// ---- TMeterBase -------------------------------------------------------------------------------
+
+KORVAN_PUBLISHED(TMeterBase) {}
+
+TMeterBase::TMeterBase(TComponent* AOwner) : TKorvanBase(AOwner) {
   FBlinkerId = AddBlinker([this](TObject* Sender) { TimerExpired(Sender); });
   FTimerId = AddTimer([this](TObject* Sender) { DampExpired(Sender); });
 }
 
-TCustomMeter::~TCustomMeter() {
+TMeterBase::~TMeterBase() {
   RemoveTimer(FBlinkerId);
   RemoveTimer(FTimerId);
 }
 
-bool TCustomMeter::Reading() const { return ComponentState().Contains(csReading); }
+bool TMeterBase::Reading() const { return ComponentState().Contains(csReading); }
+
+void TMeterBase::StyleChanged(TObject*) { Invalidate(); }
+
+TCustomMeter::TCustomMeter(TComponent* AOwner)
+    : TMeterBase(AOwner), FDigits(std::make_unique<TDigDisplay>()) {
+  FColBack = clNavy;
+  Font()->SetColor(clWhite);
+}
+
+TCustomMeter::~TCustomMeter() = default;
 
 void TCustomMeter::Redraw() {
   FDialKept = false;
@@ -68,8 +79,6 @@ void TCustomMeter::Loaded() {
   FDialKept = false;  // read values were stored without a redraw
   TKorvanBase::Loaded();
 }
-
-void TCustomMeter::StyleChanged(TObject* Sender) { Invalidate(); }
 
 // ---- writers that redraw ------------------------------------------------------------------
 
