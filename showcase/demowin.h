@@ -34,4 +34,11 @@ void RunDemoWindow(T*& Variable) {
   Variable = nullptr;
 }
 
+// The component of the name that a window's form file made, as its class; nullptr if the
+// file made none of that name and class.
+template <class T>
+T* FormPart(TComponent* Root, const char* Name) {
+  return dynamic_cast<T*>(Root->FindComponent(Name));
+}
+
 }  // namespace korvan

@@ -17,11 +17,6 @@ KORVAN_PUBLISHED(TMainForm) {}
 
 namespace {
 
-template <class T>
-T* Find(TComponent* Root, const char* Name) {
-  return dynamic_cast<T*>(Root->FindComponent(Name));
-}
-
 // A glyph of the button's own: the capitals and digits of the class its hint names (without
 // the leading T), at most three, on a tile of the tool-bar row's colour.
 void DrawGlyph(TSpeedButton* Button) {
@@ -85,24 +80,24 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
       RegisterHandler(button + "Click", [this, button](TObject*) { OpenDemoWindow(button); });
   ReadComponentRes("TMAINFORM", this);
 
-  BackGround = Find<TBackGround>(this, "BackGround");
-  Spy1 = Find<TSpy>(this, "Spy1");
-  SpeedPanel = Find<TPanel>(this, "SpeedPanel");
-  StatusBar = Find<TPanel>(this, "StatusBar");
-  Panel1 = Find<TPanel>(this, "Panel1");
-  MemTot = Find<TLabel>(this, "MemTot");
-  MemFree = Find<TLabel>(this, "MemFree");
-  MemUsed = Find<TLabel>(this, "MemUsed");
-  LedCheck1 = Find<TLedCheck>(this, "LedCheck1");
-  SysInfo = Find<TSysInfo>(this, "SysInfo");
-  SmartTimer = Find<TSmartTimer>(this, "SmartTimer");
-  PlaySound = Find<TPlaySound>(this, "PlaySound");
+  BackGround = FormPart<TBackGround>(this, "BackGround");
+  Spy1 = FormPart<TSpy>(this, "Spy1");
+  SpeedPanel = FormPart<TPanel>(this, "SpeedPanel");
+  StatusBar = FormPart<TPanel>(this, "StatusBar");
+  Panel1 = FormPart<TPanel>(this, "Panel1");
+  MemTot = FormPart<TLabel>(this, "MemTot");
+  MemFree = FormPart<TLabel>(this, "MemFree");
+  MemUsed = FormPart<TLabel>(this, "MemUsed");
+  LedCheck1 = FormPart<TLedCheck>(this, "LedCheck1");
+  SysInfo = FormPart<TSysInfo>(this, "SysInfo");
+  SmartTimer = FormPart<TSmartTimer>(this, "SmartTimer");
+  PlaySound = FormPart<TPlaySound>(this, "PlaySound");
 
   for (int i = 0; i < SpeedPanel->ControlCount(); ++i)
     if (auto* b = dynamic_cast<TSpeedButton*>(SpeedPanel->Controls(i))) DrawGlyph(b);
   // A button whose window is not there yet says so by being disabled.
   for (const std::string& button : DemoButtons())
-    if (!FindDemoWindow(button)) Find<TControl>(this, button.c_str())->SetEnabled(false);
+    if (!FindDemoWindow(button)) FormPart<TControl>(this, button.c_str())->SetEnabled(false);
 }
 
 void TMainForm::FormCreate(TObject*) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "classlib/components/formfile.h"
+#include "showcase/demowin.h"
 
 namespace korvan {
 
@@ -10,25 +11,18 @@ TAboutBox* AboutBox = nullptr;
 
 KORVAN_PUBLISHED(TAboutBox) {}
 
-namespace {
-template <class T>
-T* Find(TComponent* Root, const char* Name) {
-  return dynamic_cast<T*>(Root->FindComponent(Name));
-}
-}  // namespace
-
 TAboutBox::TAboutBox(TComponent* AOwner) : TForm(AOwner) {
   RegisterHandler("OKButtonClick", &TAboutBox::OKButtonClick);
   RegisterHandler("InfoBtnClick", &TAboutBox::InfoBtnClick);
   ReadComponentRes("TABOUTBOX", this);
-  Panel1 = Find<TPanel>(this, "Panel1");
-  ProgramIcon = Find<TImage>(this, "ProgramIcon");
-  ProductName = Find<TLabel>(this, "ProductName");
-  Version = Find<TLabel>(this, "Version");
-  Comments = Find<TLabel>(this, "Comments");
-  OKButton = Find<TBitBtn>(this, "OKButton");
-  InfoBtn = Find<TBitBtn>(this, "InfoBtn");
-  HilfeText = Find<TMemo>(this, "HilfeText");
+  Panel1 = FormPart<TPanel>(this, "Panel1");
+  ProgramIcon = FormPart<TImage>(this, "ProgramIcon");
+  ProductName = FormPart<TLabel>(this, "ProductName");
+  Version = FormPart<TLabel>(this, "Version");
+  Comments = FormPart<TLabel>(this, "Comments");
+  OKButton = FormPart<TBitBtn>(this, "OKButton");
+  InfoBtn = FormPart<TBitBtn>(this, "InfoBtn");
+  HilfeText = FormPart<TMemo>(this, "HilfeText");
   DrawProgramIcon(ProgramIcon->Picture()->Bitmap());
 }
 
