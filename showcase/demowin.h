@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "classlib/controls/extctrls.h"
 #include "classlib/controls/forms.h"
+#include "foundation/korvan_frames.h"
 
 namespace korvan {
 
@@ -33,6 +35,22 @@ void RunDemoWindow(T*& Variable) {
   delete window;
   Variable = nullptr;
 }
+
+// Registers the window class T for the button: a unit's static initialiser calls it.
+template <class T>
+bool RegisterDemoWindowOf(const std::string& ButtonName, T*& Variable) {
+  RegisterDemoWindow(ButtonName, [&Variable] { RunDemoWindow(Variable); });
+  return true;
+}
+
+// The recurring selectors of the demo windows, written at a click of their group:
+// "kein Rahmen", "erhoeht", "vertieft" give BevelOut (Outer) or BevelIn bvNone, bvRaised,
+// bvLowered; "kein Schalter", "Rast-Schalter", "Tast-Schalter" give ButtonStyle tsNone,
+// tsPushPull, tsPush. A group with no item chosen writes nothing.
+void ApplyBevelSelector(TFrameBase* Target, const TRadioGroup* Group, bool Outer);
+void ApplySwitchSelector(TFrameBase* Target, const TRadioGroup* Group);
+// The system beep the demo windows give ($FFFF).
+void DemoBeep();
 
 // The component of the name that a window's form file made, as its class; nullptr if the
 // file made none of that name and class.

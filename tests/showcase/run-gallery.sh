@@ -55,6 +55,30 @@ box_shown about || fail "the About button showed no box"
 xdotool key Return
 sleep 0.5
 
+# Every demo window there is: its tool-bar button (left, top) and its caption. Each opens,
+# shows something, and closes by its title-bar close box.
+while read -r left top caption; do
+  xdotool mousemove $((cx + left + 15)) $((cy + top + 15)) click 1
+  wid=
+  for _ in $(seq 50); do
+    wid=$(xdotool search --name "^$caption\$" 2>/dev/null | head -1) && [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || fail "the button at $left,$top opened no window \"$caption\""
+  name=$(echo "$caption" | tr -c 'A-Za-z0-9\n' '_')
+  shot "window-$name"
+  busy "window-$name" || fail "window \"$caption\" is blank"
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  xdotool mousemove $((X + WIDTH - 12)) $((Y + 9)) click 1
+  for _ in $(seq 50); do xdotool search --name "^$caption\$" >/dev/null 2>&1 || break; sleep 0.1; done
+  xdotool search --name "^$caption\$" >/dev/null 2>&1 && fail "window \"$caption\" did not close by its close box"
+done <<'WINDOWS'
+4 4 Bevel 3D
+62 4 Led-Tasten Demo
+91 4 Schiebeschalter Demo
+120 4 Leucht-Taster Demo
+WINDOWS
+
 xdotool mousemove $((cx + 623 + 15)) $((cy + 36 + 15)) click 1
 shot farewell
 box_shown farewell || fail "no farewell box at the end"
@@ -62,4 +86,4 @@ xdotool key Return
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "the program did not end after the farewell"
 wait "$pid" || fail "program ended with code $?"
-echo "gallery: greeting, main window, shading, about box and farewell shown; screenshots in $art"
+echo "gallery: greeting, main window, shading, about box, the demo windows and farewell shown; screenshots in $art"
