@@ -1,6 +1,7 @@
 // The demo windows of the buttons and LED controls: the settings their form files give, and
 // what each of their controls writes into the component under test, driven by clicks and
 // typing.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "showcase/formledt.h"
 #include "showcase/fschalts.h"
 #include "showcase/ftaster.h"
+#include "showcase/fledchk.h"
+#include "showcase/fmultbmp.h"
 #include "tests/showcase/showcase_fixture.h"
 
 namespace korvan::test {
@@ -237,6 +240,127 @@ TEST_F(ButtonWindows, PictureButtonWindowWritesThePictureButton) {
   EXPECT_FALSE(w->Taster3->BlinkOn());
   EXPECT_EQ(Beeps(), before + 2);
   korvan::testing::DumpImage(Host->Image());
+}
+
+}  // namespace
+}  // namespace korvan::test
+
+namespace korvan::test {
+namespace {
+
+TEST_F(ButtonWindows, MultiBitmapWindowRunsStepsAndPlaysItsPictures) {
+  TMultiBmpDemo* w = Open<TMultiBmpDemo>();
+  EXPECT_EQ(w->Caption(), "MultiBmp Demo");
+  struct Frames { TMultiBmp* b; int n; } frames[] = {
+      {w->Dog, 6}, {w->Dogv, 6}, {w->Monkey, 10}, {w->Rose, 20}, {w->Rocket, 20}, {w->Jet, 20}, {w->Car, 20},
+      {w->MultiBmp[0], 8}, {w->MultiBmp[1], 8}, {w->MultiBmp[2], 4}, {w->MultiBmp[3], 4}, {w->CloseBtn, 2}};
+  for (const Frames& f : frames) {
+    EXPECT_EQ(f.b->GlyphNums(), f.n) << f.b->Name();
+    EXPECT_EQ(f.b->GetGlyph()->Width(), 32 * f.n) << f.b->Name();
+  }
+  EXPECT_TRUE(w->CloseBtn->BlinkOn());
+  EXPECT_EQ(w->SmartTimer1->Time(), 100);
+
+  for (int i = 0; i < 7; ++i) w->SmartTimer1TimerEvent(w->SmartTimer1, true);
+  EXPECT_EQ(w->Dog->GlyphSel(), 2) << "six frames, round";
+  EXPECT_EQ(w->Dogv->GlyphSel(), 2);
+  EXPECT_EQ(w->Monkey->GlyphSel(), 8);
+
+  w->Rose->SetGlyphSel(7);
+  ClickOn(w->Rose, 20, 20);
+  EXPECT_TRUE(w->Rose->Animate());
+  EXPECT_LE(w->Rose->GlyphSel(), 2) << "a click restarts the play at the first frame";
+  for (int i = 0; i < 100 && w->Rose->Animate(); ++i) {
+    AdvanceTime(kTickMs);
+    Host->Process();
+  }
+  EXPECT_FALSE(w->Rose->Animate()) << "the play stops after one pass";
+
+  for (int i = 2; i <= 8; ++i) {
+    ClickOn(w->MultiBmp[0], 20, 20);
+    EXPECT_EQ(w->MultiBmp[0]->GlyphSel(), i);
+  }
+  ClickOn(w->MultiBmp[0], 20, 20);
+  EXPECT_EQ(w->MultiBmp[0]->GlyphSel(), 1);
+  korvan::testing::DumpImage(Host->Image());
+  ClickOn(w->CloseBtn, 20, 20);
+  EXPECT_FALSE(w->Visible()) << "the close picture closes the window";
+}
+
+TEST_F(ButtonWindows, LedCheckWindowDrivesFunctionStateAndCaption) {
+  TLedCheckDemo* w = Open<TLedCheckDemo>();
+  TLedCheck* const* c = w->Check;
+  EXPECT_EQ(w->Caption(), "LedCheck Demo");
+  EXPECT_EQ(w->LedCheck->CheckMode(), lcNone);
+  EXPECT_EQ(w->LedCheck->LedSize(), 30);
+  EXPECT_EQ(w->LedCheck->GroupIndex(), 4);
+  EXPECT_EQ(c[9]->GroupIndex(), 4);
+  EXPECT_EQ(c[9]->LedCol(), clAqua);
+  EXPECT_EQ(c[15]->CheckMode(), lcButton);
+
+  struct Mode { int box; TCheckMode mode; int picture; } modes[] = {
+      {2, lcButton, 2}, {3, lcCheckBox, 2}, {4, lcRadioBtn, 1}, {1, lcNone, 2}};
+  for (const Mode& m : modes) {
+    ClickOn(c[m.box]);
+    EXPECT_EQ(w->LedCheck->CheckMode(), m.mode) << m.box;
+    EXPECT_EQ(w->MultiBmpL->GlyphSel(), m.picture) << m.box;
+    EXPECT_EQ(w->MultiBmpR->GlyphSel(), m.picture) << m.box;
+  }
+
+  ClickOn(c[5]);
+  EXPECT_TRUE(w->LedCheck->Checked());
+  ClickOn(c[6]);
+  EXPECT_FALSE(w->LedCheck->Checked());
+
+  // As a check box, a press of the LED check mirrors into "Checked" and "UnChecked".
+  ClickOn(c[3]);
+  for (bool expected : {true, false}) {
+    ClickOn(w->LedCheck, 15, 25);
+    EXPECT_EQ(w->LedCheck->Checked(), expected);
+    EXPECT_EQ(c[5]->Checked(), expected);
+    EXPECT_EQ(c[6]->Checked(), !expected);
+  }
+
+  // LedCheck9 reports to the state boxes only with "RadioBtn" chosen.
+  ClickOn(c[9], 15, 25);
+  EXPECT_FALSE(c[5]->Checked());
+  EXPECT_TRUE(c[6]->Checked());
+  ClickOn(c[4]);
+  ClickOn(c[9], 15, 25);
+  EXPECT_EQ(c[6]->Checked(), c[9]->Checked());
+  EXPECT_EQ(c[5]->Checked(), !c[9]->Checked());
+
+  ClickOn(c[7]);
+  EXPECT_EQ(w->LedCheck->LedShape(), ledRectangle);
+  ClickOn(c[8]);
+  EXPECT_EQ(w->LedCheck->LedShape(), ledCircle);
+
+  const TOrientType places[] = {orRight, orLeft, orTop, orBottom};
+  for (int i : {1, 2, 3, 0}) {
+    ClickOn(c[11 + i]);
+    EXPECT_EQ(c[10]->CaptPos(), places[i]);
+  }
+  ClickOn(c[19]);
+  EXPECT_TRUE(c[10]->CaptAutoFrm());
+  EXPECT_FALSE(c[10]->CaptFrame()) << "the two frame choices are one radio group";
+  ClickOn(c[16]);
+  EXPECT_TRUE(c[10]->CaptFrame());
+  ClickOn(c[17]);
+  EXPECT_EQ(c[10]->BevelIn(), bvRaised);
+  EXPECT_EQ(c[10]->BevelOut(), bvLowered);
+  ClickOn(c[17]);
+  EXPECT_EQ(c[10]->BevelIn(), bvNone);
+  EXPECT_EQ(c[10]->BevelOut(), bvNone);
+  ClickOn(c[18]);
+  EXPECT_TRUE(c[10]->Framed());
+
+  ClickOn(w->Slider, 3, 15);
+  EXPECT_EQ(w->LedCheck->LedSize(), static_cast<int>(std::lround(w->Slider->Value())));
+  EXPECT_LT(w->LedCheck->LedSize(), 30);
+  korvan::testing::DumpImage(Host->Image());
+
+  ClickOn(c[15], 15, 25);
+  EXPECT_FALSE(w->Visible()) << "Exit closes the window";
 }
 
 }  // namespace
