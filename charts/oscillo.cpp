@@ -272,12 +272,6 @@ void TOscillo::SetBufferLen(int Value) {
   DispRefresh();
 }
 
-void TOscillo::SetMeasEnable(bool Value) {
-  if (Value == FMeasEnable) return;
-  FMeasEnable = Value;
-  ShowPos();
-}
-
 void TOscillo::SetMeasChan(int Value) {
   if (Value < 1 || Value > kOscChannels) Value = 1;
   if (Value == FMeasChan) return;
@@ -291,24 +285,6 @@ void TOscillo::SetChanAddMode(double Value) {
   if (FChanAddA != 0) DispRefresh();
 }
 
-void TOscillo::SetZoomFull(bool Value) {
-  if (Value == FZoomFull) return;
-  FZoomFull = Value;
-  if (Value) {
-    double d = FScalaPartX * FRecTimeBase;
-    FTimeStart = FFullStart;
-    FTimeEnd = FTimeStart + d;
-    SetVerticalFull();
-  } else {
-    FFullStart = FTimeStart;
-    FTimeStart = FZoomStart;
-    FTimeEnd = FZoomEnd;
-    FTop = FZoomTop;
-    FSpan = FZoomBottom - FZoomTop;
-  }
-  DispRefresh();
-}
-
 void TOscillo::SetJoined(bool Value) {
   if (Value == FJoined) return;
   FJoined = Value;
@@ -320,7 +296,9 @@ void TOscillo::SetRecStart(bool Value) {
   FRecStart = Value;
   if (!Value) {
     Unclip();
+    // The recording's refresh wiped the cross-hairs; they come back as when the buffer fills.
     if (FGraphMode == osGraphMode::gmNone) DispRefresh();
+    else RedrawOverlays();
     return;
   }
   FBufferFill = 0;
@@ -347,7 +325,7 @@ void TOscillo::SetBuffer(Single Ch1, Single Ch2, Single Ch3, Single Ch4) {
   if (FRecStart) {
     FRecStart = false;
     Unclip();
-    ShowPos();
+    RedrawOverlays();
   }
   if (FGraphMode == osGraphMode::gmNone) DispRefresh();
   if (onBuffFull) onBuffFull(this);
