@@ -24,4 +24,16 @@ void DrawZoomBand(TCanvas* Canvas, int X0, int Y0, int X1, int Y1, TColor Color,
 // the pen in copy mode with width 1.
 void DrawCrossLines(TCanvas* Canvas, const TRect& Area, int X, int Y, TColor Color, int Width);
 
+// Writes a cross-hair colour. While measuring, Measure(false) takes the crosses away in the old
+// colour first and Measure(true) draws them again in the new one.
+template <class MeasureFn>
+void ChangeCrossColor(TColor& Field, TColor Value, bool Measuring, MeasureFn Measure) {
+  if (Value != Field && Measuring) {
+    Measure(false);
+    Field = Value;
+    Measure(true);
+  }
+  Field = Value;
+}
+
 }  // namespace korvan

@@ -260,6 +260,9 @@ class TOscillo : public TRahmen {
   void RedrawOverlays();     // cross-hairs and zoom frame drawn anew after a refresh
   void DrawZoomFrame();      // the zoom window outlined in the view
   void MoveCrossHair(int X, int Y, TShiftState Shift);
+  double WindowTime(double Value) const;  // a cross-hair time held in the window
+  // Moves a cross from its drawn pixel (X, Y) to the one of (Time, Value).
+  void MoveCross(double Time, double Value, int& X, int& Y, TColor Col);
 
   TDrawMode FDrawMode = dmSimultan;
   string32 FCaption;

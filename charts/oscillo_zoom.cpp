@@ -96,24 +96,14 @@ void TOscillo::RedrawOverlays() {
 
 // ---- pointer and marker -------------------------------------------------------------------------
 
-void TOscillo::SetPointerPosX(double Value) {
-  if (std::isnan(Value)) return;
-  // An outside time goes to the window's middle, where the cross can be seen and moved.
-  if (Value < FTimeStart || Value > FTimeEnd) Value = FTimeStart + (FTimeEnd - FTimeStart) / 2;
-  if (Value == FPointerPosX) return;
-  FPointerPosX = Value;
-  DrawPointer();
-}
-
-void TOscillo::SetMarkerPosX(double Value) {
-  if (std::isnan(Value)) return;
-  if (Value < FTimeStart || Value > FTimeEnd) Value = FTimeStart + (FTimeEnd - FTimeStart) / 2;
-  if (Value == FMarkerPosX) return;
-  FMarkerPosX = Value;
-  DrawMarker();
-}
-
 namespace {
+// Stores a new cross-hair coordinate; false when it is NaN or the one stored.
+bool Changed(double& Field, double Value) {
+  if (std::isnan(Value) || Value == Field) return false;
+  Field = Value;
+  return true;
+}
+
 double HeldRaw(double Value, double NormYsize) {
   if (Value < -NormYsize) return -NormYsize / 2;
   if (Value > NormYsize) return NormYsize / 2;
@@ -121,37 +111,46 @@ double HeldRaw(double Value, double NormYsize) {
 }
 }  // namespace
 
+double TOscillo::WindowTime(double Value) const {
+  // An outside time goes to the window's middle, where the cross can be seen and moved.
+  if (Value < FTimeStart || Value > FTimeEnd) return FTimeStart + (FTimeEnd - FTimeStart) / 2;
+  return Value;
+}
+
+void TOscillo::SetPointerPosX(double Value) {
+  if (Changed(FPointerPosX, WindowTime(Value))) DrawPointer();
+}
+
+void TOscillo::SetMarkerPosX(double Value) {
+  if (Changed(FMarkerPosX, WindowTime(Value))) DrawMarker();
+}
+
 void TOscillo::SetPointerPosY(double Value) {
-  if (std::isnan(Value)) return;
-  Value = HeldRaw(Value, FNormYsize);
-  if (Value == FPointerPosY) return;
-  FPointerPosY = Value;
-  DrawPointer();
+  if (Changed(FPointerPosY, HeldRaw(Value, FNormYsize))) DrawPointer();
 }
 
 void TOscillo::SetMarkerPosY(double Value) {
-  if (std::isnan(Value)) return;
-  Value = HeldRaw(Value, FNormYsize);
-  if (Value == FMarkerPosY) return;
-  FMarkerPosY = Value;
-  DrawMarker();
+  if (Changed(FMarkerPosY, HeldRaw(Value, FNormYsize))) DrawMarker();
+}
+
+void TOscillo::MoveCross(double Time, double Value, int& X, int& Y, TColor Col) {
+  int x, y;
+  ScalePnt(Time, Value, x, y);
+  if (x == X && y == Y) return;
+  TDisplayClip clip(Canvas(), FClipped, FDispRect);
+  DrawCrossLines(Canvas(), FDispRect, X, Y, Col, kCrossWidth);
+  X = x;
+  Y = y;
+  DrawCrossLines(Canvas(), FDispRect, X, Y, Col, kCrossWidth);
 }
 
 void TOscillo::DrawPointer() {
   if (!FPainted) return;
   if (FMeasEnable) {
     FPointerPosX = std::clamp(FPointerPosX, FTimeStart, FTimeEnd);
-    int x, y;
-    ScalePnt(FPointerPosX, FPointerPosY, x, y);
-    if (x != FPtrX || y != FPtrY) {
-      TDisplayClip clip(Canvas(), FClipped, FDispRect);
-      DrawCrossLines(Canvas(), FDispRect, FPtrX, FPtrY, FColPointer, kCrossWidth);
-      FPtrX = x;
-      FPtrY = y;
-      DrawCrossLines(Canvas(), FDispRect, FPtrX, FPtrY, FColPointer, kCrossWidth);
-    }
+    MoveCross(FPointerPosX, FPointerPosY, FPtrX, FPtrY, FColPointer);
   }
-  // Also within the same pixel: the readouts show the position as it is now.
+  // Also when the cross stays in its pixel: the readouts show the position as it is now.
   ShowPos();
 }
 
@@ -159,15 +158,7 @@ void TOscillo::DrawMarker() {
   if (!FPainted) return;
   if (FMeasEnable) {
     if (FMarkerPosX < FTimeStart || FMarkerPosX > FTimeEnd) return;
-    int x, y;
-    ScalePnt(FMarkerPosX, FMarkerPosY, x, y);
-    if (x != FMrkX || y != FMrkY) {
-      TDisplayClip clip(Canvas(), FClipped, FDispRect);
-      DrawCrossLines(Canvas(), FDispRect, FMrkX, FMrkY, FColMarker, kCrossWidth);
-      FMrkX = x;
-      FMrkY = y;
-      DrawCrossLines(Canvas(), FDispRect, FMrkX, FMrkY, FColMarker, kCrossWidth);
-    }
+    MoveCross(FMarkerPosX, FMarkerPosY, FMrkX, FMrkY, FColMarker);
   }
   ShowPos();
 }
@@ -188,21 +179,11 @@ void TOscillo::SetMeasEnable(bool Value) {
 }
 
 void TOscillo::SetColPointer(TColor Value) {
-  if (Value != FColPointer && FMeasEnable) {
-    SetMeasEnable(false);
-    FColPointer = Value;
-    SetMeasEnable(true);
-  }
-  FColPointer = Value;
+  ChangeCrossColor(FColPointer, Value, FMeasEnable, [this](bool On) { SetMeasEnable(On); });
 }
 
 void TOscillo::SetColMarker(TColor Value) {
-  if (Value != FColMarker && FMeasEnable) {
-    SetMeasEnable(false);
-    FColMarker = Value;
-    SetMeasEnable(true);
-  }
-  FColMarker = Value;
+  ChangeCrossColor(FColMarker, Value, FMeasEnable, [this](bool On) { SetMeasEnable(On); });
 }
 
 // ---- mouse --------------------------------------------------------------------------------------

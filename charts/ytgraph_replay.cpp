@@ -390,21 +390,11 @@ void TytGraph::SetMeasEnable(bool Value) {
 }
 
 void TytGraph::SetPointerCol(TColor Value) {
-  if (Value != FPointerCol && FMeasEnable) {
-    SetMeasEnable(false);
-    FPointerCol = Value;
-    SetMeasEnable(true);
-  }
-  FPointerCol = Value;
+  ChangeCrossColor(FPointerCol, Value, FMeasEnable, [this](bool On) { SetMeasEnable(On); });
 }
 
 void TytGraph::SetMarkerCol(TColor Value) {
-  if (Value != FMarkerCol && FMeasEnable) {
-    SetMeasEnable(false);
-    FMarkerCol = Value;
-    SetMeasEnable(true);
-  }
-  FMarkerCol = Value;
+  ChangeCrossColor(FMarkerCol, Value, FMeasEnable, [this](bool On) { SetMeasEnable(On); });
 }
 
 // ---- mouse ----------------------------------------------------------------------------------------

@@ -40,10 +40,7 @@ class OscilloZoomTest : public OscilloTest {
   }
   void Drag(TOscillo* o, int x0, int y0, int x1, int y1, TMouseButton b = mbLeft,
             TShiftState mods = {ssShift}) {
-    Host.Press(o, x0, y0, b, mods);
-    Host.Move(o, (x0 + x1) / 2, (y0 + y1) / 2, mods);
-    Host.Move(o, x1, y1, mods);
-    Host.Release(o, x1, y1, b, mods);
+    DragMouse(Host, o, x0, y0, x1, y1, b, mods);
   }
   // The events in the order they came.
   std::vector<std::string> Events;
@@ -463,15 +460,7 @@ TEST_F(OscilloZoomTest, FullAndZoomViewsPictureForAPerson) {
   TOscillo* o = Make(600, 400);
   o->SetJoined(true);
   Host.Process();
-  Record(o, [](int c, int i) {
-    double t = i / 1000.0;
-    switch (c) {
-      case 0: return Single(3000 * std::sin(2 * M_PI * 8 * t));
-      case 1: return Single(1500 * std::cos(2 * M_PI * 13 * t) + 1000);
-      case 2: return Single(((i / 100) % 2 ? 2000 : -2000));
-      default: return Single(4000 * (std::fmod(t * 4, 1.0)) - 3500);
-    }
-  });
+  Record(o, Wave);
   o->SetPointerPosX(0.003);
   o->SetPointerPosY(2000);
   o->SetMarkerPosX(0.0045);
