@@ -100,7 +100,10 @@ TOscillo::TOscillo(TComponent* AOwner) : TRahmen(AOwner) {
   AllocBuffers(FBufferLen);
 }
 
-TOscillo::~TOscillo() = default;
+TOscillo::~TOscillo() {
+  // Destroyed with a button down: the cursor is not left confined to where the display was.
+  if (FCursorHeld) ClipMouse(false);
+}
 
 void TOscillo::AllocBuffers(int Len) {
   for (auto& b : FBuf) b.assign(static_cast<std::size_t>(Len), 0.0f);

@@ -334,6 +334,7 @@ class TOscillo : public TRahmen {
   int FBandX0 = 0, FBandY0 = 0, FBandX1 = 0, FBandY1 = 0;
   int FMouseX = -1, FMouseY = -1;
   int FPtrX = -1, FPtrY = -1, FMrkX = -1, FMrkY = -1;
+  bool FCursorHeld = false;  // ClipMouse(true) is in force
   bool FFrameShown = false;
   TRect FFrame;
   bool FLightKept = true;

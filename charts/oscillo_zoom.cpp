@@ -188,7 +188,10 @@ void TOscillo::SetColMarker(TColor Value) {
 
 // ---- mouse --------------------------------------------------------------------------------------
 
-void TOscillo::ClipMouse(bool On) { ConfineCursor(*this, On ? &FDispRect : nullptr); }
+void TOscillo::ClipMouse(bool On) {
+  ConfineCursor(*this, On ? &FDispRect : nullptr);
+  FCursorHeld = On;
+}
 
 void TOscillo::MoveCrossHair(int X, int Y, TShiftState Shift) {
   if (!FMeasEnable) return;

@@ -110,6 +110,9 @@ TEST_F(OscilloZoomTest, TheCursorIsHeldInTheDisplayWhileAButtonIsDown) {
   Host.Press(o, 2, 2);  // outside the display: the cursor stays free
   EXPECT_FALSE(GetClipCursor(clip));
   Host.Release(o, 2, 2);
+  Host.Press(o, kX0 + 10, kY0 + 10);
+  delete o;  // with the button down
+  EXPECT_FALSE(GetClipCursor(clip));
 }
 
 TEST_F(OscilloZoomTest, RefusedBandsChangeNothing) {
