@@ -184,14 +184,31 @@ void TKvAKspline::SegmentControls(int I, double (&X)[4], double (&Y)[4]) const {
 void TKvAKspline::CalculatePoints() {
   const int n = std::clamp(FCurvPts, 2, kAKMaxPts);
   const int c = kAKSamples / (n - 1) - 2;
+  const double step = 1.0 / c;
   int k = 0;
   for (int seg = 0; seg + 1 < n; ++seg) {
     double x[4], y[4];
     SegmentControls(seg, x, y);
-    for (int j = 0; j <= c && k < kAKSamples - 1; ++j, ++k) {
-      double t = static_cast<double>(j) / c;
-      FSamples[k] = {Bezier(t, x), Bezier(t, y)};
+    // The Bernstein form as a polynomial in t, for Horner's scheme.
+    auto coefficients = [](const double (&P)[4], double (&A)[4]) {
+      A[0] = P[0];
+      A[1] = 3 * (P[1] - P[0]);
+      A[2] = 3 * (P[2] - 2 * P[1] + P[0]);
+      A[3] = P[3] - 3 * P[2] + 3 * P[1] - P[0];
+    };
+    double ax[4], ay[4];
+    coefficients(x, ax);
+    coefficients(y, ay);
+    const int count = std::min(c + 1, kAKSamples - 1 - k);
+    TSample* out = FSamples + k;
+    for (int j = 0; j < count; ++j) {
+      double t = j * step;
+      out[j].X = ((ax[3] * t + ax[2]) * t + ax[1]) * t + ax[0];
+      out[j].Y = ((ay[3] * t + ay[2]) * t + ay[1]) * t + ay[0];
     }
+    // The segment ends exactly on its point.
+    if (count == c + 1) out[c] = {x[3], y[3]};
+    k += count;
   }
   TSample last = k > 0 ? FSamples[k - 1] : TSample{FPts[0].X, FPts[0].Y};
   for (; k < kAKSamples - 1; ++k) FSamples[k] = last;
