@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "charts/dispbase.h"
 #include "classlib/backend/dialogs.h"
 #include "classlib/components/registry.h"
 
@@ -30,37 +29,7 @@ double Bezier(double T, const double (&C)[4]) {
 }  // namespace
 
 KORVAN_PUBLISHED(TKvAKspline) {
-  p.ShortString("Caption", &TKvAKspline::Caption, &TKvAKspline::SetCaption, kCaptionMaxLength,
-                "AK-Spline");
-  p.Color("CaptBackCol", &TKvAKspline::CaptBackCol, &TKvAKspline::SetCaptBackCol, clBlack);
-  p.Color("CaptionCol", &TKvAKspline::CaptionCol, &TKvAKspline::SetCaptionCol, clLime);
-  p.ShortString("UnitNameX", &TKvAKspline::UnitNameX, &TKvAKspline::SetUnitNameX, kCaptionMaxLength, "cm");
-  p.ShortString("UnitNameY", &TKvAKspline::UnitNameY, &TKvAKspline::SetUnitNameY, kCaptionMaxLength, "Volt");
-  p.Color("UnitColX", &TKvAKspline::UnitColX, &TKvAKspline::SetUnitColX, clBlack);
-  p.Color("UnitColY", &TKvAKspline::UnitColY, &TKvAKspline::SetUnitColY, clBlack);
-  p.Bool("NonLinearX", &TKvAKspline::NonLinearX, &TKvAKspline::SetNonLinearX, false);
-  p.Bool("NonLinearY", &TKvAKspline::NonLinearY, &TKvAKspline::SetNonLinearY, false);
-  p.Float("LinStartX", &TKvAKspline::LinStartX, &TKvAKspline::SetLinStartX, 0.0);
-  p.Float("LinEndX", &TKvAKspline::LinEndX, &TKvAKspline::SetLinEndX, 120.0);
-  p.Float("LinStartY", &TKvAKspline::LinStartY, &TKvAKspline::SetLinStartY, 0.0);
-  p.Float("LinEndY", &TKvAKspline::LinEndY, &TKvAKspline::SetLinEndY, 50.0);
-  p.Float("LogStartX", &TKvAKspline::LogStartX, &TKvAKspline::SetLogStartX, 0.01);
-  p.Float("LogEndX", &TKvAKspline::LogEndX, &TKvAKspline::SetLogEndX, 100.0);
-  p.Float("LogStartY", &TKvAKspline::LogStartY, &TKvAKspline::SetLogStartY, 0.01);
-  p.Float("LogEndY", &TKvAKspline::LogEndY, &TKvAKspline::SetLogEndY, 10.0);
-  p.Int("ScalaPartX", &TKvAKspline::ScalaPartX, &TKvAKspline::SetScalaPartX, 12);
-  p.Int("ScalaPartY", &TKvAKspline::ScalaPartY, &TKvAKspline::SetScalaPartY, 10);
-  p.Enum("MouseFunct", &TKvAKspline::MouseFunct, &TKvAKspline::SetMouseFunct, TKvAKspline::mfNone);
-  p.Bool("PositionShow", &TKvAKspline::PositionShow, &TKvAKspline::SetPositionShow, true);
-  p.Float("PointerPosX", &TKvAKspline::PointerPosX, &TKvAKspline::SetPointerPosX);
-  p.Float("PointerPosY", &TKvAKspline::PointerPosY, &TKvAKspline::SetPointerPosY);
-  p.Float("MarkerPosX", &TKvAKspline::MarkerPosX, &TKvAKspline::SetMarkerPosX);
-  p.Float("MarkerPosY", &TKvAKspline::MarkerPosY, &TKvAKspline::SetMarkerPosY);
-  p.Color("PointerCol", &TKvAKspline::PointerCol, &TKvAKspline::SetPointerCol, clRed);
-  p.Color("MarkerCol", &TKvAKspline::MarkerCol, &TKvAKspline::SetMarkerCol, clPurple);
-  p.Color("ColDisplay", &TKvAKspline::ColDisplay, &TKvAKspline::SetColDisplay, clWhite);
-  p.Color("ColGrid", &TKvAKspline::ColGrid, &TKvAKspline::SetColGrid, clSilver);
-  p.Color("ColZeroLine", &TKvAKspline::ColZeroLine, &TKvAKspline::SetColZeroLine, clBlack);
+  PublishCurveFrame(p, {"AK-Spline", "cm", "Volt", 120, 50, 10, 12}, TKvAKspline::mfNone);
   p.Int("CurvPts", &TKvAKspline::CurvPts, &TKvAKspline::SetCurvPts, 6);
   p.Bool("Consecutive", &TKvAKspline::Consecutive, &TKvAKspline::SetConsecutive, false);
   p.String("ChanName", &TKvAKspline::ChanName, &TKvAKspline::SetChanName, "Chan 1");

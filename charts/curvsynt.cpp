@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "charts/dispbase.h"
 #include "classlib/backend/dialogs.h"
 #include "classlib/components/registry.h"
 #include "classlib/rtl/sysutils.h"
@@ -27,37 +26,7 @@ constexpr double kSortShare = 30;  // a point out of order moves a thirtieth of 
 }  // namespace
 
 KORVAN_PUBLISHED(TCurveSynth) {
-  p.ShortString("Caption", &TCurveSynth::Caption, &TCurveSynth::SetCaption, kCaptionMaxLength,
-                "Curve Synth");
-  p.Color("CaptBackCol", &TCurveSynth::CaptBackCol, &TCurveSynth::SetCaptBackCol, clBlack);
-  p.Color("CaptionCol", &TCurveSynth::CaptionCol, &TCurveSynth::SetCaptionCol, clLime);
-  p.ShortString("UnitNameX", &TCurveSynth::UnitNameX, &TCurveSynth::SetUnitNameX, kCaptionMaxLength, "Time");
-  p.ShortString("UnitNameY", &TCurveSynth::UnitNameY, &TCurveSynth::SetUnitNameY, kCaptionMaxLength, "Gain");
-  p.Color("UnitColX", &TCurveSynth::UnitColX, &TCurveSynth::SetUnitColX, clBlack);
-  p.Color("UnitColY", &TCurveSynth::UnitColY, &TCurveSynth::SetUnitColY, clBlack);
-  p.Bool("NonLinearX", &TCurveSynth::NonLinearX, &TCurveSynth::SetNonLinearX, false);
-  p.Bool("NonLinearY", &TCurveSynth::NonLinearY, &TCurveSynth::SetNonLinearY, false);
-  p.Float("LinStartX", &TCurveSynth::LinStartX, &TCurveSynth::SetLinStartX, 0.0);
-  p.Float("LinEndX", &TCurveSynth::LinEndX, &TCurveSynth::SetLinEndX, 100.0);
-  p.Float("LinStartY", &TCurveSynth::LinStartY, &TCurveSynth::SetLinStartY, 0.0);
-  p.Float("LinEndY", &TCurveSynth::LinEndY, &TCurveSynth::SetLinEndY, 100.0);
-  p.Float("LogStartX", &TCurveSynth::LogStartX, &TCurveSynth::SetLogStartX, 0.01);
-  p.Float("LogEndX", &TCurveSynth::LogEndX, &TCurveSynth::SetLogEndX, 100.0);
-  p.Float("LogStartY", &TCurveSynth::LogStartY, &TCurveSynth::SetLogStartY, 0.01);
-  p.Float("LogEndY", &TCurveSynth::LogEndY, &TCurveSynth::SetLogEndY, 100.0);
-  p.Int("ScalaPartX", &TCurveSynth::ScalaPartX, &TCurveSynth::SetScalaPartX, 10);
-  p.Int("ScalaPartY", &TCurveSynth::ScalaPartY, &TCurveSynth::SetScalaPartY, 10);
-  p.Enum("MouseFunct", &TCurveSynth::MouseFunct, &TCurveSynth::SetMouseFunct, TCurveSynth::none);
-  p.Bool("PositionShow", &TCurveSynth::PositionShow, &TCurveSynth::SetPositionShow, true);
-  p.Float("PointerPosX", &TCurveSynth::PointerPosX, &TCurveSynth::SetPointerPosX);
-  p.Float("PointerPosY", &TCurveSynth::PointerPosY, &TCurveSynth::SetPointerPosY);
-  p.Float("MarkerPosX", &TCurveSynth::MarkerPosX, &TCurveSynth::SetMarkerPosX);
-  p.Float("MarkerPosY", &TCurveSynth::MarkerPosY, &TCurveSynth::SetMarkerPosY);
-  p.Color("PointerCol", &TCurveSynth::PointerCol, &TCurveSynth::SetPointerCol, clRed);
-  p.Color("MarkerCol", &TCurveSynth::MarkerCol, &TCurveSynth::SetMarkerCol, clPurple);
-  p.Color("ColDisplay", &TCurveSynth::ColDisplay, &TCurveSynth::SetColDisplay, clWhite);
-  p.Color("ColGrid", &TCurveSynth::ColGrid, &TCurveSynth::SetColGrid, clSilver);
-  p.Color("ColZeroLine", &TCurveSynth::ColZeroLine, &TCurveSynth::SetColZeroLine, clBlack);
+  PublishCurveFrame(p, {"Curve Synth", "Time", "Gain", 100, 100, 100, 10}, TCurveSynth::none);
   p.Enum("Chan1CurvTyp", &TCurveSynth::Chan1CurvTyp, &TCurveSynth::SetChan1CurvTyp, kChanTyp[0]);
   p.Enum("Chan2CurvTyp", &TCurveSynth::Chan2CurvTyp, &TCurveSynth::SetChan2CurvTyp, kChanTyp[1]);
   p.Enum("Chan3CurvTyp", &TCurveSynth::Chan3CurvTyp, &TCurveSynth::SetChan3CurvTyp, kChanTyp[2]);

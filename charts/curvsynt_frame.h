@@ -6,7 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "charts/dispbase.h"
 #include "charts/plotframe.h"
+#include "classlib/components/properties.h"
 
 namespace korvan {
 
@@ -107,5 +109,51 @@ class TCurveFrame : public TPlotFrame {
  private:
   double FTakenRangeX = 0;
 };
+
+// The published plot-frame properties of a curve editor, in the order both editors publish
+// them, with the defaults in which they differ.
+struct TCurveFrameDefaults {
+  const char* Caption;
+  const char* UnitNameX;
+  const char* UnitNameY;
+  double LinEndX;
+  double LinEndY;
+  double LogEndY;
+  int ScalaPartX;
+};
+
+template <class T>
+void PublishCurveFrame(TPublisher<T>& p, const TCurveFrameDefaults& d, typename T::TMouseFunc NoMouse) {
+  p.ShortString("Caption", &T::Caption, &T::SetCaption, kCaptionMaxLength, d.Caption);
+  p.Color("CaptBackCol", &T::CaptBackCol, &T::SetCaptBackCol, clBlack);
+  p.Color("CaptionCol", &T::CaptionCol, &T::SetCaptionCol, clLime);
+  p.ShortString("UnitNameX", &T::UnitNameX, &T::SetUnitNameX, kCaptionMaxLength, d.UnitNameX);
+  p.ShortString("UnitNameY", &T::UnitNameY, &T::SetUnitNameY, kCaptionMaxLength, d.UnitNameY);
+  p.Color("UnitColX", &T::UnitColX, &T::SetUnitColX, clBlack);
+  p.Color("UnitColY", &T::UnitColY, &T::SetUnitColY, clBlack);
+  p.Bool("NonLinearX", &T::NonLinearX, &T::SetNonLinearX, false);
+  p.Bool("NonLinearY", &T::NonLinearY, &T::SetNonLinearY, false);
+  p.Float("LinStartX", &T::LinStartX, &T::SetLinStartX, 0.0);
+  p.Float("LinEndX", &T::LinEndX, &T::SetLinEndX, d.LinEndX);
+  p.Float("LinStartY", &T::LinStartY, &T::SetLinStartY, 0.0);
+  p.Float("LinEndY", &T::LinEndY, &T::SetLinEndY, d.LinEndY);
+  p.Float("LogStartX", &T::LogStartX, &T::SetLogStartX, 0.01);
+  p.Float("LogEndX", &T::LogEndX, &T::SetLogEndX, 100.0);
+  p.Float("LogStartY", &T::LogStartY, &T::SetLogStartY, 0.01);
+  p.Float("LogEndY", &T::LogEndY, &T::SetLogEndY, d.LogEndY);
+  p.Int("ScalaPartX", &T::ScalaPartX, &T::SetScalaPartX, d.ScalaPartX);
+  p.Int("ScalaPartY", &T::ScalaPartY, &T::SetScalaPartY, 10);
+  p.Enum("MouseFunct", &T::MouseFunct, &T::SetMouseFunct, NoMouse);
+  p.Bool("PositionShow", &T::PositionShow, &T::SetPositionShow, true);
+  p.Float("PointerPosX", &T::PointerPosX, &T::SetPointerPosX);
+  p.Float("PointerPosY", &T::PointerPosY, &T::SetPointerPosY);
+  p.Float("MarkerPosX", &T::MarkerPosX, &T::SetMarkerPosX);
+  p.Float("MarkerPosY", &T::MarkerPosY, &T::SetMarkerPosY);
+  p.Color("PointerCol", &T::PointerCol, &T::SetPointerCol, clRed);
+  p.Color("MarkerCol", &T::MarkerCol, &T::SetMarkerCol, clPurple);
+  p.Color("ColDisplay", &T::ColDisplay, &T::SetColDisplay, clWhite);
+  p.Color("ColGrid", &T::ColGrid, &T::SetColGrid, clSilver);
+  p.Color("ColZeroLine", &T::ColZeroLine, &T::SetColZeroLine, clBlack);
+}
 
 }  // namespace korvan
