@@ -194,25 +194,21 @@ bool TCurveSynth::GetChPoint(int Ch, int Index, double& X, double& Y) const {
 }
 
 namespace {
+// The line of a channel: its points when linear, else its samples.
 template <class Channel>
-auto LineOf(const Channel& ch) {
-  const RXYCoord* pts = ch.Typ == ipLinear ? ch.Pts : ch.Curve;
-  int n = ch.Typ == ipLinear ? ch.Count : ch.Samples;
-  return std::pair{pts, n};
+bool LineValue(const Channel& Ch, double V, bool AskY, double& Out) {
+  const RXYCoord* pts = Ch.Typ == ipLinear ? Ch.Pts : Ch.Curve;
+  int n = Ch.Typ == ipLinear ? Ch.Count : Ch.Samples;
+  return PolylineValue(n, [pts](int i, double& x, double& y) {
+    x = pts[i].X;
+    y = pts[i].Y;
+  }, V, AskY, Out);
 }
 }  // namespace
 
-bool TCurveSynth::GetChValueY(int Ch, double X, double& Y) const {
-  auto [pts, n] = LineOf(Chan(Ch));
-  return PolylineValue(n, [pts](int i, double& x, double& y) { x = pts[i].X; y = pts[i].Y; }, X,
-                       true, Y);
-}
+bool TCurveSynth::GetChValueY(int Ch, double X, double& Y) const { return LineValue(Chan(Ch), X, true, Y); }
 
-bool TCurveSynth::GetChValueX(int Ch, double Y, double& X) const {
-  auto [pts, n] = LineOf(Chan(Ch));
-  return PolylineValue(n, [pts](int i, double& x, double& y) { x = pts[i].X; y = pts[i].Y; }, Y,
-                       false, X);
-}
+bool TCurveSynth::GetChValueX(int Ch, double Y, double& X) const { return LineValue(Chan(Ch), Y, false, X); }
 
 // The samples of a spline or Bezier channel; false for a point set the routine refuses, the
 // samples of the last success kept.
