@@ -365,6 +365,46 @@ TEST_F(CurveSynthTest, MeasuringMovesPointerAndMarkerAndTheReadoutsShowThem) {
   EXPECT_GT(Count(g, box3, clFuchsia), 5);
 }
 
+TEST_F(CurveSynthTest, MeasuringOnAndOffLeavesThePlotAsItWas) {
+  TTestSynth* g = MakePainted<TTestSynth>();
+  const TRect d = g->GetDispRect();
+  std::vector<TColor> before;
+  for (int y = d.Top; y < d.Bottom; ++y)
+    for (int x = d.Left; x < d.Right; ++x) before.push_back(Pixel(g, x, y));
+  auto snapshot = [&] {
+    std::vector<TColor> px;
+    for (int y = d.Top; y < d.Bottom; ++y)
+      for (int x = d.Left; x < d.Right; ++x) px.push_back(Pixel(g, x, y));
+    return px;
+  };
+  g->SetMouseFunct(TCurveSynth::mfMeas);
+  std::vector<TColor> during = snapshot();
+  int changed = 0;
+  for (std::size_t i = 0; i < before.size(); ++i) changed += during[i] != before[i];
+  EXPECT_GT(changed, 500) << "pointer and marker cross the plot";
+  g->SetMouseFunct(TCurveSynth::none);
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(CurveSynthTest, ErrorEventsComeBeforeTheRefreshInChannelOrder) {
+  TTestSynth* g = MakePainted<TTestSynth>();
+  std::vector<std::string> events;
+  g->onChan2Err = [&](TObject*) { events.push_back("err2"); };
+  g->onChan3Err = [&](TObject*) { events.push_back("err3"); };
+  g->onRefresh = [&](TObject*) { events.push_back("refresh"); };
+  g->SetChan2CurvTyp(ipSpline);
+  g->SetCh2Buff(2, 15, 20);  // on point 1
+  g->SetCh3Buff(2, 20, 40);
+  events.clear();
+  g->DispRefresh();
+  EXPECT_EQ(events, (std::vector<std::string>{"err2", "err3", "refresh"}));
+  g->SetChan3Vis(false);
+  g->SetCh3Buff(3, 0, 0);
+  events.clear();
+  g->DispRefresh();
+  EXPECT_EQ(events, (std::vector<std::string>{"refresh"})) << "hidden channels are not computed";
+}
+
 TEST_F(CurveSynthTest, FormFileRoundTrip) {
   TCurveSynth g(nullptr);
   g.SetName("Synth1");
