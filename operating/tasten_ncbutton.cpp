@@ -55,11 +55,7 @@ TKvNCButton::TKvNCButton(TComponent* AOwner)
 
 TKvNCButton::~TKvNCButton() {
   if (FCaptured) Capture(false);
-  // A form that outlives the button shows its caption without it.
-  if (HookedForm() && !FForm->ComponentState().Contains(csDestroying)) {
-    FVisible = false;
-    FForm->InvalidateFrame();
-  }
+  // A form that outlives the button draws its caption again without it.
   HookFrame(nullptr);
 }
 

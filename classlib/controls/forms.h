@@ -92,7 +92,8 @@ class TFrameHook {
   TFrameHook& operator=(const TFrameHook&) = delete;
   virtual ~TFrameHook();
 
-  // Hooks into the frame of Form (nullptr: into none), out of any other first.
+  // Hooks into the frame of Form (nullptr: into none), out of any other first; the frames
+  // concerned are drawn again.
   void HookFrame(TCustomForm* Form);
   TCustomForm* HookedForm() const { return FHookedForm; }
 

@@ -396,9 +396,13 @@ void TFrameHook::HookFrame(TCustomForm* Form) {
   if (FHookedForm) {
     auto& hooks = FHookedForm->FFrameHooks;
     hooks.erase(std::remove(hooks.begin(), hooks.end(), this), hooks.end());
+    FHookedForm->InvalidateFrame();
   }
   FHookedForm = Form;
-  if (Form) Form->FFrameHooks.push_back(this);
+  if (Form) {
+    Form->FFrameHooks.push_back(this);
+    Form->InvalidateFrame();
+  }
 }
 
 void TCustomForm::CallFrameHooks(TMessage& m) {
