@@ -27,7 +27,11 @@ KORVAN_PUBLISHED(TSpinBase) {
 TSpinBase::TSpinBase(TComponent* AOwner) : TRahmen(AOwner), FRepeat([this](TObject* s) { TimerExpired(s); }) {
   FBordWidth = 1;
   FBevWidth = 1;
-  Font()->OnChange = [this](TObject* s) { StyleChanged(s); };
+  // A font of its own is no longer the parent's (the control's own handling), then the repaint.
+  Font()->OnChange = [this, own = Font()->OnChange](TObject* s) {
+    if (own) own(s);
+    StyleChanged(s);
+  };
 }
 
 TSpinBase::~TSpinBase() = default;
