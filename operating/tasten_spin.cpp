@@ -171,6 +171,27 @@ void TSpinBase::DrawButtonLook(const TRect& R, bool Pressed) {
   c->LineTo(R.Left, R.Bottom);
 }
 
+void TSpinBase::PaintStackedField(TRect& Field) {
+  TRahmen::Paint();
+  FPainted = true;
+  TCanvas* c = Canvas();
+  c->SetFont(Font());
+  const int m = static_cast<int>(Round(0.04 * FInnerRect.Height()));
+  Field = FInnerRect;
+  InflateRect(Field, -m, -m);
+  PlaceStackedButtons(Field, m);
+  FrameButtons();
+  const int w = FUpRect.Width(), h = FUpRect.Height();
+  const int qx = w / 4, qy = h / 5, hx = w / 2;
+  const TRect& u = FUpRect;
+  const TRect& d = FDownRect;
+  DrawArrow({{u.Left + qx, u.Bottom - qy}, {u.Right - qx, u.Bottom - qy}, {u.Left + hx, u.Top + qy}});
+  DrawArrow({{d.Left + qx, d.Top + qy}, {d.Right - qx, d.Top + qy}, {d.Left + hx, d.Bottom - qy}});
+  c->Pen()->SetStyle(psSolid);
+  c->Pen()->SetMode(pmCopy);
+  Frame3D(c, Field, clBtnShadow, clBtnHighlight, 1);
+}
+
 void TSpinBase::PlaceStackedButtons(TRect& Field, int M) {
   FUpRect = FDownRect = Field;
   const int h = FUpRect.Height() / 2;
@@ -343,26 +364,7 @@ TTextSpin::TTextSpin(TComponent* AOwner)
 }
 
 void TTextSpin::Paint() {
-  TRahmen::Paint();
-  FPainted = true;
-  TCanvas* c = Canvas();
-  c->SetFont(Font());
-  const int m = static_cast<int>(Round(0.04 * FInnerRect.Height()));
-  FTextRect = FInnerRect;
-  InflateRect(FTextRect, -m, -m);
-  PlaceStackedButtons(FTextRect, m);
-  FrameButtons();
-  {
-    const int w = FUpRect.Width(), h = FUpRect.Height();
-    const int qx = w / 4, qy = h / 5, hx = w / 2;
-    const TRect& u = FUpRect;
-    const TRect& d = FDownRect;
-    DrawArrow({{u.Left + qx, u.Bottom - qy}, {u.Right - qx, u.Bottom - qy}, {u.Left + hx, u.Top + qy}});
-    DrawArrow({{d.Left + qx, d.Top + qy}, {d.Right - qx, d.Top + qy}, {d.Left + hx, d.Bottom - qy}});
-  }
-  c->Pen()->SetStyle(psSolid);
-  c->Pen()->SetMode(pmCopy);
-  Frame3D(c, FTextRect, clBtnShadow, clBtnHighlight, 1);
+  PaintStackedField(FTextRect);
   const int th = FTextRect.Height();
   const int h = FitFont(th);
   FTextY = FTextRect.Top + th / 2 - (2 * h) / 3;
@@ -560,26 +562,7 @@ int TCombiSpin::FindPosLong(int Value) const {
 }
 
 void TCombiSpin::Paint() {
-  TRahmen::Paint();
-  FPainted = true;
-  TCanvas* c = Canvas();
-  c->SetFont(Font());
-  const int m = static_cast<int>(Round(0.04 * FInnerRect.Height()));
-  FBmpRect = FInnerRect;
-  InflateRect(FBmpRect, -m, -m);
-  PlaceStackedButtons(FBmpRect, m);
-  FrameButtons();
-  {
-    const int w = FUpRect.Width(), h = FUpRect.Height();
-    const int qx = w / 4, qy = h / 5, hx = w / 2;
-    const TRect& u = FUpRect;
-    const TRect& d = FDownRect;
-    DrawArrow({{u.Left + qx, u.Bottom - qy}, {u.Right - qx, u.Bottom - qy}, {u.Left + hx, u.Top + qy}});
-    DrawArrow({{d.Left + qx, d.Top + qy}, {d.Right - qx, d.Top + qy}, {d.Left + hx, d.Bottom - qy}});
-  }
-  c->Pen()->SetStyle(psSolid);
-  c->Pen()->SetMode(pmCopy);
-  Frame3D(c, FBmpRect, clBtnShadow, clBtnHighlight, 1);
+  PaintStackedField(FBmpRect);
   const int h = FBmpRect.Height();
   FTextRect = FBmpRect;
   const int bw = static_cast<int>(Round(h * FBmpRatio));

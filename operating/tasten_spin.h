@@ -67,6 +67,9 @@ class TSpinBase : public TRahmen {
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
+  // The frame, the sunken Field with the buttons stacked at its right end and their arrows;
+  // Field is then the inside of its sunken edge.
+  void PaintStackedField(TRect& Field);
   // The up and down buttons stacked at the right end of Field, which ends 3 x M left of them.
   void PlaceStackedButtons(TRect& Field, int M);
   // Frames both buttons, shrinks them by 1 and gives them the raised look.
