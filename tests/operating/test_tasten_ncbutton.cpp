@@ -196,6 +196,25 @@ TEST_F(NCButtonTest, ButtonsGoInEitherOrderAndTheOthersKeepWorking) {
   }
 }
 
+TEST_F(NCButtonTest, AChangeRedrawsTheCaptionInItsTrueState) {
+  TKvNCButton* b = Button("B");
+  ASSERT_TRUE(Form()->Active());
+  b->SetCaption("On");
+  EXPECT_TRUE(PixelIs(Host->Image(), 60, 12, clActiveCaption));
+}
+
+TEST_F(NCButtonTest, AFormClosedButKeptOutlivesItsButton) {
+  TKvNCButton* b = Button("B");
+  const TPoint on = Middle(b->ButtonRect());
+  Form()->Perform(WM_CLOSE, 0, 0);
+  delete b;
+  Form()->Show();
+  EXPECT_EQ(HitAt(on), HTCAPTION);
+  Form()->Perform(WM_NCLBUTTONDOWN, TKvNCButton::kFirstHitCode, 0);
+  Form()->Perform(WM_NCLBUTTONUP, TKvNCButton::kFirstHitCode, 0);
+  EXPECT_TRUE(PixelIs(Host->Image(), on.x, on.y, clActiveCaption));
+}
+
 TEST_F(NCButtonTest, GlyphHalvesAndCaptionFollowTheState) {
   TKvNCButton* b = Button("B");
   TBitmap glyph;
