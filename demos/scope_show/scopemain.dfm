@@ -139,9 +139,9 @@ object MainForm: TMainForm
       onChanged = Gain1SelectChanged
     end
     object Chan1Pos: TUpDownT
-      Left = 130
-      Top = 26
-      Width = 20
+      Left = 234
+      Top = 6
+      Width = 28
       Height = 38
       AllowAllUp = True
       RepSpeed = 100
@@ -149,8 +149,8 @@ object MainForm: TMainForm
       OnUp = Chan1PosUp
     end
     object Chan1ZeroOffs: TSpeedButton
-      Left = 156
-      Top = 34
+      Left = 130
+      Top = 32
       Width = 24
       Height = 22
       Caption = 'Z'
@@ -247,9 +247,9 @@ object MainForm: TMainForm
       onChanged = Gain2SelectChanged
     end
     object Chan2Pos: TUpDownT
-      Left = 130
-      Top = 88
-      Width = 20
+      Left = 234
+      Top = 68
+      Width = 28
       Height = 38
       AllowAllUp = True
       RepSpeed = 100
@@ -257,8 +257,8 @@ object MainForm: TMainForm
       OnUp = Chan2PosUp
     end
     object Chan2ZeroOffs: TSpeedButton
-      Left = 156
-      Top = 96
+      Left = 130
+      Top = 94
       Width = 24
       Height = 22
       Caption = 'Z'
@@ -355,9 +355,9 @@ object MainForm: TMainForm
       onChanged = Gain3SelectChanged
     end
     object Chan3Pos: TUpDownT
-      Left = 130
-      Top = 150
-      Width = 20
+      Left = 234
+      Top = 130
+      Width = 28
       Height = 38
       AllowAllUp = True
       RepSpeed = 100
@@ -365,8 +365,8 @@ object MainForm: TMainForm
       OnUp = Chan3PosUp
     end
     object Chan3ZeroOffs: TSpeedButton
-      Left = 156
-      Top = 158
+      Left = 130
+      Top = 156
       Width = 24
       Height = 22
       Caption = 'Z'
@@ -463,9 +463,9 @@ object MainForm: TMainForm
       onChanged = Gain4SelectChanged
     end
     object Chan4Pos: TUpDownT
-      Left = 130
-      Top = 212
-      Width = 20
+      Left = 234
+      Top = 192
+      Width = 28
       Height = 38
       AllowAllUp = True
       RepSpeed = 100
@@ -473,8 +473,8 @@ object MainForm: TMainForm
       OnUp = Chan4PosUp
     end
     object Chan4ZeroOffs: TSpeedButton
-      Left = 156
-      Top = 220
+      Left = 130
+      Top = 218
       Width = 24
       Height = 22
       Caption = 'Z'
@@ -584,6 +584,8 @@ object MainForm: TMainForm
       Caption = 'add'
       Caption1 = 'sub'
       ButtonStyle = tsPushPull
+      CaptEnable = True
+      ColCaptBack = clSilver
       OnDown = AddBtnDown
       OnUp = AddBtnUp
     end
@@ -595,6 +597,8 @@ object MainForm: TMainForm
       Caption = 'Dot'
       Caption1 = 'Join'
       ButtonStyle = tsPushPull
+      CaptEnable = True
+      ColCaptBack = clSilver
       onClick = DotJoinBtnClick
     end
     object ZoomBtn: TBevel3D
@@ -605,6 +609,8 @@ object MainForm: TMainForm
       Caption = 'full'
       Caption1 = 'part'
       ButtonStyle = tsPushPull
+      CaptEnable = True
+      ColCaptBack = clSilver
       onClick = ZoomBtnClick
     end
     object ZoomLightBtn: TSpeedButton
@@ -625,6 +631,8 @@ object MainForm: TMainForm
       Caption = 'Hint'
       Caption1 = 'Hint'
       ButtonStyle = tsPushPull
+      CaptEnable = True
+      ColCaptBack = clSilver
       onClick = HintBtnClick
     end
     object HelpBtn: TBevel3D
@@ -634,6 +642,8 @@ object MainForm: TMainForm
       Height = 28
       Caption = '?'
       ButtonStyle = tsPush
+      CaptEnable = True
+      ColCaptBack = clSilver
       onClick = HelpBtnClick
     end
     object HardCopyBtn: TSpeedButton
@@ -738,6 +748,8 @@ object MainForm: TMainForm
       Height = 28
       Caption = 'free'
       ButtonStyle = tsPushPull
+      CaptEnable = True
+      ColCaptBack = clSilver
     end
     object CloseBtn: TPictButton
       Left = 4
