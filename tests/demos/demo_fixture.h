@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,18 @@ class DemoProgramTest : public korvan::testing::AppFixture {
           ("korvan-demo-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(Dir);
     Application->OnIdle = [this](TObject*, bool& Done) {
+      // A run the script forgot to end is ended by the application's end.
+      if (ClockMs() > Deadline && !Application->Terminated()) {
+        ADD_FAILURE() << "still running at " << ClockMs() << " ms";
+        Application->Terminate();
+      }
+      if (!Script.empty() && ClockMs() >= Script.front().Due) {
+        const std::function<void()> action = Script.front().Action;
+        Script.pop_front();
+        action();
+        Done = false;
+        return;
+      }
       for (TForm* f : ModalForms())
         if (f && f->Visible() && f->ModalResult() == mrNone && AnswerModal) {
           Shown.push_back(f->Caption());
@@ -72,6 +86,22 @@ class DemoProgramTest : public korvan::testing::AppFixture {
       Host->Process();
     }
   }
+  // Runs the action from the idle phase of a loop (a nested one too) once the clock has
+  // passed Ms from now; actions run in the order given.
+  void At(int Ms, std::function<void()> Action) {
+    const std::int64_t due = ClockMs() + Ms;
+    auto it = Script.begin();
+    while (it != Script.end() && it->Due <= due) ++it;
+    Script.insert(it, {due, std::move(Action)});
+  }
+  // A press whose handler runs a loop of its own: the release comes from within that loop,
+  // as a user's does. The clock stays, so the times of actions already set hold from their
+  // setting.
+  void PressRunning(TControl* C, int X, int Y) {
+    At(0, [this, C, X, Y] { Host->Release(C, X, Y); });
+    Host->Press(C, X, Y);
+    Host->Process();
+  }
   std::string Path(const std::string& Name) const { return (Dir / Name).string(); }
   static TScriptedDialogs& Dialogs() { return *ScriptedDialogs(); }
   static int Beeps(UINT Kind) {
@@ -80,6 +110,12 @@ class DemoProgramTest : public korvan::testing::AppFixture {
     return n;
   }
 
+  struct TScripted {
+    std::int64_t Due;
+    std::function<void()> Action;
+  };
+  std::deque<TScripted> Script;
+  std::int64_t Deadline = 600000;
   std::unique_ptr<korvan::testing::FormHost> Host;
   std::vector<std::string> Shown;
   bool AnswerModal = true;
