@@ -52,8 +52,20 @@ finish() {
   wait "$pid" || fail "program ended with code $?"
   pid=
 }
-# The about box, centred on the screen, shows its grey panel.
-box_shown() { [ "$(channel "$1" r 620 440)" -gt 150 ] && [ "$(channel "$1" g 620 440)" -gt 150 ]; }
+# The about box, centred on the screen, shows its grey panel (neither the green nor the white
+# of the displays behind it).
+box_shown() {
+  local r g
+  r=$(channel "$1" r 620 440) g=$(channel "$1" g 620 440)
+  [ "$r" -gt 150 ] && [ "$r" -lt 240 ] && [ "$g" -gt 150 ] && [ "$g" -lt 240 ]
+}
+# The client origin of a window that is not maximised, from its frame's geometry.
+origin() {
+  local wid
+  wid=$(xdotool search --name "$1" | head -1)
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  ox=$((X + 4)) oy=$((Y + 23))
+}
 
 # ---- scope_show: the green screen stays empty until "trig" records the four traces.
 start scope_show "Oscillo-Demo"
@@ -71,6 +83,25 @@ xdotool mousemove $((panel + 30)) $((cy + 470)) click 1
 shot scope_show-recorded
 [ "$(colours scope_show-recorded 600 500 60 100)" -gt 4 ] || fail "no traces after the trigger"
 xdotool mousemove $((panel + 44)) $((cy + 592)) click 1
+finish
+
+# ---- trend_show: the recorder bar's Record fills the white display until Stop.
+start trend_show "y/t-Graph Demo"
+shot trend_show-greeting 2
+box_shown trend_show-greeting || fail "no about box at the first paint"
+xdotool key Return
+shot trend_show-main
+box_shown trend_show-main && fail "the about box did not close"
+origin "y/t-Graph Demo"
+bar=$((oy + 476 + 4 + 18))
+# The display's inside, clear of the grid's labels: white and grid lines only.
+[ "$(colours trend_show-main 500 300 $((ox + 120)) $((oy + 80)))" -le 4 ] || fail "traces before any recording"
+xdotool mousemove $((ox + 4 + 7 * 28 + 14)) $bar click 1
+sleep 3
+xdotool mousemove $((ox + 4 + 2 * 28 + 14)) $bar click 1
+shot trend_show-recorded
+[ "$(colours trend_show-recorded 200 300 $((ox + 50)) $((oy + 80)))" -gt 4 ] || fail "no traces after recording"
+xdotool mousemove $((ox + 726 + 30)) $((oy + 476 + 22)) click 1
 finish
 
 echo "demos: each program greeted, showed its signal and said farewell; screenshots in $art"
