@@ -26,8 +26,10 @@ shot() { sleep "${2:-1}"; import -window root "$art/$1.png"; }
 busy() { [ "$(identify -format '%k' "$art/$1.png")" -gt 8 ]; }
 # One channel (r, g or b) of a pixel.
 channel() { identify -format "%[fx:int(255*p{$3,$4}.$2)]" "$art/$1.png"; }
-# The number of colours in a rectangle (width height left top) of a screenshot.
+# The number of colours in a rectangle (width height left top) of a screenshot, and its mean
+# brightness in millionths.
 colours() { convert "$art/$1.png" -crop "$2x$3+$4+$5" +repage -format '%k' info:; }
+brightness() { convert "$art/$1.png" -crop "$2x$3+$4+$5" +repage -format '%[fx:int(mean*1000000)]' info:; }
 # The main windows are maximised on the 1024 x 768 screen; their client area starts inside
 # our frame.
 cx=4 cy=23 cw=1016
@@ -102,6 +104,26 @@ xdotool mousemove $((ox + 4 + 2 * 28 + 14)) $bar click 1
 shot trend_show-recorded
 [ "$(colours trend_show-recorded 200 300 $((ox + 50)) $((oy + 80)))" -gt 4 ] || fail "no traces after recording"
 xdotool mousemove $((ox + 726 + 30)) $((oy + 476 + 22)) click 1
+finish
+
+# ---- pulse_show: the black display shows no traces until the fill dialog's random fill.
+start pulse_show "Logic Analyzer Demo"
+shot pulse_show-greeting 2
+box_shown pulse_show-greeting || fail "no about box at the first paint"
+xdotool key Return
+shot pulse_show-main
+box_shown pulse_show-main && fail "the about box did not close"
+panel=$((cy + 741 - 44))
+xdotool mousemove $((cx + 200 + 46)) $((panel + 22)) click 1
+for _ in $(seq 50); do xdotool search --name "^Data simulate\$" >/dev/null 2>&1 && break; sleep 0.1; done
+origin "^Data simulate\$"
+shot pulse_show-fill
+xdotool mousemove $((ox + 16 + 60)) $((oy + 16 + 16)) click 1
+shot pulse_show-random
+# The random traces' edges light the black display up.
+[ "$(brightness pulse_show-random 600 500 300 150)" -gt $(( $(brightness pulse_show-main 600 500 300 150) * 5 / 4 )) ] ||
+  fail "no traces after the random fill"
+xdotool mousemove $((cx + 200 + 5 * 98 + 46)) $((panel + 22)) click 1
 finish
 
 echo "demos: each program greeted, showed its signal and said farewell; screenshots in $art"
