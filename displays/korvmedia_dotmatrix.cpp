@@ -83,6 +83,7 @@ KORVAN_PUBLISHED(TKvDotMatrix) {
 
 TKvDotMatrix::TKvDotMatrix(TComponent* AOwner)
     : TCustomDotPanel(AOwner, FontColumns(mat5x7), FontRows(mat5x7)),
+      FTable(TableOf(mat5x7)),
       FLines(std::make_unique<TStringList>()),
       FScrollTimer(new TTimer(this)) {
   FScrollTimer->SetEnabled(false);
@@ -120,10 +121,18 @@ Byte TKvDotMatrix::CharAt(int Row, int Col) const {
   return Col < static_cast<int>(s.size()) ? static_cast<Byte>(s[static_cast<std::size_t>(Col)]) : ' ';
 }
 
-std::uint16_t TKvDotMatrix::CellRow(int Row, int Col, int DotRow) const {
-  std::uint16_t mask = FontRow(FDotMatrix, CharAt(Row, Col), DotRow);
-  if (Row == FCursorY && Col == FCursorX && !CursorHidden()) mask = WithCursor(mask, DotRow, 2);
-  return mask;
+void TKvDotMatrix::CellRows(int Row, int Col, std::uint16_t* Rows) const {
+  const int code = CharAt(Row, Col), n = DotRows();
+  if (!FTable) {
+    for (int j = 0; j < n; ++j) Rows[j] = LcdGeneratorRow(code, j);
+  } else if (FTable->Covers(code)) {
+    const std::uint16_t* g = FTable->Masks + (code - FTable->FirstCode) * FTable->Rows;
+    std::copy_n(g, n, Rows);
+  } else {
+    std::fill_n(Rows, n, std::uint16_t{0});
+  }
+  if (Row == FCursorY && Col == FCursorX && !CursorHidden())
+    for (int j = 0; j < n; ++j) Rows[j] = WithCursor(Rows[j], j, 2);
 }
 
 void TKvDotMatrix::DrawCursorCell(bool Hide) {
@@ -153,6 +162,7 @@ void TKvDotMatrix::ScrollStep() {
 void TKvDotMatrix::SetDotMatrix(TDotMatrix Value) {
   if (Value == FDotMatrix || Value < mat5x7 || Value > dos5x7) return;
   FDotMatrix = Value;
+  FTable = TableOf(Value);
   SetCellDots(FontColumns(Value), FontRows(Value));
 }
 

@@ -71,7 +71,7 @@ class TKvDotMatrix : public TCustomDotPanel {
   TTimer* ScrollTimer() const { return FScrollTimer; }
 
  protected:
-  std::uint16_t CellRow(int Row, int Col, int DotRow) const override;
+  void CellRows(int Row, int Col, std::uint16_t* Rows) const override;
   void DrawCursorCell(bool Hide) override;
   void CountsDerived() override;
   bool RepaintWhileReading() const override { return true; }
@@ -81,6 +81,7 @@ class TKvDotMatrix : public TCustomDotPanel {
   void CountChanged();
 
   TDotMatrix FDotMatrix = mat5x7;
+  const TGlyphTable* FTable;  // the font's table; none for Hitachi2, which is the generator's
   int FCursorX = 0, FCursorY = 0;
   std::unique_ptr<TStringList> FLines;
   std::vector<std::string> FCopy;

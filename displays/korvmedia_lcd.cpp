@@ -1,5 +1,7 @@
 #include "displays/korvmedia_lcd.h"
 
+#include <algorithm>
+
 #include "classlib/components/registry.h"
 #include "displays/korvmedia_glyphs.h"
 
@@ -116,16 +118,20 @@ void TKvLCDdisp::CursorToRowCol(int Address, int& Row, int& Col) const {
   }
 }
 
-std::uint16_t TKvLCDdisp::CellRow(int Row, int Col, int DotRow) const {
+void TKvLCDdisp::CellRows(int Row, int Col, std::uint16_t* Rows) const {
   const int a = CellAddress(Row, Col);
   const Byte b = FRam[static_cast<std::size_t>(a)];
-  std::uint16_t mask = 0;
-  if (b < kUserChars)
-    mask = DotRow < kUserRows ? FUser[b][static_cast<std::size_t>(DotRow)] : 0;
-  else
-    mask = LcdGeneratorRow(b, DotRow);
-  if (a == FCursorPos && !CursorHidden()) mask = WithCursor(mask, DotRow, 1);
-  return mask;
+  std::fill_n(Rows, kDotRows, std::uint16_t{0});
+  if (b < kUserChars) {
+    std::copy_n(FUser[b].begin(), kUserRows, Rows);
+  } else if (b <= 193) {
+    const TGlyphTable& t = GlyphsLcd5x8();
+    std::copy_n(t.Masks + (b - t.FirstCode) * t.Rows, 7, Rows);
+  } else {
+    for (int j = 0; j < kDotRows; ++j) Rows[j] = LcdGeneratorRow(b, j);
+  }
+  if (a == FCursorPos && !CursorHidden())
+    for (int j = 0; j < kDotRows; ++j) Rows[j] = WithCursor(Rows[j], j, 1);
 }
 
 void TKvLCDdisp::DrawCursorCell(bool Hide) {

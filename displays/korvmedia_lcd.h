@@ -61,7 +61,7 @@ class TKvLCDdisp : public TCustomDotPanel {
   int CellAddress(int Row, int Col) const { return (RowColToIndex(Row, Col) + FDispStart) & (kRamSize - 1); }
 
  protected:
-  std::uint16_t CellRow(int Row, int Col, int DotRow) const override;
+  void CellRows(int Row, int Col, std::uint16_t* Rows) const override;
   void DrawCursorCell(bool Hide) override;
 
  private:

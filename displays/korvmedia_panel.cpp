@@ -21,6 +21,17 @@ constexpr int kBlinkMs = 500;
 // The size a panel is created with: one row of ten cells of the default dots, exactly.
 constexpr int kCreateWidth = 166;
 constexpr int kCreateHeight = 37;
+
+// A short run of pixels, four at a time (the last four overlapping): cheaper than a call.
+inline void CopyPixels(std::uint32_t* Out, const std::uint32_t* In, int N) {
+  if (N < 4) {
+    for (int x = 0; x < N; ++x) Out[x] = In[x];
+    return;
+  }
+  int x = 0;
+  for (; x + 4 <= N; x += 4) std::memcpy(Out + x, In + x, 16);
+  if (x < N) std::memcpy(Out + N - 4, In + N - 4, 16);
+}
 }  // namespace
 
 KORVAN_PUBLISHED(TCustomDotPanel) {}
@@ -57,6 +68,7 @@ void TCustomDotPanel::KeepCountsForSize() {
 }
 
 void TCustomDotPanel::LookChanged(bool Dots) {
+  FShownValid = false;
   if (Dots) {
     BuildDots();
     if (!Reading()) SetCorrectSize();
@@ -186,6 +198,7 @@ void TCustomDotPanel::SetCorrectSize() {
   if (Width() != FSeenWidth || Height() != FSeenHeight) {
     FNoOfChars = std::max(1, (Width() + FCharSpacing - 2 * FBorderSpace + 1) / (FCharSpacing + cw + 1));
     FNoOfLines = std::max(1, (Height() + FLineSpacing - 2 * FBorderSpace + 1) / (FLineSpacing + ch + 1));
+    FShownValid = false;
     CountsDerived();
   }
   const int w = (FCharSpacing + 1) * (FNoOfChars - 1) + 2 * FBorderSpace + FNoOfChars * cw + 2;
@@ -196,6 +209,7 @@ void TCustomDotPanel::SetCorrectSize() {
 }
 
 void TCustomDotPanel::BuildDots() {
+  FShownValid = false;
   if (FPixelSize != pixCustom) FPixelWidth = FPixelHeight = static_cast<int>(FPixelSize) + 1;
   const int dw = FPixelWidth, dh = FPixelHeight;
   FStampWidth = dw + FPixelSpacing;
@@ -240,6 +254,11 @@ void TCustomDotPanel::BuildDots() {
     };
     FStampRowSame[static_cast<std::size_t>(y)] = same(FOnStamp) && same(FOffStamp);
   }
+  constexpr std::size_t kTableLimit = 1u << 18;  // pixels
+  const std::size_t masks = std::size_t{1} << FDotCols;
+  const std::size_t table = masks * static_cast<std::size_t>(dh) * static_cast<std::size_t>(CellWidth());
+  FRowTableMade.assign(table <= kTableLimit ? masks : 0, 0);
+  FRowTable.resize(table <= kTableLimit ? table : 0);
 }
 
 std::uint16_t TCustomDotPanel::WithCursor(std::uint16_t Mask, int DotRow, int LineRows) const {
@@ -267,57 +286,127 @@ void TCustomDotPanel::BlinkTimerTick(TObject*) {
 
 void TCustomDotPanel::CopyToCanvas(const TRect& R) { Canvas()->CopyRect(R, FWork->Canvas(), R); }
 
-void TCustomDotPanel::DrawRowCells(int Row, int Col0, int Col1) {
-  const int cols = FDotCols, rows = FDotRows, sw = FStampWidth, sh = FStampHeight;
-  const int dw = sw - FPixelSpacing;
-  const int cw = cols * dw + (cols - 1) * FPixelSpacing;
-  const int ch = rows * (sh - FPixelSpacing) + (rows - 1) * FPixelSpacing;
+void TCustomDotPanel::ComposeCellRow(std::uint32_t* Out, unsigned Mask, int Y) const {
+  const int cols = FDotCols, sw = FStampWidth, dw = sw - FPixelSpacing;
+  const std::size_t srow = static_cast<std::size_t>(Y * sw);
+  for (int i = 0; i < cols; ++i) {
+    const std::uint32_t* src = (((Mask >> (cols - 1 - i)) & 1u) ? FOnStamp : FOffStamp).data() + srow;
+    const int len = i < cols - 1 ? sw : dw;
+    std::copy_n(src, len, Out);
+    Out += len;
+  }
+}
+
+const std::uint32_t* TCustomDotPanel::CellPixelRow(unsigned Mask, int Y) {
+  const int cw = CellWidth();
+  if (FRowTableMade.empty()) {
+    FScratchRow.resize(static_cast<std::size_t>(cw));
+    ComposeCellRow(FScratchRow.data(), Mask, Y);
+    return FScratchRow.data();
+  }
+  const int dh = FStampHeight - FPixelSpacing;
+  if (!FRowTableMade[Mask]) {
+    for (int y = 0; y < dh; ++y)
+      ComposeCellRow(&FRowTable[(static_cast<std::size_t>(Mask) * dh + y) * cw], Mask, y);
+    FRowTableMade[Mask] = 1;
+  }
+  return &FRowTable[(static_cast<std::size_t>(Mask) * dh + Y) * cw];
+}
+
+TCustomDotPanel::TPixels TCustomDotPanel::PixelsOf(TBitmap* Bitmap, TPoint Origin) {
+  TPixels p;
+  if (!Bitmap || Bitmap->Empty() || Bitmap->Monochrome()) return p;
+  p.Bits = Bitmap->ScanLine(0);
+  p.Stride = Bitmap->Height() > 1 ? Bitmap->ScanLine(1) - p.Bits : 0;
+  p.X = Origin.x;
+  p.Y = Origin.y;
+  p.Width = Bitmap->Width() - Origin.x;
+  p.Height = Bitmap->Height() - Origin.y;
+  return p;
+}
+
+TCustomDotPanel::TPixels TCustomDotPanel::CanvasPixels() const {
+  const TPoint o = Canvas()->Origin();
+  if (o.x < 0 || o.y < 0) return {};
+  return PixelsOf(Canvas()->Surface(), o);
+}
+
+void TCustomDotPanel::DrawRowCells(const TPixels& P, int Row, int Col0, int Col1) {
+  const int rows = FDotRows, sh = FStampHeight, dh = sh - FPixelSpacing;
+  const int cw = CellWidth();
+  const int ch = CellHeight();
   const int n = Col1 - Col0 + 1;
   const int pitch = cw + FCharSpacing + 1;
   const TPoint o = CellOrigin(Row, Col0);
   const int span = (n - 1) * pitch + cw;
-  if (n <= 0 || o.x < 0 || o.y < 0 || o.x + span > FWork->Width() || o.y + ch > FWork->Height()) return;
+  if (!P.Bits || n <= 0 || o.x < 0 || o.y < 0 || o.x + span > P.Width || o.y + ch > P.Height) return;
   FRowMasks.resize(static_cast<std::size_t>(n * rows));
-  for (int k = 0; k < n; ++k)
-    for (int j = 0; j < rows; ++j) FRowMasks[static_cast<std::size_t>(k * rows + j)] = CellRow(Row, Col0 + k, j);
-  std::uint32_t* above = nullptr;
-  for (int py = 0; py < ch; ++py) {
-    const int j = py / sh, yy = py % sh;
-    std::uint32_t* dst = reinterpret_cast<std::uint32_t*>(FWork->ScanLine(o.y + py)) + o.x;
-    if (above && FStampRowSame[static_cast<std::size_t>(yy)]) {
-      std::memcpy(dst, above, static_cast<std::size_t>(span) * 4u);
-    } else {
-      const std::size_t srow = static_cast<std::size_t>(yy * sw);
-      for (int k = 0; k < n; ++k) {
-        std::uint32_t* p = dst + k * pitch;
-        const unsigned m = FRowMasks[static_cast<std::size_t>(k * rows + j)];
-        for (int i = 0; i < cols; ++i) {
-          const std::uint32_t* src = (((m >> (cols - 1 - i)) & 1u) ? FOnStamp : FOffStamp).data() + srow;
-          const int len = i < cols - 1 ? sw : dw;
-          std::copy_n(src, len, p);
-          p += len;
+  for (int k = 0; k < n; ++k) CellRows(Row, Col0 + k, &FRowMasks[static_cast<std::size_t>(k * rows)]);
+  const bool recorded = FShown.size() == static_cast<std::size_t>(FNoOfLines * FNoOfChars * rows);
+  std::uint16_t* shown = recorded ? &FShown[static_cast<std::size_t>((Row * FNoOfChars + Col0) * rows)] : nullptr;
+  FChanged.resize(static_cast<std::size_t>(n));
+  // The spacing below each dot row is the background the paint laid; only dot rows are drawn.
+  for (int j = 0; j < rows; ++j) {
+    bool any = false, all = true;
+    for (int k = 0; k < n; ++k) {
+      const std::size_t at = static_cast<std::size_t>(k * rows + j);
+      const bool changed = !FShownValid || !shown || shown[at] != FRowMasks[at];
+      FChanged[static_cast<std::size_t>(k)] = changed;
+      any = any || changed;
+      all = all && changed;
+    }
+    if (!any) continue;
+    std::uint32_t* above = nullptr;
+    for (int yy = 0; yy < dh; ++yy) {
+      std::uint32_t* dst =
+          reinterpret_cast<std::uint32_t*>(P.Bits + (P.Y + o.y + j * sh + yy) * P.Stride) + P.X + o.x;
+      if (above && FStampRowSame[static_cast<std::size_t>(yy)]) {
+        if (all && span >= 64) {
+          std::memcpy(dst, above, static_cast<std::size_t>(span) * 4u);
+        } else {
+          for (int k = 0; k < n; ++k)
+            if (FChanged[static_cast<std::size_t>(k)]) CopyPixels(dst + k * pitch, above + k * pitch, cw);
+        }
+      } else {
+        for (int k = 0; k < n; ++k) {
+          if (!FChanged[static_cast<std::size_t>(k)]) continue;
+          const unsigned m = FRowMasks[static_cast<std::size_t>(k * rows + j)];
+          const std::uint32_t* src = !FRowTableMade.empty() && FRowTableMade[m]
+                                         ? &FRowTable[(static_cast<std::size_t>(m) * dh + yy) * cw]
+                                         : CellPixelRow(m, yy);
+          CopyPixels(dst + k * pitch, src, cw);
         }
       }
+      above = dst;
     }
-    above = dst;
+    if (shown)
+      for (int k = 0; k < n; ++k) shown[k * rows + j] = FRowMasks[static_cast<std::size_t>(k * rows + j)];
   }
 }
 
-void TCustomDotPanel::DrawCell(int Row, int Col) {
+void TCustomDotPanel::DrawCells(int Row0, int Row1, int Col0, int Col1) {
   if (!FPainted || !Enabled() || !Visible()) return;
-  if (Row < 0 || Row >= FNoOfLines || Col < 0 || Col >= FNoOfChars) return;
-  DrawRowCells(Row, Col, Col);
-  const TPoint o = CellOrigin(Row, Col);
-  CopyToCanvas(Rect(o.x, o.y, o.x + CellWidth(), o.y + CellHeight()));
+  Row0 = std::max(Row0, 0);
+  Col0 = std::max(Col0, 0);
+  Row1 = std::min(Row1, FNoOfLines - 1);
+  Col1 = std::min(Col1, FNoOfChars - 1);
+  if (Row0 > Row1 || Col0 > Col1) return;
+  const TPoint o = CellOrigin(Row0, Col0), e = CellOrigin(Row1, Col1);
+  const TRect area = Rect(o.x, o.y, e.x + CellWidth(), e.y + CellHeight());
+  const TPixels direct = CanvasPixels();
+  const bool whole = direct.Bits && area.Right <= std::min(direct.Width, Width()) &&
+                     area.Bottom <= std::min(direct.Height, Height());
+  const TPixels p = whole ? direct : PixelsOf(FWork.get(), {0, 0});
+  for (int r = Row0; r <= Row1; ++r) DrawRowCells(p, r, Col0, Col1);
+  if (!whole) CopyToCanvas(area);
 }
 
-void TCustomDotPanel::DrawAllCells() {
-  if (!FPainted || !Enabled() || !Visible()) return;
-  for (int r = 0; r < FNoOfLines; ++r) DrawRowCells(r, 0, FNoOfChars - 1);
-  const TPoint o = CellOrigin(0, 0);
-  const TPoint e = CellOrigin(FNoOfLines - 1, FNoOfChars - 1);
-  CopyToCanvas(Rect(o.x, o.y, e.x + CellWidth(), e.y + CellHeight()));
+void TCustomDotPanel::DrawCell(int Row, int Col) {
+  if (Row < 0 || Row >= FNoOfLines || Col < 0 || Col >= FNoOfChars) return;
+  DrawCells(Row, Row, Col, Col);
 }
+
+void TCustomDotPanel::DrawAllCells() { DrawCells(0, FNoOfLines - 1, 0, FNoOfChars - 1); }
 
 void TCustomDotPanel::DrawFrame(TCanvas* C, int W, int H) {
   auto edges = [C, W, H](TColor Frame, TColor TopLeft) {
@@ -351,8 +440,13 @@ void TCustomDotPanel::Paint() {
   c->FillRect(Rect(0, 0, Width() + 2, Height() + 2));
   DrawFrame(c, Width(), Height());
   FPainted = true;
-  if (Enabled())
-    for (int r = 0; r < FNoOfLines; ++r) DrawRowCells(r, 0, FNoOfChars - 1);
+  FShownValid = false;
+  FShown.assign(static_cast<std::size_t>(FNoOfLines * FNoOfChars * FDotRows), 0);
+  if (Enabled()) {
+    const TPixels p = PixelsOf(FWork.get(), {0, 0});
+    for (int r = 0; r < FNoOfLines; ++r) DrawRowCells(p, r, 0, FNoOfChars - 1);
+    FShownValid = true;
+  }
   CopyToCanvas(Rect(0, 0, Width() + 2, Height() + 2));
 }
 

@@ -107,9 +107,9 @@ class TCustomDotPanel : public TGraphicControl {
   TCustomDotPanel(TComponent* AOwner, int DotCols, int DotRows);
   void Paint() override;
 
-  // Row DotRow of what cell (Row, Col) shows, the cursor included: bit DotColumns() - 1 the
-  // leftmost dot.
-  virtual std::uint16_t CellRow(int Row, int Col, int DotRow) const = 0;
+  // The DotRows() rows of what cell (Row, Col) shows, the cursor included; bit DotColumns() - 1
+  // of a row is the leftmost dot.
+  virtual void CellRows(int Row, int Col, std::uint16_t* Rows) const = 0;
   // Draws the cursor's cell as it is now (with the cursor unless Hide).
   virtual void DrawCursorCell(bool Hide) = 0;
   // The counts were derived from a new size.
@@ -143,7 +143,23 @@ class TCustomDotPanel : public TGraphicControl {
  private:
   void BlinkTimerTick(TObject* Sender);
   void BuildDots();
-  void DrawRowCells(int Row, int Col0, int Col1);
+  // Pixels to draw cells on: row y of the control starts at Bits + (Y + y) * Stride, shifted X
+  // pixels; Width x Height of the control lie on it.
+  struct TPixels {
+    std::uint8_t* Bits = nullptr;
+    std::ptrdiff_t Stride = 0;
+    int X = 0, Y = 0, Width = 0, Height = 0;
+  };
+  static TPixels PixelsOf(TBitmap* Bitmap, TPoint Origin);
+  // The canvas's surface when the cells lie whole on it (else Bits stays nullptr).
+  TPixels CanvasPixels() const;
+  void DrawRowCells(const TPixels& P, int Row, int Col0, int Col1);
+  // Draws cells Col0 .. Col1 of rows Row0 .. Row1 straight onto the canvas's surface, or into
+  // the work bitmap and copied from there where the control lies partly off the surface.
+  void DrawCells(int Row0, int Row1, int Col0, int Col1);
+  // Pixel row y (0 .. dot height - 1) of a cell's dot row lit as Mask, from the row table.
+  const std::uint32_t* CellPixelRow(unsigned Mask, int Y);
+  void ComposeCellRow(std::uint32_t* Out, unsigned Mask, int Y) const;
   void CopyToCanvas(const TRect& R);
   void DrawFrame(TCanvas* C, int W, int H);
 
@@ -174,6 +190,17 @@ class TCustomDotPanel : public TGraphicControl {
   std::vector<std::uint32_t> FOnStamp, FOffStamp;
   std::vector<bool> FStampRowSame;
   std::vector<std::uint16_t> FRowMasks;  // scratch: the masks of a row of cells
+  // The pixel rows of a cell's dot row by mask, made as they are first needed (none when the
+  // table would be large: the rows are then composed each time).
+  std::vector<std::uint32_t> FRowTable;
+  std::vector<std::uint8_t> FRowTableMade;
+  std::vector<std::uint32_t> FScratchRow;
+  // The rows each cell shows on the canvas, cell after cell, row by row (trusted while
+  // FShownValid: a paint sets them, a look change drops them), so that a redraw draws only the
+  // dot rows that change.
+  std::vector<std::uint16_t> FShown;
+  bool FShownValid = false;
+  std::vector<std::uint8_t> FChanged;
 };
 
 // Registers TKvLCDdisp and TKvDotMatrix for form files; linking the unit does it already.
