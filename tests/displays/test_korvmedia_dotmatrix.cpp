@@ -246,6 +246,54 @@ TEST_F(DotMatrixTest, RefusalsAndCountsKeepTheOldValues) {
   EXPECT_EQ(Copy(d)[0], "text      ");
 }
 
+// Partial redraws (scroll steps, cursor moves, blink) draw only what changed: what they leave on
+// the screen must be what a full paint draws.
+TEST_F(DotMatrixTest, RedrawsLeaveWhatAFullPaintDraws) {
+  auto full = [this](TCustomDotPanel* D) {
+    const korvan::testing::PixelGrid before = Host->Pixels(D);
+    D->Invalidate();
+    const korvan::testing::PixelGrid after = Host->Pixels(D);
+    int differ = 0;
+    for (int y = 0; y < D->Height(); ++y)
+      for (int x = 0; x < D->Width(); ++x) differ += before(x, y) != after(x, y);
+    return differ;
+  };
+  auto* d = Matrix(3, 9, {"Hello, dots", "", "scrolling text ~"});
+  d->SetPixelShape(psShaped);
+  d->SetPixelSize(pix3x3);
+  d->SetCursorMode(cmCrsSolidBlink);
+  d->SetCursorPosX(4);
+  d->SetScrollActive(true);
+  Process();
+  for (TScrollDirection dir : {sdRighttoLeft, sdLefttoRight, sdUptoDown, sdDowntoUp}) {
+    d->SetScrollDirection(dir);
+    for (TDotMatrix f : {mat5x7, mat9x12, Hitachi2}) {
+      SCOPED_TRACE(std::to_string(dir) + " font " + std::to_string(f));
+      d->SetDotMatrix(f);
+      Process();
+      for (int i = 0; i < 5; ++i) {
+        AdvanceTime(250);  // a scroll step, and the blink every other one
+        EXPECT_EQ(full(d), 0) << "step " << i;
+      }
+      d->SetCursorPosY(dir % 3);
+      EXPECT_EQ(full(d), 0);
+    }
+  }
+  auto* lcd = Make<TKvLCDdisp>(8, 200);
+  lcd->SetNoOfLines(2);
+  lcd->SetNoOfChars(16);
+  lcd->SetCursorMove(mvCrsRight);
+  lcd->SetCursorMode(cmCrsLineBlink);
+  Process();
+  for (int i = 0; i < 40; ++i) {
+    lcd->SetCharToCursor(static_cast<char>(33 + (i * 37) % 190));
+    if (i % 7 == 3) lcd->SetCursorPos(0x40 + i % 16);
+    if (i % 11 == 5) lcd->SetDispStart(i % 3);
+    AdvanceTime(i % 2 ? 500 : 0);
+    EXPECT_EQ(full(lcd), 0) << "write " << i;
+  }
+}
+
 TEST_F(DotMatrixTest, PicturesOfTheFonts) {
   auto* d = Matrix(3, 16, {"Korvan 0123 AZaz", "gjpqy @&%$ {|}~", "Dot matrix!"});
   d->SetPixelOn(0x1020F0);
