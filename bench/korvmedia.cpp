@@ -45,13 +45,22 @@ void MeasureAgainstCopy(benchmark::State& state, int W, int H, F Step) {
   state.counters["copies"] = ratio;
 }
 
+// A display of 4 x 20 cells on a panel, painted.
+template <class T>
+struct TOnPanel {
+  TPanel Parent{nullptr};
+  TPainted<T> Display{nullptr};
+  TOnPanel() {
+    Parent.SetBounds(0, 0, 400, 200);
+    Display.SetParent(&Parent);
+    Display.SetNoOfLines(4);
+    Display.SetNoOfChars(20);
+  }
+};
+
 void BM_LcdCharacterWrite(benchmark::State& state) {
-  TPanel parent(nullptr);
-  parent.SetBounds(0, 0, 400, 200);
-  TPainted<TKvLCDdisp> lcd(nullptr);
-  lcd.SetParent(&parent);
-  lcd.SetNoOfLines(4);
-  lcd.SetNoOfChars(20);
+  TOnPanel<TKvLCDdisp> host;
+  TPainted<TKvLCDdisp>& lcd = host.Display;
   lcd.Paint();
   lcd.SetCursorMove(mvCrsRight);
   lcd.SetCursorMode(cmCrsLine);
@@ -65,12 +74,8 @@ void BM_LcdCharacterWrite(benchmark::State& state) {
 BENCHMARK(BM_LcdCharacterWrite);
 
 void BM_DotMatrixScrollStep(benchmark::State& state) {
-  TPanel parent(nullptr);
-  parent.SetBounds(0, 0, 400, 200);
-  TPainted<TKvDotMatrix> dm(nullptr);
-  dm.SetParent(&parent);
-  dm.SetNoOfLines(4);
-  dm.SetNoOfChars(20);
+  TOnPanel<TKvDotMatrix> host;
+  TPainted<TKvDotMatrix>& dm = host.Display;
   for (const char* s : {"The quick brown fox jumps", "over the lazy dog 0123456789", "Korvan dot matrix",
                         "scrolling right to left"})
     dm.Lines()->Add(s);

@@ -40,24 +40,11 @@ std::uint16_t FontRow(TDotMatrix Font, int Code, int RowIndex) {
 }
 
 KORVAN_PUBLISHED(TKvDotMatrix) {
-  p.Color("BorderColor", &TKvDotMatrix::BorderColor, &TKvDotMatrix::SetBorderColor, clBlack);
-  p.Int("BorderSpace", &TKvDotMatrix::BorderSpace, &TKvDotMatrix::SetBorderSpace);
-  p.Enum("BorderStyle", &TKvDotMatrix::BorderStyle, &TKvDotMatrix::SetBorderStyle, TLCDBorder::bsLowered);
-  p.Int("CharSpacing", &TKvDotMatrix::CharSpacing, &TKvDotMatrix::SetCharSpacing);
-  p.Color("Color", &TKvDotMatrix::Color, &TKvDotMatrix::SetColor, TColor(0xC0C0C0));
+  PublishPanelFrame(p);
   // The font before the cursor mode, whose line forms depend on it.
   p.Enum("DotMatrix", &TKvDotMatrix::DotMatrix, &TKvDotMatrix::SetDotMatrix, mat5x7);
   p.Enum("CursorMode", &TKvDotMatrix::CursorMode, &TKvDotMatrix::SetCursorMode);
-  p.Int("LineSpacing", &TKvDotMatrix::LineSpacing, &TKvDotMatrix::SetLineSpacing);
-  p.Enum("PixelSize", &TKvDotMatrix::PixelSize, &TKvDotMatrix::SetPixelSize);
-  p.Int("NoOfLines", &TKvDotMatrix::NoOfLines, &TKvDotMatrix::SetNoOfLines);
-  p.Int("NoOfChars", &TKvDotMatrix::NoOfChars, &TKvDotMatrix::SetNoOfChars);
-  p.Int("PixelHeight", &TKvDotMatrix::PixelHeight, &TKvDotMatrix::SetPixelHeight);
-  p.Int("PixelWidth", &TKvDotMatrix::PixelWidth, &TKvDotMatrix::SetPixelWidth);
-  p.Color("PixelOff", &TKvDotMatrix::PixelOff, &TKvDotMatrix::SetPixelOff, TColor(0x808080));
-  p.Color("PixelOn", &TKvDotMatrix::PixelOn, &TKvDotMatrix::SetPixelOn, clBlack);
-  p.Enum("PixelShape", &TKvDotMatrix::PixelShape, &TKvDotMatrix::SetPixelShape, psSquare);
-  p.Int("PixelSpacing", &TKvDotMatrix::PixelSpacing, &TKvDotMatrix::SetPixelSpacing);
+  PublishPanelDots(p);
   // The cursor after the counts that hold it.
   p.Int("CursorPosX", &TKvDotMatrix::CursorPosX, &TKvDotMatrix::SetCursorPosX);
   p.Int("CursorPosY", &TKvDotMatrix::CursorPosY, &TKvDotMatrix::SetCursorPosY);
@@ -67,18 +54,7 @@ KORVAN_PUBLISHED(TKvDotMatrix) {
          sdRighttoLeft);
   p.Enum("ScrollMode", &TKvDotMatrix::ScrollMode, &TKvDotMatrix::SetScrollMode, smIndependant);
   p.Int("ScrollSpeed", &TKvDotMatrix::ScrollSpeed, &TKvDotMatrix::SetScrollSpeed);
-  p.Bool("Enabled", &TKvDotMatrix::Enabled, &TKvDotMatrix::SetEnabled, true);
-  p.Bool("ShowHint", &TKvDotMatrix::ShowHint, &TKvDotMatrix::SetShowHint);
-  p.Bool("ParentShowHint", &TKvDotMatrix::ParentShowHint, &TKvDotMatrix::SetParentShowHint, true);
-  p.Bool("Visible", &TKvDotMatrix::Visible, &TKvDotMatrix::SetVisible, true);
-  p.Event("OnClick", &TKvDotMatrix::OnClick);
-  p.Event("OnDblClick", &TKvDotMatrix::OnDblClick);
-  p.Event("OnDragDrop", &TKvDotMatrix::OnDragDrop);
-  p.Event("OnDragOver", &TKvDotMatrix::OnDragOver);
-  p.Event("OnEndDrag", &TKvDotMatrix::OnEndDrag);
-  p.Event("OnMouseDown", &TKvDotMatrix::OnMouseDown);
-  p.Event("OnMouseMove", &TKvDotMatrix::OnMouseMove);
-  p.Event("OnMouseUp", &TKvDotMatrix::OnMouseUp);
+  PublishPanelControl(p);
 }
 
 TKvDotMatrix::TKvDotMatrix(TComponent* AOwner)

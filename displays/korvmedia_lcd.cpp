@@ -14,39 +14,15 @@ constexpr Byte kBlank = 32;
 }  // namespace
 
 KORVAN_PUBLISHED(TKvLCDdisp) {
-  p.Color("BorderColor", &TKvLCDdisp::BorderColor, &TKvLCDdisp::SetBorderColor, clBlack);
-  p.Int("BorderSpace", &TKvLCDdisp::BorderSpace, &TKvLCDdisp::SetBorderSpace);
-  p.Enum("BorderStyle", &TKvLCDdisp::BorderStyle, &TKvLCDdisp::SetBorderStyle, TLCDBorder::bsLowered);
-  p.Int("CharSpacing", &TKvLCDdisp::CharSpacing, &TKvLCDdisp::SetCharSpacing);
-  p.Color("Color", &TKvLCDdisp::Color, &TKvLCDdisp::SetColor, TColor(0xC0C0C0));
+  PublishPanelFrame(p);
   p.Enum("CursorMode", &TKvLCDdisp::CursorMode, &TKvLCDdisp::SetCursorMode);
   p.Enum("CursorMove", &TKvLCDdisp::CursorMove, &TKvLCDdisp::SetCursorMove);
   p.Int("CursorPos", &TKvLCDdisp::CursorPos, &TKvLCDdisp::SetCursorPos);
   p.Int("DispStart", &TKvLCDdisp::DispStart, &TKvLCDdisp::SetDispStart);
   p.Enum("LCDtype", &TKvLCDdisp::LCDtype, &TKvLCDdisp::SetLCDtype);
   p.Char("CharToCursor", &TKvLCDdisp::CharToCursor, &TKvLCDdisp::SetCharToCursor);
-  p.Int("LineSpacing", &TKvLCDdisp::LineSpacing, &TKvLCDdisp::SetLineSpacing);
-  p.Enum("PixelSize", &TKvLCDdisp::PixelSize, &TKvLCDdisp::SetPixelSize);
-  p.Int("NoOfLines", &TKvLCDdisp::NoOfLines, &TKvLCDdisp::SetNoOfLines);
-  p.Int("NoOfChars", &TKvLCDdisp::NoOfChars, &TKvLCDdisp::SetNoOfChars);
-  p.Int("PixelHeight", &TKvLCDdisp::PixelHeight, &TKvLCDdisp::SetPixelHeight);
-  p.Int("PixelWidth", &TKvLCDdisp::PixelWidth, &TKvLCDdisp::SetPixelWidth);
-  p.Color("PixelOff", &TKvLCDdisp::PixelOff, &TKvLCDdisp::SetPixelOff, TColor(0x808080));
-  p.Color("PixelOn", &TKvLCDdisp::PixelOn, &TKvLCDdisp::SetPixelOn, clBlack);
-  p.Enum("PixelShape", &TKvLCDdisp::PixelShape, &TKvLCDdisp::SetPixelShape, psSquare);
-  p.Int("PixelSpacing", &TKvLCDdisp::PixelSpacing, &TKvLCDdisp::SetPixelSpacing);
-  p.Bool("Enabled", &TKvLCDdisp::Enabled, &TKvLCDdisp::SetEnabled, true);
-  p.Bool("ShowHint", &TKvLCDdisp::ShowHint, &TKvLCDdisp::SetShowHint);
-  p.Bool("ParentShowHint", &TKvLCDdisp::ParentShowHint, &TKvLCDdisp::SetParentShowHint, true);
-  p.Bool("Visible", &TKvLCDdisp::Visible, &TKvLCDdisp::SetVisible, true);
-  p.Event("OnClick", &TKvLCDdisp::OnClick);
-  p.Event("OnDblClick", &TKvLCDdisp::OnDblClick);
-  p.Event("OnDragDrop", &TKvLCDdisp::OnDragDrop);
-  p.Event("OnDragOver", &TKvLCDdisp::OnDragOver);
-  p.Event("OnEndDrag", &TKvLCDdisp::OnEndDrag);
-  p.Event("OnMouseDown", &TKvLCDdisp::OnMouseDown);
-  p.Event("OnMouseMove", &TKvLCDdisp::OnMouseMove);
-  p.Event("OnMouseUp", &TKvLCDdisp::OnMouseUp);
+  PublishPanelDots(p);
+  PublishPanelControl(p);
 }
 
 TKvLCDdisp::TKvLCDdisp(TComponent* AOwner) : TCustomDotPanel(AOwner, kDotCols, kDotRows) {

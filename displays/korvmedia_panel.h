@@ -203,6 +203,49 @@ class TCustomDotPanel : public TGraphicControl {
   std::vector<std::uint8_t> FChanged;
 };
 
+// The published properties both displays share, in three runs: the frame and colour first, the
+// dots and counts after the display's own cursor properties, the control's at the end.
+template <class T>
+void PublishPanelFrame(TPublisher<T>& p) {
+  p.Color("BorderColor", &T::BorderColor, &T::SetBorderColor, clBlack);
+  p.Int("BorderSpace", &T::BorderSpace, &T::SetBorderSpace);
+  p.Enum("BorderStyle", &T::BorderStyle, &T::SetBorderStyle, TLCDBorder::bsLowered);
+  p.Int("CharSpacing", &T::CharSpacing, &T::SetCharSpacing);
+  p.Color("Color", &T::Color, &T::SetColor, TColor(0xC0C0C0));
+}
+
+// PixelSize before the dot size and the counts, which depend on it.
+template <class T>
+void PublishPanelDots(TPublisher<T>& p) {
+  p.Int("LineSpacing", &T::LineSpacing, &T::SetLineSpacing);
+  p.Enum("PixelSize", &T::PixelSize, &T::SetPixelSize);
+  p.Int("NoOfLines", &T::NoOfLines, &T::SetNoOfLines);
+  p.Int("NoOfChars", &T::NoOfChars, &T::SetNoOfChars);
+  p.Int("PixelHeight", &T::PixelHeight, &T::SetPixelHeight);
+  p.Int("PixelWidth", &T::PixelWidth, &T::SetPixelWidth);
+  // Made $AAAAAA, declared $808080: a PixelOff of $808080 is not stored and reads back $AAAAAA.
+  p.Color("PixelOff", &T::PixelOff, &T::SetPixelOff, TColor(0x808080));
+  p.Color("PixelOn", &T::PixelOn, &T::SetPixelOn, clBlack);
+  p.Enum("PixelShape", &T::PixelShape, &T::SetPixelShape, psSquare);
+  p.Int("PixelSpacing", &T::PixelSpacing, &T::SetPixelSpacing);
+}
+
+template <class T>
+void PublishPanelControl(TPublisher<T>& p) {
+  p.Bool("Enabled", &T::Enabled, &T::SetEnabled, true);
+  p.Bool("ShowHint", &T::ShowHint, &T::SetShowHint);
+  p.Bool("ParentShowHint", &T::ParentShowHint, &T::SetParentShowHint, true);
+  p.Bool("Visible", &T::Visible, &T::SetVisible, true);
+  p.Event("OnClick", &T::OnClick);
+  p.Event("OnDblClick", &T::OnDblClick);
+  p.Event("OnDragDrop", &T::OnDragDrop);
+  p.Event("OnDragOver", &T::OnDragOver);
+  p.Event("OnEndDrag", &T::OnEndDrag);
+  p.Event("OnMouseDown", &T::OnMouseDown);
+  p.Event("OnMouseMove", &T::OnMouseMove);
+  p.Event("OnMouseUp", &T::OnMouseUp);
+}
+
 // Registers TKvLCDdisp and TKvDotMatrix for form files; linking the unit does it already.
 void RegisterKorvMediaDisplays();
 
