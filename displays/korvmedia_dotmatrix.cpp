@@ -122,15 +122,23 @@ void TKvDotMatrix::ScrollStep() {
   const std::size_t n = std::min(FCopy.size(), static_cast<std::size_t>(NoOfLines()));
   switch (FScrollDirection) {
     case sdRighttoLeft:
+      ShiftShownCells(-1, 0);
       for (std::size_t i = 0; i < n; ++i)
         if (!FCopy[i].empty()) std::rotate(FCopy[i].begin(), FCopy[i].begin() + 1, FCopy[i].end());
       break;
     case sdLefttoRight:
+      ShiftShownCells(1, 0);
       for (std::size_t i = 0; i < n; ++i)
         if (!FCopy[i].empty()) std::rotate(FCopy[i].rbegin(), FCopy[i].rbegin() + 1, FCopy[i].rend());
       break;
-    case sdUptoDown: std::rotate(FCopy.begin(), FCopy.begin() + 1, FCopy.end()); break;
-    case sdDowntoUp: std::rotate(FCopy.rbegin(), FCopy.rbegin() + 1, FCopy.rend()); break;
+    case sdUptoDown:
+      ShiftShownCells(0, -1);
+      std::rotate(FCopy.begin(), FCopy.begin() + 1, FCopy.end());
+      break;
+    case sdDowntoUp:
+      ShiftShownCells(0, 1);
+      std::rotate(FCopy.rbegin(), FCopy.rbegin() + 1, FCopy.rend());
+      break;
   }
   DrawAllCells();
 }

@@ -344,18 +344,20 @@ void TCustomDotPanel::DrawRowCells(const TPixels& P, int Row, int Col0, int Col1
   for (int k = 0; k < n; ++k) CellRows(Row, Col0 + k, &FRowMasks[static_cast<std::size_t>(k * rows)]);
   const bool recorded = FShown.size() == static_cast<std::size_t>(FNoOfLines * FNoOfChars * rows);
   std::uint16_t* shown = recorded ? &FShown[static_cast<std::size_t>((Row * FNoOfChars + Col0) * rows)] : nullptr;
-  FChanged.resize(static_cast<std::size_t>(n));
+  const bool known = FShownValid && shown;
+  // The cells whose rows differ from what they show, then per dot row those that differ in it.
+  FCells.clear();
+  for (int k = 0; k < n; ++k)
+    if (!known || !std::equal(shown + k * rows, shown + (k + 1) * rows, &FRowMasks[static_cast<std::size_t>(k * rows)]))
+      FCells.push_back(k);
+  if (FCells.empty()) return;
   // The spacing below each dot row is the background the paint laid; only dot rows are drawn.
   for (int j = 0; j < rows; ++j) {
-    bool any = false, all = true;
-    for (int k = 0; k < n; ++k) {
-      const std::size_t at = static_cast<std::size_t>(k * rows + j);
-      const bool changed = !FShownValid || !shown || shown[at] != FRowMasks[at];
-      FChanged[static_cast<std::size_t>(k)] = changed;
-      any = any || changed;
-      all = all && changed;
-    }
-    if (!any) continue;
+    FRowCells.clear();
+    for (int k : FCells)
+      if (!known || shown[k * rows + j] != FRowMasks[static_cast<std::size_t>(k * rows + j)]) FRowCells.push_back(k);
+    if (FRowCells.empty()) continue;
+    const bool all = static_cast<int>(FRowCells.size()) == n;
     std::uint32_t* above = nullptr;
     for (int yy = 0; yy < dh; ++yy) {
       std::uint32_t* dst =
@@ -364,12 +366,10 @@ void TCustomDotPanel::DrawRowCells(const TPixels& P, int Row, int Col0, int Col1
         if (all && span >= 64) {
           std::memcpy(dst, above, static_cast<std::size_t>(span) * 4u);
         } else {
-          for (int k = 0; k < n; ++k)
-            if (FChanged[static_cast<std::size_t>(k)]) CopyPixels(dst + k * pitch, above + k * pitch, cw);
+          for (int k : FRowCells) CopyPixels(dst + k * pitch, above + k * pitch, cw);
         }
       } else {
-        for (int k = 0; k < n; ++k) {
-          if (!FChanged[static_cast<std::size_t>(k)]) continue;
+        for (int k : FRowCells) {
           const unsigned m = FRowMasks[static_cast<std::size_t>(k * rows + j)];
           const std::uint32_t* src = !FRowTableMade.empty() && FRowTableMade[m]
                                          ? &FRowTable[(static_cast<std::size_t>(m) * dh + yy) * cw]
@@ -379,9 +379,60 @@ void TCustomDotPanel::DrawRowCells(const TPixels& P, int Row, int Col0, int Col1
       }
       above = dst;
     }
-    if (shown)
-      for (int k = 0; k < n; ++k) shown[k * rows + j] = FRowMasks[static_cast<std::size_t>(k * rows + j)];
   }
+  if (shown) std::copy(FRowMasks.begin(), FRowMasks.end(), shown);
+}
+
+void TCustomDotPanel::ShiftShownCells(int DCol, int DRow) {
+  if (!FPainted || !Enabled() || !Visible() || !FShownValid || (DCol == 0) == (DRow == 0)) return;
+  const int lines = FNoOfLines, chars = FNoOfChars, rows = FDotRows;
+  if (FShown.size() != static_cast<std::size_t>(lines * chars * rows)) return;
+  if ((DCol != 0 && chars < 2) || (DRow != 0 && lines < 2)) return;
+  const TPoint e = CellOrigin(lines - 1, chars - 1);
+  const TPixels p = CanvasPixels();
+  if (!p.Bits || e.x + CellWidth() > std::min(p.Width, Width()) || e.y + CellHeight() > std::min(p.Height, Height()))
+    return;
+  const int cw = CellWidth(), sh = FStampHeight, dh = sh - FPixelSpacing;
+  const int pitch = cw + FCharSpacing + 1;
+  auto line = [&p](int Y, int X) {
+    return reinterpret_cast<std::uint32_t*>(p.Bits + (p.Y + Y) * p.Stride) + p.X + X;
+  };
+  constexpr std::uint16_t kUnknown = 0xFFFF;  // no mask has all sixteen bits
+  const std::size_t cell = static_cast<std::size_t>(rows), row = static_cast<std::size_t>(chars) * cell;
+  if (DCol != 0) {
+    // Cells 1 .. n-1 to 0 .. n-2, or the other way; only the dot rows hold more than background.
+    const std::size_t px = static_cast<std::size_t>((chars - 2) * pitch + cw) * 4u;
+    for (int r = 0; r < lines; ++r) {
+      const TPoint o = CellOrigin(r, 0);
+      for (int j = 0; j < rows; ++j)
+        for (int yy = 0; yy < dh; ++yy) {
+          std::uint32_t* l = line(o.y + j * sh + yy, o.x);
+          if (DCol < 0)
+            std::memmove(l, l + pitch, px);
+          else
+            std::memmove(l + pitch, l, px);
+        }
+      std::uint16_t* s = &FShown[static_cast<std::size_t>(r) * row];
+      if (DCol < 0) {
+        std::memmove(s, s + cell, (row - cell) * sizeof(std::uint16_t));
+        std::fill_n(s + row - cell, cell, kUnknown);
+      } else {
+        std::memmove(s + cell, s, (row - cell) * sizeof(std::uint16_t));
+        std::fill_n(s, cell, kUnknown);
+      }
+    }
+    return;
+  }
+  // Whole rows of cells up (rows 1 .. n-1 to 0 .. n-2) or down.
+  const std::size_t px = static_cast<std::size_t>((chars - 1) * pitch + cw) * 4u;
+  for (int k = 0; k < lines - 1; ++k) {
+    const int to = DRow < 0 ? k : lines - 1 - k, from = DRow < 0 ? k + 1 : lines - 2 - k;
+    const TPoint a = CellOrigin(to, 0), b = CellOrigin(from, 0);
+    for (int j = 0; j < rows; ++j)
+      for (int yy = 0; yy < dh; ++yy) std::memcpy(line(a.y + j * sh + yy, a.x), line(b.y + j * sh + yy, b.x), px);
+    std::copy_n(&FShown[static_cast<std::size_t>(from) * row], row, &FShown[static_cast<std::size_t>(to) * row]);
+  }
+  std::fill_n(&FShown[static_cast<std::size_t>(DRow < 0 ? lines - 1 : 0) * row], row, kUnknown);
 }
 
 void TCustomDotPanel::DrawCells(int Row0, int Row1, int Col0, int Col1) {

@@ -127,6 +127,11 @@ class TCustomDotPanel : public TGraphicControl {
   void DrawCell(int Row, int Col);
   // Draws every cell (not the frame) and copies them to the canvas.
   void DrawAllCells();
+  // Moves what the cells show on the canvas by one cell (DCol) or one row (DRow), -1 towards
+  // the first; the cells moved in are drawn at the next redraw. A scroll step does this first,
+  // so that its redraw draws only what really changed. Nothing while the shown rows are not
+  // known or the cells do not lie whole on the canvas's surface.
+  void ShiftShownCells(int DCol, int DRow);
   // A changed dot layout: the new cell in dots.
   void SetCellDots(int Cols, int Rows);
   // After a look change: rebuilds the dots when Dots and repaints.
@@ -200,7 +205,7 @@ class TCustomDotPanel : public TGraphicControl {
   // dot rows that change.
   std::vector<std::uint16_t> FShown;
   bool FShownValid = false;
-  std::vector<std::uint8_t> FChanged;
+  std::vector<int> FCells, FRowCells;  // scratch: the cells to draw, those of a dot row
 };
 
 // The published properties both displays share, in three runs: the frame and colour first, the
