@@ -1,7 +1,8 @@
 // Unit KorvMedia, what the character LCD and the dot-matrix display share: a panel of character
 // cells, each a matrix of dots of a size and shape, with spacing, a frame, a cursor that may
 // blink (a timer of its own, 500 ms) and the size rule that fits the control to whole cells.
-// Both draw into a work bitmap (control size + 2) and copy to their canvas only what changed.
+// The paint draws into a work bitmap (control size + 2) and copies it to the canvas; later
+// redraws of cells write only the dot rows that changed straight onto the canvas's surface.
 #pragma once
 
 #include <cstdint>
