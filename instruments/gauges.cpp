@@ -1,0 +1,424 @@
+// The bar gauges of unit Instrect: the segmented TGaugeGp, and the split gauge and the magic eye
+// on their shared TBandIndicator. All draw straight onto their canvas inside the frame.
+#include <algorithm>
+#include <cmath>
+
+#include "classlib/components/registry.h"
+#include "foundation/korvan_timer.h"
+#include "instruments/instrect.h"
+
+namespace korvan {
+
+namespace {
+
+int Rnd(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+constexpr int kMinThickness = 12;
+constexpr int kMaxThickness = 100;
+constexpr int kMaxDamping = 10;
+
+void FillSpan(TCanvas* C, const TRect& R, TColor Color) {
+  if (R.IsEmpty()) return;
+  C->Brush()->SetColor(Color);
+  C->FillRect(R);
+}
+
+}  // namespace
+
+// ---- TGaugeGp ---------------------------------------------------------------------------------------
+
+KORVAN_PUBLISHED(TGaugeGp) {
+  using T = TGaugeGp;
+  p.Event("onClick", &T::onClick);
+  p.Event("onDblClick", &T::OnDblClick);
+  p.Event("OnMouseDown", &T::OnMouseDown);
+  p.Event("OnMouseMove", &T::OnMouseMove);
+  p.Event("OnMouseUp", &T::OnMouseUp);
+  p.Float("ValueMin", &T::ValueMin, &T::SetValueMin);
+  p.Float("ValueMax", &T::ValueMax, &T::SetValueMax);
+  p.Float("Value", &T::Value, &T::SetValue);
+  p.Bool("MeterMode", &T::MeterMode, &T::SetMeterMode);
+  p.Bool("SegmBorder", &T::SegmBorder, &T::SetSegmBorder);
+  p.Int("SegmGap", &T::SegmGap, &T::SetSegmGap);
+  p.Int("SegmWidth", &T::SegmWidth, &T::SetSegmWidth);
+  p.Color("SegmColor", &T::SegmColor, &T::SetSegmColor);
+  p.Color("ColBack", &T::ColBack, &T::SetColBack);
+  p.Color("ColBorder", &T::ColBorder, &T::SetColBorder);
+  p.Float("Percent", &T::Percent, &T::SetPercent);
+  p.Float("PntrPercent", &T::PntrPercent, &T::SetPntrPercent);
+  p.Int("Damping", &T::Damping, &T::SetDamping);
+  p.Enum("Orientation", &T::Orientation, &T::SetOrientation);
+}
+
+TGaugeGp::TGaugeGp(TComponent* AOwner) : TRahmen(AOwner) {
+  FColBack = clBtnFace;
+  FTimerId = AddTimer([this](TObject*) { Perform(WM_USER, 0, 0); });
+  SetBounds(Left(), Top(), 100, 18);
+}
+
+TGaugeGp::~TGaugeGp() { RemoveTimer(FTimerId); }
+
+void TGaugeGp::Repaint() {
+  if (FPainted) Paint();
+}
+
+// The shape decides the direction; the thickness across it stays within 12..100 pixels.
+void TGaugeGp::Resize() {
+  if (FInSize) return;
+  FInSize = true;
+  if (Width() >= Height())
+    SetBounds(Left(), Top(), Width(), std::clamp(Height(), kMinThickness, kMaxThickness));
+  else
+    SetBounds(Left(), Top(), std::clamp(Width(), kMinThickness, kMaxThickness), Height());
+  SetOrientation(Width() >= Height() ? orHorizontal : orVertical);
+  FInSize = false;
+}
+
+void TGaugeGp::SetOrientation(TOrientation v) {
+  if (v == FOrientation) return;
+  FOrientation = v;
+  Repaint();
+}
+
+// Percent follows every bound change, also when the value itself stays.
+void TGaugeGp::ApplyValue(double v, bool Always) {
+  v = std::clamp(v, FValueMin, FValueMax);
+  if (v == FValue && !Always) return;
+  FValue = v;
+  const double p = (FValue - FValueMin) / (FValueMax - FValueMin) * 100;
+  if (p == FPercent) return;
+  FPercent = p;
+  DrawValue();
+}
+
+void TGaugeGp::SetValue(double v) {
+  if (!std::isfinite(v)) return;
+  if (ComponentState().Contains(csReading)) {
+    FValue = v;
+    return;
+  }
+  ApplyValue(v, false);
+}
+
+void TGaugeGp::SetValueMin(double v) {
+  if (ComponentState().Contains(csReading)) {
+    FValueMin = v;
+    return;
+  }
+  if (v >= FValueMax) v = FValueMax - 1;
+  if (v == FValueMin) return;
+  FValueMin = v;
+  ApplyValue(FValue, true);
+}
+
+void TGaugeGp::SetValueMax(double v) {
+  if (ComponentState().Contains(csReading)) {
+    FValueMax = v;
+    return;
+  }
+  if (v <= FValueMin) v = FValueMin + 1;
+  if (v == FValueMax) return;
+  FValueMax = v;
+  ApplyValue(FValue, true);
+}
+
+void TGaugeGp::SetPercent(double v) {
+  if (!std::isfinite(v)) return;
+  v = std::clamp(v, 0.0, 100.0);
+  if (v == FPercent) return;
+  FPercent = v;
+  FValue = FValueMin + (FValueMax - FValueMin) * FPercent / 100;
+  DrawValue();
+}
+
+void TGaugeGp::SetPntrPercent(double v) {
+  if (!std::isfinite(v)) return;
+  v = std::clamp(v, 0.0, 100.0);
+  if (v == FPntrPercent) return;
+  FPntrPercent = v;
+  FLastDrawn = -1;
+  DrawValue();
+}
+
+void TGaugeGp::SetDamping(int v) {
+  v = std::clamp(v, 0, kMaxDamping);
+  if (v == FDamping) return;
+  FDamping = v;
+  if (FDamping > 0)
+    EnableTimer(FTimerId, 10);
+  else
+    DisableTimer(FTimerId);
+}
+
+#define KORVAN_GAUGE_SETTER(Prop, Type, Guard) \
+  void TGaugeGp::Set##Prop(Type v) {           \
+    if (Guard || v == F##Prop) return;         \
+    F##Prop = v;                               \
+    Repaint();                                 \
+  }
+KORVAN_GAUGE_SETTER(MeterMode, bool, false)
+KORVAN_GAUGE_SETTER(SegmBorder, bool, false)
+KORVAN_GAUGE_SETTER(SegmGap, int, v < 0)
+KORVAN_GAUGE_SETTER(SegmWidth, int, v < 1)
+KORVAN_GAUGE_SETTER(SegmColor, TColor, false)
+KORVAN_GAUGE_SETTER(ColBorder, TColor, false)
+#undef KORVAN_GAUGE_SETTER
+
+void TGaugeGp::Paint() {
+  TRahmen::Paint();
+  FLastDrawn = -1;
+  FPainted = true;
+  DrawValue();
+  if (OnRepaint) OnRepaint(this);
+}
+
+void TGaugeGp::WndProc(TMessage& Message) {
+  if (Message.Msg == WM_USER) {
+    DrawValue();
+    return;
+  }
+  TRahmen::WndProc(Message);
+}
+
+void TGaugeGp::DrawValue() {
+  if (!FPainted) return;
+  if (FDamping > 0)
+    FShown = (FDamping * FShown + FPercent) / (FDamping + 1);
+  else
+    FShown = FPercent;
+  TCanvas* C = Canvas();
+  C->Pen()->SetStyle(psSolid);
+  C->Pen()->SetWidth(1);
+  C->Pen()->SetMode(pmCopy);
+  C->Pen()->SetColor(FSegmColor);
+  C->Brush()->SetStyle(bsSolid);
+  C->Brush()->SetColor(FSegmColor);
+  const bool vertical = FOrientation == orVertical;
+  if (FMeterMode)
+    DrawBlock(C, FInnerRect, vertical);
+  else
+    DrawSegments(C, FInnerRect, vertical);
+}
+
+// Segments from the start (left, or the bottom) on; the lit count never passes the segments
+// that fit, so the last one stays inside the area.
+void TGaugeGp::DrawSegments(TCanvas* C, const TRect& In, bool Vertical) {
+  const int x0 = Vertical ? In.Bottom - 2 : In.Left + 2;
+  const int E = Vertical ? In.Top + 2 : In.Right - 2;
+  const int across0 = Vertical ? In.Left + 2 : In.Top + 2;
+  const int across1 = Vertical ? In.Right - 2 : In.Bottom - 2;
+  const int area = std::abs(E - x0);
+  const int step = FSegmWidth + FSegmGap;
+  const int lit = Rnd(FShown / 100 * area);
+  const int n = std::min(Rnd(static_cast<double>(lit) / step), (area + FSegmGap) / step);
+  if (n == FLastDrawn) return;
+  FLastDrawn = n;
+  auto segment = [&](int k) {
+    const int a = k * step, b = a + FSegmWidth;
+    if (Vertical)
+      C->Rectangle(across0, x0 - b, across1, x0 - a);
+    else
+      C->Rectangle(x0 + a, across0, x0 + b, across1);
+  };
+  int k = 0;
+  for (; k < n; ++k) segment(k);
+  C->Brush()->SetColor(FColBack);
+  C->Pen()->SetColor(FSegmBorder ? FColBorder : FColBack);
+  for (; k * step + FSegmWidth <= area; ++k) segment(k);
+}
+
+void TGaugeGp::DrawBlock(TCanvas* C, const TRect& In, bool Vertical) {
+  TRect r = In;
+  InflateRect(r, -2, -2);
+  if (FSegmBorder) {
+    C->Brush()->SetColor(FColBorder);
+    C->FrameRect(r);
+  }
+  InflateRect(r, -1, -1);
+  if (r.IsEmpty()) return;
+  const int Lb = Vertical ? r.Height() : r.Width();
+  const int w = std::max(Rnd(FPntrPercent / 100 * Lb), 1);
+  if (!Vertical) {
+    int e = r.Left + Rnd(FShown / 100 * Lb);
+    if (e == FLastDrawn) return;
+    FLastDrawn = e;
+    e = std::clamp(e, r.Left + 1, r.Right);
+    const int s = std::max(r.Left, e - w);
+    FillSpan(C, {r.Left, r.Top, s, r.Bottom}, FColBack);
+    FillSpan(C, {s, r.Top, e, r.Bottom}, FSegmColor);
+    FillSpan(C, {e, r.Top, r.Right, r.Bottom}, FColBack);
+    return;
+  }
+  int e = r.Bottom - Rnd(FShown / 100 * Lb);
+  if (e == FLastDrawn) return;
+  FLastDrawn = e;
+  e = std::clamp(e, r.Top, r.Bottom - 1);
+  const int s = std::min(r.Bottom, e + w);
+  FillSpan(C, {r.Left, r.Top, r.Right, e}, FColBack);
+  FillSpan(C, {r.Left, e, r.Right, s}, FSegmColor);
+  FillSpan(C, {r.Left, s, r.Right, r.Bottom}, FColBack);
+}
+
+// ---- TBandIndicator -------------------------------------------------------------------------------
+
+KORVAN_PUBLISHED(TBandIndicator) {}
+
+TBandIndicator::TBandIndicator(TComponent* AOwner) : TRahmen(AOwner) {
+  SetBordWidth(4);
+  SetBevWidth(1);
+  SetBounds(Left(), Top(), 150, 30);
+}
+
+TBandIndicator::~TBandIndicator() = default;
+
+void TBandIndicator::SetColorBack(TColor v) { StoreAndDraw(FColorBack, v); }
+
+void TBandIndicator::SetStartValue(double v) {
+  if (!Reading() && v >= FEndValue) v = FEndValue - 1;
+  if (v == FStartValue) return;
+  FStartValue = v;
+  if (!Reading()) DrawValue();
+}
+
+void TBandIndicator::SetEndValue(double v) {
+  if (!Reading() && v <= FStartValue) v = FStartValue + 1;
+  if (v == FEndValue) return;
+  FEndValue = v;
+  if (!Reading()) DrawValue();
+}
+
+void TBandIndicator::SetDirection(TOrientation v) {
+  if (v == FDirection) return;
+  FDirection = v;
+  if (FPainted) Paint();
+}
+
+void TBandIndicator::Paint() {
+  TRahmen::Paint();
+  FPainted = true;
+  FDrawRect = FInnerRect;
+  TCanvas* C = Canvas();
+  const TRect& r = FDrawRect;
+  C->Pen()->SetStyle(psSolid);
+  C->Pen()->SetWidth(1);
+  C->Pen()->SetMode(pmCopy);
+  C->Pen()->SetColor(clBtnShadow);
+  C->MoveTo(r.Left, r.Bottom - 1);
+  C->LineTo(r.Left, r.Top);
+  C->LineTo(r.Right - 1, r.Top);
+  C->Pen()->SetColor(clBtnHighlight);
+  C->LineTo(r.Right - 1, r.Bottom - 1);
+  C->LineTo(r.Left, r.Bottom - 1);
+  InflateRect(FDrawRect, -1, -1);
+  DrawValue();
+  if (OnRepaint) OnRepaint(this);
+}
+
+void TBandIndicator::WndProc(TMessage& Message) {
+  if (Message.Msg == WM_USER) {
+    DrawValue();
+    return;
+  }
+  TRahmen::WndProc(Message);
+}
+
+int TBandIndicator::Length() const {
+  return FDirection == orHorizontal ? FDrawRect.Width() : FDrawRect.Height();
+}
+
+TBandIndicator::TSpan TBandIndicator::Offsets(double Start, double End) const {
+  const int L = Length();
+  const double span = FEndValue - FStartValue;
+  auto offset = [&](double v) {
+    v = std::clamp(v, FStartValue, FEndValue);
+    return span == 0 ? 0 : Rnd((v - FStartValue) * L / span);
+  };
+  TSpan s{offset(Start), offset(End)};
+  if (s.a == s.b) {
+    // One pixel wide, toward the start, but never outside the rectangle.
+    if (s.a > 0)
+      --s.a;
+    else
+      ++s.b;
+  }
+  return s;
+}
+
+TRect TBandIndicator::Band(int a, int b) const {
+  const TRect& r = FDrawRect;
+  if (FDirection == orHorizontal) return {r.Left + a, r.Top, r.Left + b, r.Bottom};
+  return {r.Left, r.Bottom - b, r.Right, r.Bottom - a};
+}
+
+// ---- TGaugeSplit ------------------------------------------------------------------------------------
+
+KORVAN_PUBLISHED(TGaugeSplit) {
+  using T = TGaugeSplit;
+  p.Color("ColorBack", &T::ColorBack, &T::SetColorBack);
+  p.Color("ColorAlloc", &T::ColorAlloc, &T::SetColorAlloc);
+  p.Float("StartValue", &T::StartValue, &T::SetStartValue);
+  p.Float("EndValue", &T::EndValue, &T::SetEndValue);
+  p.Enum("Direction", &T::Direction, &T::SetDirection);
+  p.Enum("Align", &T::Align, &T::SetAlign);
+}
+
+TGaugeSplit::TGaugeSplit(TComponent* AOwner) : TBandIndicator(AOwner) {}
+
+TGaugeSplit::~TGaugeSplit() = default;
+
+void TGaugeSplit::AddArea(double AStart, double AEnd) {
+  FAreas.push_back({AStart, AEnd});
+  DrawValue();
+}
+
+void TGaugeSplit::DeleteArea(double AStart, double AEnd) {
+  std::erase_if(FAreas, [&](const TArea& a) { return a.Start == AStart && a.End == AEnd; });
+  DrawValue();
+}
+
+void TGaugeSplit::ClearAll() {
+  FAreas.clear();
+  DrawValue();
+}
+
+void TGaugeSplit::DrawValue() {
+  if (!FPainted) return;
+  TCanvas* C = Canvas();
+  C->Brush()->SetStyle(bsSolid);
+  FillSpan(C, FDrawRect, FColorBack);
+  for (const TArea& area : FAreas) {
+    // An area given end first covers the same values.
+    const TSpan s = Offsets(std::min(area.Start, area.End), std::max(area.Start, area.End));
+    FillSpan(C, Band(s.a, s.b), FColorAlloc);
+  }
+}
+
+// ---- TMagicEye --------------------------------------------------------------------------------------
+
+KORVAN_PUBLISHED(TMagicEye) {
+  using T = TMagicEye;
+  p.Color("ColorBack", &T::ColorBack, &T::SetColorBack);
+  p.Color("ColorEye", &T::ColorEye, &T::SetColorEye);
+  p.Color("ColorEyeInv", &T::ColorEyeInv, &T::SetColorEyeInv);
+  p.Float("StartValue", &T::StartValue, &T::SetStartValue);
+  p.Float("EndValue", &T::EndValue, &T::SetEndValue);
+  p.Float("StartPos", &T::StartPos, &T::SetStartPos);
+  p.Float("EndPos", &T::EndPos, &T::SetEndPos);
+  p.Enum("Direction", &T::Direction, &T::SetDirection);
+  p.Enum("Align", &T::Align, &T::SetAlign);
+}
+
+TMagicEye::TMagicEye(TComponent* AOwner) : TBandIndicator(AOwner) {}
+
+void TMagicEye::DrawValue() {
+  if (!FPainted) return;
+  const bool reversed = FEndPos < FStartPos;
+  const TSpan s = reversed ? Offsets(FEndPos, FStartPos) : Offsets(FStartPos, FEndPos);
+  TCanvas* C = Canvas();
+  C->Brush()->SetStyle(bsSolid);
+  FillSpan(C, Band(0, s.a), FColorBack);
+  FillSpan(C, Band(s.a, s.b), reversed ? FColorEyeInv : FColorEye);
+  FillSpan(C, Band(s.b, Length()), FColorBack);
+}
+
+}  // namespace korvan
