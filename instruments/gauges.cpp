@@ -187,12 +187,7 @@ void TGaugeGp::DrawValue() {
   else
     FShown = FPercent;
   TCanvas* C = Canvas();
-  C->Pen()->SetStyle(psSolid);
-  C->Pen()->SetWidth(1);
-  C->Pen()->SetMode(pmCopy);
-  C->Pen()->SetColor(FSegmColor);
   C->Brush()->SetStyle(bsSolid);
-  C->Brush()->SetColor(FSegmColor);
   const bool vertical = FOrientation == orVertical;
   if (FMeterMode)
     DrawBlock(C, FInnerRect, vertical);
@@ -212,19 +207,30 @@ void TGaugeGp::DrawSegments(TCanvas* C, const TRect& In, bool Vertical) {
   const int lit = Rnd(FShown / 100 * area);
   const int n = std::min(Rnd(static_cast<double>(lit) / step), (area + FSegmGap) / step);
   if (n == FLastDrawn) return;
+  // Only the segments between the last lit count and the new one change.
+  const int from = FLastDrawn < 0 ? 0 : std::min(n, FLastDrawn);
+  const int to = FLastDrawn < 0 ? -1 : std::max(n, FLastDrawn);
   FLastDrawn = n;
+  // A lit segment is a rectangle in SegmColor; an unlit one ColBack in its ColBorder outline.
   auto segment = [&](int k) {
     const int a = k * step, b = a + FSegmWidth;
-    if (Vertical)
-      C->Rectangle(across0, x0 - b, across1, x0 - a);
-    else
-      C->Rectangle(x0 + a, across0, x0 + b, across1);
+    const TRect r = Vertical ? TRect{across0, x0 - b, across1, x0 - a}
+                             : TRect{x0 + a, across0, x0 + b, across1};
+    if (k < n) {
+      FillSpan(C, r, FSegmColor);
+      return;
+    }
+    if (FSegmBorder) {
+      C->Brush()->SetColor(FColBorder);
+      C->FrameRect(r);
+      TRect inner = r;
+      InflateRect(inner, -1, -1);
+      FillSpan(C, inner, FColBack);
+    } else {
+      FillSpan(C, r, FColBack);
+    }
   };
-  int k = 0;
-  for (; k < n; ++k) segment(k);
-  C->Brush()->SetColor(FColBack);
-  C->Pen()->SetColor(FSegmBorder ? FColBorder : FColBack);
-  for (; k * step + FSegmWidth <= area; ++k) segment(k);
+  for (int k = from; (to < 0 || k < to) && k * step + FSegmWidth <= area; ++k) segment(k);
 }
 
 void TGaugeGp::DrawBlock(TCanvas* C, const TRect& In, bool Vertical) {

@@ -175,28 +175,31 @@ TRect TMeterPanel::MovingBounds() const {
 
 void TMeterPanel::DrawValue(bool Force) {
   if (!StepValue(Force)) return;
-  TRect dirty = FMovingRect;
-  if (!PlaceMoving(Force, dirty)) return;
+  TAreas areas{FMovingRect, TRect{}, TRect{}};
+  if (!PlaceMoving(Force, areas)) return;
   FMovingRect = MovingBounds();
-  Join(dirty, FMovingRect);
-  if (FOverShown) Join(dirty, FLastLabelRect);
-  if (FUnderShown) Join(dirty, FFirstLabelRect);
+  Join(areas[0], FMovingRect);
+  if (FOverShown) Join(areas[0], FLastLabelRect);
+  if (FUnderShown) Join(areas[0], FFirstLabelRect);
   const TRect client = ClientRect();
-  if (Force) dirty = client;
-  if (!IntersectRect(dirty, dirty, client)) dirty = {};
+  if (Force) areas = {client, TRect{}, TRect{}};
+  for (TRect& a : areas)
+    if (!IntersectRect(a, a, client)) a = {};
   TCanvas* work = FWorkBmp->Canvas();
-  if (!dirty.IsEmpty()) work->CopyRect(dirty, FBackBmp->Canvas(), dirty);
+  for (const TRect& a : areas)
+    if (!a.IsEmpty()) work->CopyRect(a, FBackBmp->Canvas(), a);
   work->Pen()->SetMode(pmCopy);
   work->Pen()->SetColor(clBlack);
   work->Pen()->SetWidth(1);
   work->Pen()->SetStyle(psClear);
   work->Brush()->SetStyle(bsSolid);
-  DrawMoving(work);
-  // An LED the copy did not reach still stands on the screen and in the work bitmap.
-  if (LedTouched(1, &dirty, 1)) DrawLed1();
-  if (LedTouched(2, &dirty, 1)) DrawLed2();
-  if (!dirty.IsEmpty()) Canvas()->CopyRect(dirty, work, dirty);
-  FOverShown = FUnderShown = false;  // the copy covered the markers
+  DrawMoving(work, areas);
+  // An LED the copies did not reach still stands on the screen and in the work bitmap.
+  if (LedTouched(1, areas.data(), 3)) DrawLed1();
+  if (LedTouched(2, areas.data(), 3)) DrawLed2();
+  for (const TRect& a : areas)
+    if (!a.IsEmpty()) Canvas()->CopyRect(a, work, a);
+  FOverShown = FUnderShown = false;  // the copies covered the markers
   DrawRange(false);
 }
 
@@ -290,7 +293,7 @@ int TMeterPanelH::PointerX(double V) const {
   return px;
 }
 
-bool TMeterPanelH::PlaceMoving(bool Force, TRect&) {
+bool TMeterPanelH::PlaceMoving(bool Force, TAreas&) {
   const int x = PointerX(FShownValue);
   const int peakX = PointerX(FPeakValue);
   const int tripX = PointerX(FValueTrip);
@@ -304,7 +307,7 @@ bool TMeterPanelH::PlaceMoving(bool Force, TRect&) {
   return true;
 }
 
-void TMeterPanelH::DrawMoving(TCanvas* work) {
+void TMeterPanelH::DrawMoving(TCanvas* work, const TAreas&) {
   work->Brush()->SetColor(FColPointer);
   work->Polygon(AsVector(FPtrPoly));
   if (FPeakMode != ppNone) {
@@ -650,52 +653,124 @@ std::string TMeterPanelV::ReadoutText(double v) const {
   return s;
 }
 
-bool TMeterPanelV::PlaceMoving(bool Force, TRect& Dirty) {
-  if (FDispEnable) {
-    const std::string text = ReadoutText(FShownValue);
-    if (Force || text.substr(0, 10) != std::string(FDigits->GetString())) {
-      FDigits->PaintStr(text, FBackBmp->Canvas(), FColDisplay);
-      Join(Dirty, FReadoutRect);
-      Force = true;  // the rest follows, over what the moving parts cover
+TRect TMeterPanelV::PaintReadout(const std::string& Text, bool Force) {
+  const int n = FDigits->Count();
+  if (static_cast<int>(FCellsShown.size()) != n) {
+    FCellsShown.assign(n, {0, 0});
+    Force = true;
+  }
+  const std::string codes = TextToAnsiCodes(Text.empty() ? std::string(8, ' ') : Text);
+  auto isPoint = [](char c) { return c == '.' || c == ',' || c == ':' || c == ';'; };
+  const TRect& d = FDigitsRect;
+  TRect painted{};
+  std::size_t i = 0;
+  for (int j = 1; j <= n && i < codes.size(); ++j) {
+    std::pair<char, char> cell{codes[i], 0};
+    if (i + 1 < codes.size() && isPoint(codes[i + 1])) {
+      cell.second = codes[i + 1];
+      i += 2;
+    } else {
+      i += 1;
     }
+    if (!Force && cell == FCellsShown[j - 1]) continue;
+    FCellsShown[j - 1] = cell;
+    FDigits->PaintCh(cell.first, cell.second, j, FBackBmp->Canvas(), FColDisplay);
+    const TRect r{d.Left + (j - 1) * d.Width() / n - 1, d.Top - 1, d.Left + j * d.Width() / n + 1,
+                  d.Bottom + 1};
+    Join(painted, r);
+  }
+  if (!IntersectRect(painted, painted, FReadoutRect)) painted = {};
+  return painted;
+}
+
+bool TMeterPanelV::PlaceMoving(bool Force, TAreas& Areas) {
+  bool changed = Force;
+  if (FDispEnable) {
+    Areas[1] = PaintReadout(ReadoutText(FShownValue), Force);
+    changed = changed || !Areas[1].IsEmpty();  // the rest follows the new readout
   }
   const int y = ValueRow(FShownValue);
   const int peakY = ValueRow(FPeakValue);
   const int tripY = ValueRow(FValueTrip);
   const bool peakOn = FPeakMode != ppNone;
-  if (!Force && y == FValueRowShown && (!peakOn || peakY == FPeakPoly[0].y) &&
+  if (!changed && y == FValueRowShown && (!peakOn || peakY == FPeakPoly[0].y) &&
       (!FTripPointer || tripY == FTripPoly[0].y))
     return false;
   FValueRowShown = y;
   MoveAlong(FPtrPoly, y, true);
   if (peakOn) MoveAlong(FPeakPoly, peakY, true);
   if (FTripPointer) MoveAlong(FTripPoly, tripY, true);
-  if (FMeterStyle != simpleMeter) Join(Dirty, FBarRect);
+  // Only the part of the bar or of the LED column that changes.
+  if (FMeterStyle == BarGraph) {
+    const int from = FBarRowShown < 0 ? FBarRect.Top : std::min(FBarRowShown, y);
+    const int to = FBarRowShown < 0 ? FBarRect.Bottom : std::max(FBarRowShown, y);
+    Areas[2] = {FBarRect.Left, from, FBarRect.Right, to};
+    FBarRowShown = y;
+  } else if (FMeterStyle == LedBar) {
+    const int n = std::max(FLedZahl, kMinLeds);
+    if (static_cast<int>(FLedsShown.size()) != n) FLedsShown.assign(n, clNone);
+    for (int k = 1; k <= n; ++k) {
+      int top, bottom;
+      const TColor c = LedColumnColour(k, y, peakOn ? peakY : -1, top, bottom);
+      if (c == FLedsShown[k - 1]) continue;
+      FLedsShown[k - 1] = c;
+      Join(Areas[2], TRect{FBarRect.Left, top, FBarRect.Right, bottom});
+    }
+  }
   return true;
 }
 
-void TMeterPanelV::DrawLedColumn(TCanvas* W, int Row, int PeakRow) {
-  const int B = FBarRect.Bottom, top = FBarRect.Top;
-  const int n = std::max(FLedZahl, kMinLeds);
-  const int startRow = FDialOrg.y + FDialExt.y;
-  const TColor mask = ColorToRGB(FColAnd) & 0xFFFFFF;
-  W->Pen()->SetStyle(psSolid);
-  W->Pen()->SetColor(static_cast<TColor>(0x808080));
-  int bottom = B;
-  for (int k = 1; k <= n && B > top; ++k) {
-    const int ledTop = B - Rnd(static_cast<double>(B - top) / n * k);
-    const TColor c = bottom <= FMidRow ? FColMax : bottom > FMinRow ? FColMin : FColMid;
-    // The lowest LED counts from the scale start, so the start value lights it.
-    const int edge = k == 1 ? std::max(bottom, startRow) : bottom;
-    const bool lit = Row <= edge || (FPeakMode != ppNone && ledTop <= PeakRow && PeakRow < bottom);
-    W->Brush()->SetColor(lit ? c : static_cast<TColor>(ColorToRGB(c) & mask));
-    W->Rectangle(FBarRect.Left, ledTop, FBarRect.Right, bottom);
-    bottom = ledTop;
-  }
-  W->Pen()->SetStyle(psClear);
+TColor TMeterPanelV::LedColumnColour(int k, int Row, int PeakRow, int& Top, int& Bottom) const {
+  const int B = FBarRect.Bottom;
+  const double step = static_cast<double>(B - FBarRect.Top) / std::max(FLedZahl, kMinLeds);
+  Bottom = k == 1 ? B : B - Rnd(step * (k - 1));
+  Top = B - Rnd(step * k);
+  const TColor c = Bottom <= FMidRow ? FColMax : Bottom > FMinRow ? FColMin : FColMid;
+  // The lowest LED counts from the scale start, so the start value lights it.
+  const int edge = k == 1 ? std::max(Bottom, FDialOrg.y + FDialExt.y) : Bottom;
+  const bool lit = Row <= edge || (Top <= PeakRow && PeakRow < Bottom);
+  return lit ? c : static_cast<TColor>(ColorToRGB(c) & ColorToRGB(FColAnd) & 0xFFFFFF);
 }
 
-void TMeterPanelV::DrawZoneBar(TCanvas* W, int Row) {
+namespace {
+
+bool Meets(const TRect& R, const std::array<TRect, 3>& Areas) {
+  TRect common;
+  for (const TRect& a : Areas)
+    if (IntersectRect(common, R, a)) return true;
+  return false;
+}
+
+// FillRect of R in the brush colour, only where it meets the areas.
+void FillWithin(TCanvas* C, const TRect& R, const std::array<TRect, 3>& Areas) {
+  TRect part;
+  for (const TRect& a : Areas)
+    if (IntersectRect(part, R, a)) C->FillRect(part);
+}
+
+}  // namespace
+
+void TMeterPanelV::DrawLedColumn(TCanvas* W, const TAreas& Areas) {
+  const int n = std::max(FLedZahl, kMinLeds);
+  const int peakRow = FPeakMode != ppNone ? FPeakPoly[0].y : -1;
+  if (FBarRect.Bottom <= FBarRect.Top) return;
+  for (int k = 1; k <= n; ++k) {
+    int top, bottom;
+    const TColor c = LedColumnColour(k, FValueRowShown, peakRow, top, bottom);
+    const TRect led{FBarRect.Left, top, FBarRect.Right, bottom};
+    if (led.IsEmpty() || !Meets(led, Areas)) continue;
+    // A grey outline around the LED's colour.
+    W->Brush()->SetColor(static_cast<TColor>(0x808080));
+    W->FrameRect(led);
+    TRect inner = led;
+    InflateRect(inner, -1, -1);
+    W->Brush()->SetColor(c);
+    if (!inner.IsEmpty()) W->FillRect(inner);
+  }
+}
+
+void TMeterPanelV::DrawZoneBar(TCanvas* W, const TAreas& Areas) {
+  const int Row = FValueRowShown;
   const int startRow = FDialOrg.y + FDialExt.y, endRow = FDialOrg.y;
   const TColor mask = ColorToRGB(FColAnd) & 0xFFFFFF;
   const struct {
@@ -707,13 +782,13 @@ void TMeterPanelV::DrawZoneBar(TCanvas* W, int Row) {
     const TColor lit = FColPtrMode ? FColPointer : z.Color;
     const TColor unlit = FColPtrMode ? z.Color : static_cast<TColor>(ColorToRGB(z.Color) & mask);
     W->Brush()->SetColor(lit);
-    if (split < z.Lower) W->FillRect({FBarRect.Left, split, FBarRect.Right, z.Lower});
+    FillWithin(W, {FBarRect.Left, split, FBarRect.Right, z.Lower}, Areas);
     W->Brush()->SetColor(unlit);
-    if (z.Upper < split) W->FillRect({FBarRect.Left, z.Upper, FBarRect.Right, split});
+    FillWithin(W, {FBarRect.Left, z.Upper, FBarRect.Right, split}, Areas);
   }
 }
 
-void TMeterPanelV::DrawMoving(TCanvas* W) {
+void TMeterPanelV::DrawMoving(TCanvas* W, const TAreas& Areas) {
   if (FPeakMode != ppNone && FMeterStyle != LedBar) {
     W->Brush()->SetColor(FColPeakPtr);
     W->Polygon(AsVector(FPeakPoly));
@@ -722,8 +797,8 @@ void TMeterPanelV::DrawMoving(TCanvas* W) {
     W->Brush()->SetColor(FColPointer);
     W->Polygon(AsVector(FPtrPoly));
   }
-  if (FMeterStyle == LedBar) DrawLedColumn(W, FValueRowShown, FPeakPoly[0].y);
-  if (FMeterStyle == BarGraph) DrawZoneBar(W, FValueRowShown);
+  if (FMeterStyle == LedBar) DrawLedColumn(W, Areas);
+  if (FMeterStyle == BarGraph) DrawZoneBar(W, Areas);
   if (FTripPointer) {
     W->Brush()->SetColor(FColTripPtr);
     W->Pen()->SetStyle(psSolid);
@@ -809,6 +884,7 @@ void TMeterPanelV::Paint() {
     const int inset = (b.Height() * 8 / 10) / 8 + 1;
     InflateRect(digits, -inset, -inset);
     FDigits->Init(digits, FiveDigits() ? 5 : 4, FColDBack);
+    FDigitsRect = digits;
   }
 
   const int u = C->Font()->Height();
@@ -881,6 +957,9 @@ void TMeterPanelV::Paint() {
   FOverMark = FUnderMark = false;
   FOverShown = FUnderShown = false;
   FMovingRect = {};
+  FCellsShown.clear();
+  FLedsShown.clear();
+  FBarRowShown = -1;
   DrawValue(true);
   if (OnRepaint) OnRepaint(this);
 }

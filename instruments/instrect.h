@@ -42,11 +42,16 @@ class TMeterPanel : public TMeterValue {
   void WMDrawValue(TMessage& Message) override { DrawValue(false); }
 
   // ---- what a panel meter gives to the value redraw
+  // Areas of the picture a value redraw copies from the background to the work bitmap and on
+  // to the screen: the pointers' (before and after) and two of the meter's own.
+  using TAreas = std::array<TRect, 3>;
   // Moves the moving parts to the shown value; false when none moved and the redraw is not
-  // forced. Dirty receives what the parts newly cover beside the pointer polygons (a bar).
-  virtual bool PlaceMoving(bool Force, TRect& Dirty) = 0;
-  // Draws the moving parts onto the work canvas, in their order.
-  virtual void DrawMoving(TCanvas* Work) = 0;
+  // forced. The meter puts what else changes into Areas[1] and Areas[2] (a bar, readout
+  // cells).
+  virtual bool PlaceMoving(bool Force, TAreas& Areas) = 0;
+  // Draws the moving parts onto the work canvas, in their order; only what meets Areas needs
+  // drawing.
+  virtual void DrawMoving(TCanvas* Work, const TAreas& Areas) = 0;
 
   // ---- layout shared by both panel meters
   // Steps from the side the meter is laid out along: margin q, face overhang r of an open
@@ -112,8 +117,8 @@ class TMeterPanelH : public TMeterPanel {
   void Paint() override;
 
  protected:
-  bool PlaceMoving(bool Force, TRect& Dirty) override;
-  void DrawMoving(TCanvas* Work) override;
+  bool PlaceMoving(bool Force, TAreas& Areas) override;
+  void DrawMoving(TCanvas* Work, const TAreas& Areas) override;
   // Pixel x of a value on the scale, pinned to its ends.
   int PointerX(double V) const;
 
@@ -185,12 +190,15 @@ class TMeterPanelV : public TMeterPanel {
  protected:
   bool RaiseEvents(double Old, double New, unsigned Generation) override;
   double LogEndCap() const override;
-  bool PlaceMoving(bool Force, TRect& Dirty) override;
-  void DrawMoving(TCanvas* Work) override;
+  bool PlaceMoving(bool Force, TAreas& Areas) override;
+  void DrawMoving(TCanvas* Work, const TAreas& Areas) override;
   // Pixel row of a value, pinned to the scale.
   int ValueRow(double V) const;
   // Readout text of the shown value.
   std::string ReadoutText(double V) const;
+  // Paints the cells of the readout whose character or point changed (all when Force) into
+  // the background; returns the box of the cells painted.
+  TRect PaintReadout(const std::string& Text, bool Force);
   bool FiveDigits() const { return FValueEnd >= 1000 || FValueStart <= -1000; }
 
   std::unique_ptr<TDigDisplay> FDigits;
@@ -208,13 +216,21 @@ class TMeterPanelV : public TMeterPanel {
   TMeterStyle FMeterStyle = LedBar;
   bool FDispEnable = true;
   bool FPaintPreparation = false;  // the logarithmic preparation of Paint runs
+  // The readout cells as painted (character and point), the cell box, the LED colours as
+  // drawn (empty: none drawn since the last Paint) and the bar row as drawn.
+  std::vector<std::pair<char, char>> FCellsShown;
+  TRect FDigitsRect;
+  std::vector<TColor> FLedsShown;
+  int FBarRowShown = -1;
 
  private:
   void ResetZones();
   void ForcedRedraw() { DrawValue(true); }
   void DrawScale(TCanvas* C, int lw, int u);
-  void DrawLedColumn(TCanvas* W, int Row, int PeakRow);
-  void DrawZoneBar(TCanvas* W, int Row);
+  // Colour of LED k (1-based) of the column, and its rows [Top, Bottom).
+  TColor LedColumnColour(int k, int Row, int PeakRow, int& Top, int& Bottom) const;
+  void DrawLedColumn(TCanvas* W, const TAreas& Areas);
+  void DrawZoneBar(TCanvas* W, const TAreas& Areas);
 };
 
 // A segmented bar gauge: lit segments up to the value, or in meter mode a block that ends at

@@ -163,6 +163,28 @@ TEST_F(Gauges, UnchangedLitCountDrawsNothing) {
   EXPECT_EQ(PixelAt(g, 52, 9), clNavy);
 }
 
+// Only the segments that change are drawn; the picture is the one a full redraw gives.
+TEST_F(Gauges, PartialRedrawsMatchAFullOne) {
+  for (bool block : {false, true}) {
+    for (bool vertical : {false, true}) {
+      TGaugeProbe g(nullptr);
+      if (vertical) g.SetBounds(0, 0, 20, 150);
+      g.SetMeterMode(block);
+      g.SetPntrPercent(15);
+      g.Paint();
+      for (double p : {30.0, 90.0, 55.0, 0.0, 100.0, 42.0}) g.SetPercent(p);
+      TBitmap partial(g.Width(), g.Height());
+      const TRect r = g.ClientRect();
+      partial.Canvas()->CopyRect(r, g.Canvas(), r);
+      g.Paint();
+      for (int y = 0; y < g.Height(); ++y)
+        for (int x = 0; x < g.Width(); ++x)
+          ASSERT_EQ(partial.Canvas()->Pixels(x, y), PixelAt(g, x, y))
+              << (block ? "block" : "segments") << (vertical ? " vertical " : " ") << x << "," << y;
+    }
+  }
+}
+
 TEST_F(Gauges, VerticalSegmentsGrowUpwards) {
   TGaugeProbe g(nullptr);
   g.SetBounds(0, 0, 18, 100);

@@ -309,12 +309,33 @@ TEST_F(PanelV, UnchangedRowsDrawNothing) {
   auto m = Painted();
   m->SetDispEnable(false);
   m->SetValue(20);
-  m->FWorkBmp->Canvas()->SetPixels(m->FBarRect.Left + 2, m->FBarRect.Bottom - 2, clFuchsia);
+  const int x = (m->FBarRect.Left + m->FBarRect.Right) / 2, y = m->ValueRow(25);
+  m->FWorkBmp->Canvas()->SetPixels(x, y, clFuchsia);
   m->SetValue(20.001);  // the same row
   m->Perform(WM_USER, 0, 1);  // unforced whatever it carries
-  EXPECT_EQ(m->FWorkBmp->Canvas()->Pixels(m->FBarRect.Left + 2, m->FBarRect.Bottom - 2), clFuchsia);
-  m->SetValue(30);
-  EXPECT_NE(m->FWorkBmp->Canvas()->Pixels(m->FBarRect.Left + 2, m->FBarRect.Bottom - 2), clFuchsia);
+  EXPECT_EQ(m->FWorkBmp->Canvas()->Pixels(x, y), clFuchsia);
+  m->SetValue(30);  // the LEDs from 20 to 30 change
+  EXPECT_EQ(m->FWorkBmp->Canvas()->Pixels(x, y), clLime);
+  EXPECT_EQ(PixelAt(*m, x, y), clLime);
+}
+
+// A redraw copies only what changes; the screen then shows what a full redraw shows.
+TEST_F(PanelV, PartialRedrawsMatchAFullOne) {
+  for (TMeterStyle style : {simpleMeter, BarGraph, LedBar}) {
+    auto m = Painted(style);
+    m->SetPeakMode(ppPeak);
+    m->SetTripPointer(true);
+    m->SetValueTrip(12);
+    for (double v : {3.0, 48.0, 27.5, 31.0, 9.0, 60.0, -4.0, 22.25}) m->SetValue(v);
+    TBitmap partial(m->Width(), m->Height());
+    const TRect r = m->ClientRect();
+    partial.Canvas()->CopyRect(r, m->Canvas(), r);
+    m->DrawValue(true);
+    for (int y = 0; y < m->Height(); ++y)
+      for (int x = 0; x < m->Width(); ++x)
+        ASSERT_EQ(partial.Canvas()->Pixels(x, y), PixelAt(*m, x, y))
+            << "style " << style << " at " << x << "," << y;
+  }
 }
 
 TEST_F(PanelV, RegisteredAndRoundTripsThroughAFormFile) {
