@@ -58,6 +58,16 @@ TGaugeGp::TGaugeGp(TComponent* AOwner) : TRahmen(AOwner) {
 
 TGaugeGp::~TGaugeGp() { RemoveTimer(FTimerId); }
 
+void TGaugeGp::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  TRahmen::MouseDown(Button, Shift, X, Y);
+  if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TGaugeGp::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  TRahmen::MouseUp(Button, Shift, X, Y);
+  if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
+}
+
 void TGaugeGp::Repaint() {
   if (FPainted) Paint();
 }

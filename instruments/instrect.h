@@ -276,6 +276,9 @@ class TGaugeGp : public TRahmen {
 
  protected:
   void Resize() override;
+  // The frame base's press and release, then the class library's mouse events.
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void Repaint();
   void ApplyValue(double v, bool Always);
 
