@@ -207,41 +207,16 @@ void TMeterPanel::DrawValue(bool Force) {
 
 KORVAN_PUBLISHED(TMeterPanelH) {
   using T = TMeterPanelH;
-  p.Enum("Align", &T::Align, &T::SetAlign);
-  p.Font("Font", &T::Font);
-  p.Event("onDblClick", &T::OnDblClick);
-  p.Event("onClick", &T::onClick);
-  p.Color("ColBack", &T::ColBack, &T::SetColBack);
-  p.Color("ColLed1", &T::ColLed1, &T::SetColLed1);
-  p.Color("ColLed2", &T::ColLed2, &T::SetColLed2);
-  p.Bool("LedEnable", &T::LedEnable, &T::SetLedEnable);
-  p.Bool("LedOn1", &T::LedOn1, &T::SetLedOn1);
-  p.Bool("LedOn2", &T::LedOn2, &T::SetLedOn2);
-  p.Bool("LedBlink1", &T::LedBlink1, &T::SetLedBlink1);
-  p.Bool("LedBlink2", &T::LedBlink2, &T::SetLedBlink2);
-  p.Bool("NonLinear", &T::NonLinear, &T::SetNonLinear);
+  PublishHead(p);
   p.String("Caption", &T::Caption, &T::SetCaption, std::nullopt);
-  p.Font("FontCapt", &T::FontCapt);
-  p.Enum("Shape", &T::Shape, &T::SetShape);
-  p.Color("ColScala", &T::ColScala, &T::SetColScala);
-  p.Color("ColShape", &T::ColShape, &T::SetColShape);
-  p.Color("ColPointer", &T::ColPointer, &T::SetColPointer);
-  p.Float("UpperLimit", &T::UpperLimit, &T::SetUpperLimit);
-  p.Float("LowerLimit", &T::LowerLimit, &T::SetLowerLimit);
+  PublishLook(p);
   p.Float("Value", &T::Value, &T::SetValue);
   p.Float("ValueTrip", &T::ValueTrip, &T::SetValueTrip);
   p.Float("ValueStart", &T::ValueStart, &T::SetValueStart);
   p.Float("ValueEnd", &T::ValueEnd, &T::SetValueEnd);
   p.Int("ScalaPart", &T::ScalaPart, &T::SetScalaPart);
   p.Int("ScalaPsub", &T::ScalaPsub, &T::SetScalaPsub);
-  p.Int("Damping", &T::Damping, &T::SetDamping);
-  p.Color("ColPeakPtr", &T::ColPeakPtr, &T::SetColPeakPtr);
-  p.Color("ColTripPtr", &T::ColTripPtr, &T::SetColTripPtr);
-  p.Bool("TripPointer", &T::TripPointer, &T::SetTripPointer);
-  p.Int("DampPeak", &T::DampPeak, &T::SetDampPeak);
-  p.Enum("PeakMode", &T::PeakMode, &T::SetPeakMode);
-  p.Event("OnUpperLim", &T::OnUpperLim);
-  p.Event("OnLowerLim", &T::OnLowerLim);
+  PublishPointers(p);
   p.Event("OnTrip", &T::OnTrip);
 }
 
@@ -421,19 +396,7 @@ void TMeterPanelH::Paint() {
 
 KORVAN_PUBLISHED(TMeterPanelV) {
   using T = TMeterPanelV;
-  p.Enum("Align", &T::Align, &T::SetAlign);
-  p.Font("Font", &T::Font);
-  p.Event("onDblClick", &T::OnDblClick);
-  p.Event("onClick", &T::onClick);
-  p.Color("ColBack", &T::ColBack, &T::SetColBack);
-  p.Color("ColLed1", &T::ColLed1, &T::SetColLed1);
-  p.Color("ColLed2", &T::ColLed2, &T::SetColLed2);
-  p.Bool("LedEnable", &T::LedEnable, &T::SetLedEnable);
-  p.Bool("LedOn1", &T::LedOn1, &T::SetLedOn1);
-  p.Bool("LedOn2", &T::LedOn2, &T::SetLedOn2);
-  p.Bool("LedBlink1", &T::LedBlink1, &T::SetLedBlink1);
-  p.Bool("LedBlink2", &T::LedBlink2, &T::SetLedBlink2);
-  p.Bool("NonLinear", &T::NonLinear, &T::SetNonLinear);
+  PublishHead(p);
   p.Enum("MeterStyle", &T::MeterStyle, &T::SetMeterStyle);
   p.Color("ColDBack", &T::ColDBack, &T::SetColDBack);
   p.Color("ColDRand", &T::ColDRand, &T::SetColDRand);
@@ -443,13 +406,7 @@ KORVAN_PUBLISHED(TMeterPanelV) {
   p.Bool("DispItalic", &T::DispItalic, &T::SetDispItalic);
   p.String("Caption", &T::Caption, &T::SetCaption, std::nullopt);
   p.String("TextName", &T::TextName, &T::SetTextName, std::nullopt);
-  p.Font("FontCapt", &T::FontCapt);
-  p.Enum("Shape", &T::Shape, &T::SetShape);
-  p.Color("ColScala", &T::ColScala, &T::SetColScala);
-  p.Color("ColShape", &T::ColShape, &T::SetColShape);
-  p.Color("ColPointer", &T::ColPointer, &T::SetColPointer);
-  p.Float("UpperLimit", &T::UpperLimit, &T::SetUpperLimit);
-  p.Float("LowerLimit", &T::LowerLimit, &T::SetLowerLimit);
+  PublishLook(p);
   p.Float("ValueTrip", &T::ValueTrip, &T::SetValueTrip);
   p.Float("Value", &T::Value, &T::SetValue);
   p.Float("ValueStart", &T::ValueStart, &T::SetValueStart);
@@ -464,14 +421,7 @@ KORVAN_PUBLISHED(TMeterPanelV) {
   p.Bool("ColPtrMode", &T::ColPtrMode, &T::SetColPtrMode);
   p.Float("ValueMin", &T::ValueMin, &T::SetValueMin);
   p.Float("ValueMid", &T::ValueMid, &T::SetValueMid);
-  p.Int("Damping", &T::Damping, &T::SetDamping);
-  p.Color("ColPeakPtr", &T::ColPeakPtr, &T::SetColPeakPtr);
-  p.Color("ColTripPtr", &T::ColTripPtr, &T::SetColTripPtr);
-  p.Bool("TripPointer", &T::TripPointer, &T::SetTripPointer);
-  p.Int("DampPeak", &T::DampPeak, &T::SetDampPeak);
-  p.Enum("PeakMode", &T::PeakMode, &T::SetPeakMode);
-  p.Event("OnUpperLim", &T::OnUpperLim);
-  p.Event("OnLowerLim", &T::OnLowerLim);
+  PublishPointers(p);
   p.Event("OnValueMin", &T::OnValueMin);
   p.Event("OnValueMax", &T::OnValueMax);
   p.Event("OnTrip", &T::OnTrip);

@@ -92,6 +92,16 @@ class TMeterPanel : public TMeterValue {
   // Bounds of the moving parts as last drawn.
   TRect MovingBounds() const;
 
+  // Published blocks both panel meters list, in their order: the head (alignment, fonts,
+  // events, LEDs, NonLinear), the look (caption font, shape, colours, limits) and the pointers
+  // (damping, peak and trip pointers, the limit events).
+  template <class T>
+  static void PublishHead(TPublisher<T>& p);
+  template <class T>
+  static void PublishLook(TPublisher<T>& p);
+  template <class T>
+  static void PublishPointers(TPublisher<T>& p);
+
   std::unique_ptr<TFont> FFontCapt;
   TmShapeType FShape = smtRoundrect;
   int FPtrHalf = 0;
@@ -401,5 +411,47 @@ class TMagicEye : public TBandIndicator {
 
 // Registers the classes of the unit for form files.
 void RegisterInstrect();
+
+// ---- published blocks --------------------------------------------------------------------
+
+template <class T>
+void TMeterPanel::PublishHead(TPublisher<T>& p) {
+  p.Enum("Align", &T::Align, &T::SetAlign);
+  p.Font("Font", &T::Font);
+  p.Event("onDblClick", &T::OnDblClick);
+  p.Event("onClick", &T::onClick);
+  p.Color("ColBack", &T::ColBack, &T::SetColBack);
+  p.Color("ColLed1", &T::ColLed1, &T::SetColLed1);
+  p.Color("ColLed2", &T::ColLed2, &T::SetColLed2);
+  p.Bool("LedEnable", &T::LedEnable, &T::SetLedEnable);
+  p.Bool("LedOn1", &T::LedOn1, &T::SetLedOn1);
+  p.Bool("LedOn2", &T::LedOn2, &T::SetLedOn2);
+  p.Bool("LedBlink1", &T::LedBlink1, &T::SetLedBlink1);
+  p.Bool("LedBlink2", &T::LedBlink2, &T::SetLedBlink2);
+  p.Bool("NonLinear", &T::NonLinear, &T::SetNonLinear);
+}
+
+template <class T>
+void TMeterPanel::PublishLook(TPublisher<T>& p) {
+  p.Font("FontCapt", &T::FontCapt);
+  p.Enum("Shape", &T::Shape, &T::SetShape);
+  p.Color("ColScala", &T::ColScala, &T::SetColScala);
+  p.Color("ColShape", &T::ColShape, &T::SetColShape);
+  p.Color("ColPointer", &T::ColPointer, &T::SetColPointer);
+  p.Float("UpperLimit", &T::UpperLimit, &T::SetUpperLimit);
+  p.Float("LowerLimit", &T::LowerLimit, &T::SetLowerLimit);
+}
+
+template <class T>
+void TMeterPanel::PublishPointers(TPublisher<T>& p) {
+  p.Int("Damping", &T::Damping, &T::SetDamping);
+  p.Color("ColPeakPtr", &T::ColPeakPtr, &T::SetColPeakPtr);
+  p.Color("ColTripPtr", &T::ColTripPtr, &T::SetColTripPtr);
+  p.Bool("TripPointer", &T::TripPointer, &T::SetTripPointer);
+  p.Int("DampPeak", &T::DampPeak, &T::SetDampPeak);
+  p.Enum("PeakMode", &T::PeakMode, &T::SetPeakMode);
+  p.Event("OnUpperLim", &T::OnUpperLim);
+  p.Event("OnLowerLim", &T::OnLowerLim);
+}
 
 }  // namespace korvan

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "classlib/backend/clock.h"
+#include "classlib/components/formfile.h"
 #include "classlib/graphics/graphics.h"
 #include "foundation/korvan_timer.h"
 #include "instruments/instrund.h"
@@ -154,6 +155,34 @@ inline void SaveArtefact(TBitmap& Image, const std::string& Name) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   Image.SaveToFile(std::string(dir) + "/" + Name + ".png");
+}
+
+// Writes the component to a form text and reads it back: every published value property of
+// the copy equals the original's. Returns the copy (null when it could not be read).
+template <class T>
+std::unique_ptr<T> RoundTrip(T& Original) {
+  const std::string text = WriteComponentToText(&Original);
+  std::unique_ptr<TComponent> c(ReadComponentFromText(text));
+  std::unique_ptr<T> copy(dynamic_cast<T*>(c.get()));
+  if (!copy) {
+    ADD_FAILURE() << "no " << T::StaticClassName() << " read back";
+    return nullptr;
+  }
+  c.release();
+  const TPropList& props = T::StaticProps();
+  for (int i = 0; i < props.Count(); ++i) {
+    if (props[i].IsObject()) continue;
+    EXPECT_EQ(props[i].Get(copy.get()), props[i].Get(&Original)) << props[i].Name;
+  }
+  return copy;
+}
+
+// What the control's canvas shows, drawn onto a sheet at (X, Y).
+inline void PlaceShot(TBitmap& Sheet, TCustomControl& C, int X, int Y) {
+  TBitmap shot(C.Width(), C.Height());
+  const TRect r = C.ClientRect();
+  shot.Canvas()->CopyRect(r, C.Canvas(), r);
+  Sheet.Canvas()->Draw(X, Y, &shot);
 }
 
 }  // namespace korvan::test

@@ -303,15 +303,6 @@ TEST_F(Gauges, RegisteredAndRoundTripThroughAFormFile) {
   RegisterInstrect();
   for (const char* name : {"TGaugeGp", "TGaugeSplit", "TMagicEye"})
     EXPECT_NE(GetClass(name), nullptr) << name;
-  auto roundTrip = [](TComponent& a, const TPropList& props) {
-    const std::string text = WriteComponentToText(&a);
-    std::unique_ptr<TComponent> b(ReadComponentFromText(text));
-    ASSERT_NE(b, nullptr);
-    for (int i = 0; i < props.Count(); ++i) {
-      if (props[i].IsObject()) continue;
-      EXPECT_EQ(props[i].Get(b.get()), props[i].Get(&a)) << props[i].Name;
-    }
-  };
   TGaugeGp g(nullptr);
   g.SetName("Gauge");
   g.SetValueMin(-100);
@@ -321,33 +312,28 @@ TEST_F(Gauges, RegisteredAndRoundTripThroughAFormFile) {
   g.SetSegmColor(clRed);
   g.SetPntrPercent(12.5);
   g.SetDamping(3);
-  roundTrip(g, TGaugeGp::StaticProps());
+  EXPECT_NE(RoundTrip(g), nullptr);
   TGaugeSplit s(nullptr);
   s.SetName("Split");
   s.SetStartValue(-5);
   s.SetEndValue(50);
   s.SetDirection(orVertical);
   s.SetColorAlloc(clRed);
-  roundTrip(s, TGaugeSplit::StaticProps());
+  EXPECT_NE(RoundTrip(s), nullptr);
   TMagicEye e(nullptr);
   e.SetName("Eye");
   e.SetStartPos(-2);
   e.SetEndPos(12);
   e.SetEndValue(20);
   e.SetColorEyeInv(clBlue);
-  roundTrip(e, TMagicEye::StaticProps());
+  EXPECT_NE(RoundTrip(e), nullptr);
 }
 
 TEST_F(Gauges, PictureOfTheGauges) {
   TBitmap sheet(520, 230);
   sheet.Canvas()->Brush()->SetColor(clSilver);
   sheet.Canvas()->FillRect(Rect(0, 0, sheet.Width(), sheet.Height()));
-  auto place = [&](TCustomControl& C, int x, int y) {
-    TBitmap shot(C.Width(), C.Height());
-    const TRect r = C.ClientRect();
-    shot.Canvas()->CopyRect(r, C.Canvas(), r);
-    sheet.Canvas()->Draw(x, y, &shot);
-  };
+  auto place = [&](TCustomControl& C, int x, int y) { PlaceShot(sheet, C, x, y); };
   for (int i = 0; i < 4; ++i) {
     TGaugeGp g(nullptr);
     g.SetMeterMode(i >= 2);

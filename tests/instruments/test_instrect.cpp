@@ -233,15 +233,8 @@ TEST_F(PanelH, RegisteredAndRoundTripsThroughAFormFile) {
   a.SetScalaPart(8);
   a.SetDamping(4);
   a.FontCapt()->SetColor(clYellow);
-  const std::string text = WriteComponentToText(&a);
-  std::unique_ptr<TComponent> c(ReadComponentFromText(text));
-  auto* b = dynamic_cast<TMeterPanelH*>(c.get());
+  const auto b = RoundTrip(a);
   ASSERT_NE(b, nullptr);
-  const TPropList& props = TMeterPanelH::StaticProps();
-  for (int i = 0; i < props.Count(); ++i) {
-    if (props[i].IsObject()) continue;
-    EXPECT_EQ(props[i].Get(b), props[i].Get(&a)) << props[i].Name;
-  }
   EXPECT_EQ(b->FontCapt()->Color(), clYellow);
   EXPECT_EQ(b->Caption(), "bar");
 }
@@ -283,10 +276,7 @@ TEST_F(PanelH, PictureOfTheMeter) {
     } else {
       m->SetValue(25);
     }
-    TBitmap shot(m->Width(), m->Height());
-    const TRect r = m->ClientRect();
-    shot.Canvas()->CopyRect(r, m->Canvas(), r);
-    sheet.Canvas()->Draw(10, 10 + 85 * i, &shot);
+    PlaceShot(sheet, *m, 10, 10 + 85 * i);
   }
   SaveArtefact(sheet, "instrect_panel_h");
 }

@@ -362,15 +362,8 @@ TEST_F(PanelV, RegisteredAndRoundTripsThroughAFormFile) {
   a.SetLedOn2(true);
   a.SetDamping(4);
   a.FontCapt()->SetColor(clYellow);
-  const std::string text = WriteComponentToText(&a);
-  std::unique_ptr<TComponent> c(ReadComponentFromText(text));
-  auto* b = dynamic_cast<TMeterPanelV*>(c.get());
+  const auto b = RoundTrip(a);
   ASSERT_NE(b, nullptr);
-  const TPropList& props = TMeterPanelV::StaticProps();
-  for (int i = 0; i < props.Count(); ++i) {
-    if (props[i].IsObject()) continue;
-    EXPECT_EQ(props[i].Get(b), props[i].Get(&a)) << props[i].Name;
-  }
   EXPECT_EQ(b->FontCapt()->Color(), clYellow);
   EXPECT_EQ(b->LedZahl(), 30);
   EXPECT_DOUBLE_EQ(b->ValueMid(), 150);
@@ -414,10 +407,7 @@ TEST_F(PanelV, PictureOfTheMeter) {
     m->SetValue(i == 3 ? 47 : 33);
     if (i == 3) m->SetValue(20);
     if (i == 1) m->SetLedOn1(true);
-    TBitmap shot(m->Width(), m->Height());
-    const TRect r = m->ClientRect();
-    shot.Canvas()->CopyRect(r, m->Canvas(), r);
-    sheet.Canvas()->Draw(10 + 90 * i, 10, &shot);
+    PlaceShot(sheet, *m, 10 + 90 * i, 10);
   }
   SaveArtefact(sheet, "instrect_panel_v");
 }
