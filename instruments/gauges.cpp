@@ -111,6 +111,7 @@ void TGaugeGp::SetValue(double v) {
 }
 
 void TGaugeGp::SetValueMin(double v) {
+  if (!std::isfinite(v)) return;
   if (ComponentState().Contains(csReading)) {
     FValueMin = v;
     return;
@@ -122,6 +123,7 @@ void TGaugeGp::SetValueMin(double v) {
 }
 
 void TGaugeGp::SetValueMax(double v) {
+  if (!std::isfinite(v)) return;
   if (ComponentState().Contains(csReading)) {
     FValueMax = v;
     return;
@@ -290,6 +292,7 @@ TBandIndicator::~TBandIndicator() = default;
 void TBandIndicator::SetColorBack(TColor v) { StoreAndDraw(FColorBack, v); }
 
 void TBandIndicator::SetStartValue(double v) {
+  if (!std::isfinite(v)) return;
   if (!Reading() && v >= FEndValue) v = FEndValue - 1;
   if (v == FStartValue) return;
   FStartValue = v;
@@ -297,6 +300,7 @@ void TBandIndicator::SetStartValue(double v) {
 }
 
 void TBandIndicator::SetEndValue(double v) {
+  if (!std::isfinite(v)) return;
   if (!Reading() && v <= FStartValue) v = FStartValue + 1;
   if (v == FEndValue) return;
   FEndValue = v;
@@ -382,7 +386,9 @@ TGaugeSplit::TGaugeSplit(TComponent* AOwner) : TBandIndicator(AOwner) {}
 
 TGaugeSplit::~TGaugeSplit() = default;
 
+// An area without a finite bound has no place on the bar and is not kept.
 void TGaugeSplit::AddArea(double AStart, double AEnd) {
+  if (!std::isfinite(AStart) || !std::isfinite(AEnd)) return;
   FAreas.push_back({AStart, AEnd});
   DrawValue();
 }

@@ -235,6 +235,7 @@ void TMeterPanelH::SetCaption(const std::string& v) {
 }
 
 void TMeterPanelH::SetValueStart(double x) {
+  if (!std::isfinite(x)) return;
   if (Reading()) {
     FValueStart = x;
     return;
@@ -248,6 +249,7 @@ void TMeterPanelH::SetValueStart(double x) {
 }
 
 void TMeterPanelH::SetValueEnd(double x) {
+  if (!std::isfinite(x)) return;
   if (Reading()) {
     FValueEnd = x;
     return;
@@ -492,6 +494,7 @@ void TMeterPanelV::ResetZones() {
 }
 
 void TMeterPanelV::SetValueStart(double x) {
+  if (!std::isfinite(x)) return;
   if (Reading()) {
     FValueStart = x;
     return;
@@ -515,6 +518,7 @@ void TMeterPanelV::SetValueStart(double x) {
 }
 
 void TMeterPanelV::SetValueEnd(double x) {
+  if (!std::isfinite(x)) return;
   if (Reading()) {
     FValueEnd = x;
     return;
@@ -538,6 +542,7 @@ void TMeterPanelV::SetValueEnd(double x) {
 }
 
 void TMeterPanelV::SetValueMin(double v) {
+  if (!std::isfinite(v)) return;
   if (!Reading()) v = std::clamp(v, FValueStart, std::max(FValueMid, FValueStart));
   if (v == FValueMin) return;
   FValueMin = v;
@@ -545,6 +550,7 @@ void TMeterPanelV::SetValueMin(double v) {
 }
 
 void TMeterPanelV::SetValueMid(double v) {
+  if (!std::isfinite(v)) return;
   if (!Reading()) v = std::clamp(v, FValueMin, std::max(FValueEnd, FValueMin));
   if (v == FValueMid) return;
   FValueMid = v;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <type_traits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -347,6 +349,9 @@ class TBandIndicator : public TRahmen {
   bool Reading() const { return ComponentState().Contains(csReading); }
   template <class V>
   void StoreAndDraw(V& Field, V v) {
+    if constexpr (std::is_floating_point_v<V>) {
+      if (!std::isfinite(v)) return;  // a position without a place on the bar
+    }
     if (v == Field) return;
     Field = v;
     DrawValue();

@@ -285,6 +285,7 @@ void TMeterValue::SetValue(double v) {
 }
 
 void TMeterValue::SetValueTrip(double v) {
+  if (!std::isfinite(v)) return;  // would stand nowhere on the scale
   if (Reading()) {
     FValueTrip = v;
     return;

@@ -3,6 +3,7 @@
 // split gauge and the band of the magic eye; form files and pictures.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -296,6 +297,34 @@ TEST_F(Gauges, MagicEyeBand) {
   e.SetStartValue(e.EndValue());
   EXPECT_EQ(e.StartValue(), 9);
   e.SetEndValue(-3);
+  EXPECT_EQ(e.EndValue(), 10);
+}
+
+TEST_F(Gauges, NonFiniteNumbersAreIgnored) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  TGaugeProbe g(nullptr);
+  g.Paint();
+  g.SetValue(4);
+  for (double v : {nan, inf, -inf}) {
+    g.SetValue(v);
+    g.SetPercent(v);
+    g.SetValueMin(v);
+    g.SetValueMax(v);
+    g.SetPntrPercent(v);
+  }
+  EXPECT_DOUBLE_EQ(g.Value(), 4);
+  EXPECT_DOUBLE_EQ(g.Percent(), 40);
+  EXPECT_DOUBLE_EQ(g.ValueMax(), 10);
+  TSplitProbe s(nullptr);
+  s.Paint();
+  s.AddArea(nan, 3);
+  s.AddArea(1, inf);
+  EXPECT_TRUE(s.Areas().empty());
+  TEyeProbe e(nullptr);
+  e.Paint();
+  e.SetStartPos(nan);
+  e.SetEndValue(nan);
+  EXPECT_EQ(e.StartPos(), 3);
   EXPECT_EQ(e.EndValue(), 10);
 }
 

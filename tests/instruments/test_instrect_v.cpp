@@ -369,6 +369,23 @@ TEST_F(PanelV, RegisteredAndRoundTripsThroughAFormFile) {
   EXPECT_DOUBLE_EQ(b->ValueMid(), 150);
 }
 
+TEST_F(PanelV, NonFiniteNumbersAreIgnored) {
+  auto m = Painted();
+  for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    m->SetValue(v);
+    m->SetValueTrip(v);
+    m->SetValueStart(v);
+    m->SetValueEnd(v);
+    m->SetValueMin(v);
+    m->SetValueMid(v);
+  }
+  EXPECT_DOUBLE_EQ(m->ValueStart(), 0);
+  EXPECT_DOUBLE_EQ(m->ValueEnd(), 50);
+  EXPECT_DOUBLE_EQ(m->ValueMin(), 10);
+  EXPECT_DOUBLE_EQ(m->ValueMid(), 40);
+  EXPECT_DOUBLE_EQ(m->ValueTrip(), 0);
+}
+
 TEST_F(PanelV, OddSizesDoNotFail) {
   for (TMeterStyle style : {simpleMeter, BarGraph, LedBar}) {
     auto m = Painted(style);
