@@ -229,8 +229,9 @@ TMeterPanelH::TMeterPanelH(TComponent* AOwner) : TMeterPanel(AOwner) {
 
 TMeterPanelH::~TMeterPanelH() = default;
 
+// The first 32 characters, counted as characters, not as bytes of their UTF-8 text.
 void TMeterPanelH::SetCaption(const std::string& v) {
-  FCaption = v.substr(0, kCaptionLength);
+  FCaption = string32(v).str();
   Redraw();
 }
 

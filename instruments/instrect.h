@@ -119,7 +119,7 @@ class TMeterPanelH : public TMeterPanel {
   explicit TMeterPanelH(TComponent* AOwner);
   ~TMeterPanelH() override;
 
-  static constexpr std::size_t kCaptionLength = 32;
+  static constexpr std::size_t kCaptionLength = string32::MaxLength;  // characters
 
   const std::string& Caption() const { return FCaption; }
   void SetCaption(const std::string& v);

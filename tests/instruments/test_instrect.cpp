@@ -171,6 +171,10 @@ TEST_F(PanelH, CaptionKeepsThirtyTwoCharacters) {
   TMeterPanelH m(nullptr);
   m.SetCaption(std::string(40, 'x'));
   EXPECT_EQ(m.Caption(), std::string(32, 'x'));
+  std::string umlauts;
+  for (int i = 0; i < 40; ++i) umlauts += "\xC3\xA4";  // a-umlaut, two bytes each
+  m.SetCaption(umlauts);
+  EXPECT_EQ(m.Caption(), umlauts.substr(0, 64));
 }
 
 TEST_F(PanelH, LedSwitchesAreHeldWhileTheLedsAreOff) {
