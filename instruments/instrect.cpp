@@ -611,31 +611,14 @@ std::string TMeterPanelV::ReadoutText(double v) const {
 }
 
 TRect TMeterPanelV::PaintReadout(const std::string& Text, bool Force) {
-  const int n = FDigits->Count();
-  if (static_cast<int>(FCellsShown.size()) != n) {
-    FCellsShown.assign(n, {0, 0});
-    Force = true;
+  TCanvas* back = FBackBmp->Canvas();
+  if (Force) {
+    FDigits->PaintStr(Text, back, FColDisplay);
+    return FReadoutRect;
   }
-  const std::string codes = TextToAnsiCodes(Text.empty() ? std::string(8, ' ') : Text);
-  auto isPoint = [](char c) { return c == '.' || c == ',' || c == ':' || c == ';'; };
-  const TRect& d = FDigitsRect;
-  TRect painted{};
-  std::size_t i = 0;
-  for (int j = 1; j <= n && i < codes.size(); ++j) {
-    std::pair<char, char> cell{codes[i], 0};
-    if (i + 1 < codes.size() && isPoint(codes[i + 1])) {
-      cell.second = codes[i + 1];
-      i += 2;
-    } else {
-      i += 1;
-    }
-    if (!Force && cell == FCellsShown[j - 1]) continue;
-    FCellsShown[j - 1] = cell;
-    FDigits->PaintCh(cell.first, cell.second, j, FBackBmp->Canvas(), FColDisplay);
-    const TRect r{d.Left + (j - 1) * d.Width() / n - 1, d.Top - 1, d.Left + j * d.Width() / n + 1,
-                  d.Bottom + 1};
-    Join(painted, r);
-  }
+  TRect painted = FDigits->PaintChangedStr(Text, back, FColDisplay);
+  // The cells' edges, which a slanted digit may touch.
+  InflateRect(painted, 1, 1);
   if (!IntersectRect(painted, painted, FReadoutRect)) painted = {};
   return painted;
 }
@@ -841,7 +824,6 @@ void TMeterPanelV::Paint() {
     const int inset = (b.Height() * 8 / 10) / 8 + 1;
     InflateRect(digits, -inset, -inset);
     FDigits->Init(digits, FiveDigits() ? 5 : 4, FColDBack);
-    FDigitsRect = digits;
   }
 
   const int u = C->Font()->Height();
@@ -914,7 +896,6 @@ void TMeterPanelV::Paint() {
   FOverMark = FUnderMark = false;
   FOverShown = FUnderShown = false;
   FMovingRect = {};
-  FCellsShown.clear();
   FLedsShown.clear();
   FBarRowShown = -1;
   DrawValue(true);

@@ -208,8 +208,8 @@ class TMeterPanelV : public TMeterPanel {
   int ValueRow(double V) const;
   // Readout text of the shown value.
   std::string ReadoutText(double V) const;
-  // Paints the cells of the readout whose character or point changed (all when Force) into
-  // the background; returns the box of the cells painted.
+  // Paints the cells of the readout that do not show their character yet (all when Force)
+  // into the background; returns the box of what was painted.
   TRect PaintReadout(const std::string& Text, bool Force);
   bool FiveDigits() const { return FValueEnd >= 1000 || FValueStart <= -1000; }
 
@@ -228,10 +228,8 @@ class TMeterPanelV : public TMeterPanel {
   TMeterStyle FMeterStyle = LedBar;
   bool FDispEnable = true;
   bool FPaintPreparation = false;  // the logarithmic preparation of Paint runs
-  // The readout cells as painted (character and point), the cell box, the LED colours as
-  // drawn (empty: none drawn since the last Paint) and the bar row as drawn.
-  std::vector<std::pair<char, char>> FCellsShown;
-  TRect FDigitsRect;
+  // The LED colours as drawn (empty: none drawn since the last Paint) and the bar row as
+  // drawn.
   std::vector<TColor> FLedsShown;
   int FBarRowShown = -1;
 
