@@ -27,13 +27,16 @@ BENCHMARK_TEMPLATE(BM_PlainSurfaceCopy, 80, 360);
 BENCHMARK_TEMPLATE(BM_PlainSurfaceCopy, 100, 18);
 BENCHMARK_TEMPLATE(BM_PlainSurfaceCopy, 150, 30);
 
-// Two values apart on every write: the pointer, the bar or the band moves each time.
+// Two values apart on every write: the pointer, the bar or the band moves each time; the split
+// gauge gains an area and loses it again.
 void Move(TMeterValue& M, bool High) { M.SetValue(High ? 31 : 27); }
 void Move(TGaugeGp& G, bool High) { G.SetValue(High ? 6 : 4); }
 void Move(TMagicEye& E, bool High) { E.SetEndPos(High ? 8 : 6); }
 void Move(TGaugeSplit& S, bool High) {
-  S.ClearAll();
-  S.AddArea(High ? 2 : 3, 6);
+  if (High)
+    S.AddArea(3, 6);
+  else
+    S.DeleteArea(3, 6);
 }
 
 template <class C>

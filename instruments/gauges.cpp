@@ -233,8 +233,7 @@ void TGaugeGp::DrawSegments(TCanvas* C, const TRect& In, bool Vertical) {
       return;
     }
     if (FSegmBorder) {
-      C->Brush()->SetColor(FColBorder);
-      C->FrameRect(r);
+      FillSpan(C, r, FColBorder);
       TRect inner = r;
       InflateRect(inner, -1, -1);
       FillSpan(C, inner, FColBack);
@@ -245,10 +244,13 @@ void TGaugeGp::DrawSegments(TCanvas* C, const TRect& In, bool Vertical) {
   for (int k = from; (to < 0 || k < to) && k * step + FSegmWidth <= area; ++k) segment(k);
 }
 
+// The block [s, e) along the bar; a redraw fills only what lies between the last block and the
+// new one.
 void TGaugeGp::DrawBlock(TCanvas* C, const TRect& In, bool Vertical) {
   TRect r = In;
   InflateRect(r, -2, -2);
-  if (FSegmBorder) {
+  const bool full = FLastDrawn < 0;
+  if (FSegmBorder && full) {
     C->Brush()->SetColor(FColBorder);
     C->FrameRect(r);
   }
@@ -256,25 +258,27 @@ void TGaugeGp::DrawBlock(TCanvas* C, const TRect& In, bool Vertical) {
   if (r.IsEmpty()) return;
   const int Lb = Vertical ? r.Height() : r.Width();
   const int w = std::max(Rnd(FPntrPercent / 100 * Lb), 1);
-  if (!Vertical) {
-    int e = r.Left + Rnd(FShown / 100 * Lb);
-    if (e == FLastDrawn) return;
-    FLastDrawn = e;
-    e = std::clamp(e, r.Left + 1, r.Right);
-    const int s = std::max(r.Left, e - w);
-    FillSpan(C, {r.Left, r.Top, s, r.Bottom}, FColBack);
-    FillSpan(C, {s, r.Top, e, r.Bottom}, FSegmColor);
-    FillSpan(C, {e, r.Top, r.Right, r.Bottom}, FColBack);
-    return;
-  }
-  int e = r.Bottom - Rnd(FShown / 100 * Lb);
+  int e = Vertical ? r.Bottom - Rnd(FShown / 100 * Lb) : r.Left + Rnd(FShown / 100 * Lb);
   if (e == FLastDrawn) return;
   FLastDrawn = e;
-  e = std::clamp(e, r.Top, r.Bottom - 1);
-  const int s = std::min(r.Bottom, e + w);
-  FillSpan(C, {r.Left, r.Top, r.Right, e}, FColBack);
-  FillSpan(C, {r.Left, e, r.Right, s}, FSegmColor);
-  FillSpan(C, {r.Left, s, r.Right, r.Bottom}, FColBack);
+  int s;
+  if (Vertical) {
+    e = std::clamp(e, r.Top, r.Bottom - 1);
+    s = std::min(r.Bottom, e + w);  // the block runs down from e
+  } else {
+    e = std::clamp(e, r.Left + 1, r.Right);
+    s = std::max(r.Left, e - w);
+  }
+  const int lo = std::min(s, e), hi = std::max(s, e);
+  const int from = full ? (Vertical ? r.Top : r.Left) : std::min(lo, FBlockFrom);
+  const int to = full ? (Vertical ? r.Bottom : r.Right) : std::max(hi, FBlockTo);
+  FBlockFrom = lo;
+  FBlockTo = hi;
+  auto span = [&](int a, int b) {
+    return Vertical ? TRect{r.Left, a, r.Right, b} : TRect{a, r.Top, b, r.Bottom};
+  };
+  FillSpan(C, span(from, to), FColBack);
+  FillSpan(C, span(lo, hi), FSegmColor);
 }
 
 // ---- TBandIndicator -------------------------------------------------------------------------------

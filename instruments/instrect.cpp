@@ -647,29 +647,40 @@ bool TMeterPanelV::PlaceMoving(bool Force, TAreas& Areas) {
     Areas[2] = {FBarRect.Left, from, FBarRect.Right, to};
     FBarRowShown = y;
   } else if (FMeterStyle == LedBar) {
-    const int n = std::max(FLedZahl, kMinLeds);
-    if (static_cast<int>(FLedsShown.size()) != n) FLedsShown.assign(n, clNone);
-    for (int k = 1; k <= n; ++k) {
-      int top, bottom;
-      const TColor c = LedColumnColour(k, y, peakOn ? peakY : -1, top, bottom);
-      if (c == FLedsShown[k - 1]) continue;
-      FLedsShown[k - 1] = c;
-      Join(Areas[2], TRect{FBarRect.Left, top, FBarRect.Right, bottom});
+    const std::size_t n = FLedColumn.size();
+    if (FLedsShown.size() != n) FLedsShown.assign(n, clNone);
+    for (std::size_t k = 0; k < n; ++k) {
+      const TColumnLed& led = FLedColumn[k];
+      const TColor c = led.Colour(y, peakOn ? peakY : -1);
+      if (c == FLedsShown[k]) continue;
+      FLedsShown[k] = c;
+      Join(Areas[2], TRect{FBarRect.Left, led.Top, FBarRect.Right, led.Bottom});
     }
   }
   return true;
 }
 
-TColor TMeterPanelV::LedColumnColour(int k, int Row, int PeakRow, int& Top, int& Bottom) const {
+void TMeterPanelV::PlaceLedColumn() {
+  FLedColumn.clear();
+  if (FMeterStyle != LedBar || FBarRect.Bottom <= FBarRect.Top) return;
+  const int n = std::max(FLedZahl, kMinLeds);
   const int B = FBarRect.Bottom;
-  const double step = static_cast<double>(B - FBarRect.Top) / std::max(FLedZahl, kMinLeds);
-  Bottom = k == 1 ? B : B - Rnd(step * (k - 1));
-  Top = B - Rnd(step * k);
-  const TColor c = Bottom <= FMidRow ? FColMax : Bottom > FMinRow ? FColMin : FColMid;
-  // The lowest LED counts from the scale start, so the start value lights it.
-  const int edge = k == 1 ? std::max(Bottom, FDialOrg.y + FDialExt.y) : Bottom;
-  const bool lit = Row <= edge || (Top <= PeakRow && PeakRow < Bottom);
-  return lit ? c : static_cast<TColor>(ColorToRGB(c) & ColorToRGB(FColAnd) & 0xFFFFFF);
+  const double step = static_cast<double>(B - FBarRect.Top) / n;
+  const TColor mask = ColorToRGB(FColAnd) & 0xFFFFFF;
+  for (int k = 1; k <= n; ++k) {
+    TColumnLed led;
+    led.Bottom = k == 1 ? B : B - Rnd(step * (k - 1));
+    led.Top = B - Rnd(step * k);
+    // The lowest LED counts from the scale start, so the start value lights it.
+    led.Edge = k == 1 ? std::max(led.Bottom, FDialOrg.y + FDialExt.y) : led.Bottom;
+    led.Lit = led.Bottom <= FMidRow ? FColMax : led.Bottom > FMinRow ? FColMin : FColMid;
+    led.Dark = static_cast<TColor>(ColorToRGB(led.Lit) & mask);
+    FLedColumn.push_back(led);
+  }
+}
+
+TColor TMeterPanelV::TColumnLed::Colour(int Row, int PeakRow) const {
+  return Row <= Edge || (Top <= PeakRow && PeakRow < Bottom) ? Lit : Dark;
 }
 
 namespace {
@@ -691,17 +702,14 @@ void FillWithin(TCanvas* C, const TRect& R, const std::array<TRect, 3>& Areas) {
 }  // namespace
 
 void TMeterPanelV::DrawLedColumn(TCanvas* W, const TAreas& Areas) {
-  const int n = std::max(FLedZahl, kMinLeds);
   const int peakRow = FPeakMode != ppNone ? FPeakPoly[0].y : -1;
-  if (FBarRect.Bottom <= FBarRect.Top) return;
-  for (int k = 1; k <= n; ++k) {
-    int top, bottom;
-    const TColor c = LedColumnColour(k, FValueRowShown, peakRow, top, bottom);
-    const TRect led{FBarRect.Left, top, FBarRect.Right, bottom};
+  for (const TColumnLed& l : FLedColumn) {
+    const TRect led{FBarRect.Left, l.Top, FBarRect.Right, l.Bottom};
     if (led.IsEmpty() || !Meets(led, Areas)) continue;
+    const TColor c = l.Colour(FValueRowShown, peakRow);
     // A grey outline around the LED's colour.
     W->Brush()->SetColor(static_cast<TColor>(0x808080));
-    W->FrameRect(led);
+    W->FillRect(led);
     TRect inner = led;
     InflateRect(inner, -1, -1);
     W->Brush()->SetColor(c);
@@ -890,6 +898,7 @@ void TMeterPanelV::Paint() {
   }
   FMinRow = ValueRow(FValueMin);
   FMidRow = ValueRow(FValueMid);
+  PlaceLedColumn();
 
   if (FLedEnable) DrawImprint(C, (FLed1Pos.x + FLed2Pos.x) / 2, FLed1Pos.y - 2);
 

@@ -213,6 +213,14 @@ class TMeterPanelV : public TMeterPanel {
   TRect PaintReadout(const std::string& Text, bool Force);
   bool FiveDigits() const { return FValueEnd >= 1000 || FValueStart <= -1000; }
 
+  // The LEDs of the column from the bottom: rows [Top, Bottom), the row the value must reach
+  // to light it, and its two colours; laid out by Paint.
+  struct TColumnLed {
+    int Top, Bottom, Edge;
+    TColor Lit, Dark;
+    TColor Colour(int Row, int PeakRow) const;
+  };
+
   std::unique_ptr<TDigDisplay> FDigits;
   TRect FReadoutRect, FBarRect, FCaptBox, FNameBox;
   int FMinRow = 0, FMidRow = 0;
@@ -232,13 +240,13 @@ class TMeterPanelV : public TMeterPanel {
   // drawn.
   std::vector<TColor> FLedsShown;
   int FBarRowShown = -1;
+  std::vector<TColumnLed> FLedColumn;
 
  private:
   void ResetZones();
   void ForcedRedraw() { DrawValue(true); }
   void DrawScale(TCanvas* C, int lw, int u);
-  // Colour of LED k (1-based) of the column, and its rows [Top, Bottom).
-  TColor LedColumnColour(int k, int Row, int PeakRow, int& Top, int& Bottom) const;
+  void PlaceLedColumn();
   void DrawLedColumn(TCanvas* W, const TAreas& Areas);
   void DrawZoneBar(TCanvas* W, const TAreas& Areas);
 };
@@ -296,6 +304,7 @@ class TGaugeGp : public TRahmen {
   bool FInSize = false;
   double FShown = 0;  // damped percentage
   int FLastDrawn = -1;  // lit count or block edge; -1: draw in full
+  int FBlockFrom = 0, FBlockTo = 0;  // the block as last drawn
   int FTimerId = -1;
   double FValueMin = 0, FValueMax = 10, FValue = 0;
   bool FMeterMode = false, FSegmBorder = true;

@@ -138,7 +138,9 @@ TEST_F(Gauges, LitSegmentsForATableOfPercentages) {
     }
     EXPECT_EQ(starts, c.Starts) << c.Percent;
     // Unlit segments in ColBack outlined in ColBorder, up to the end of the area.
-    if (starts.size() < 9) EXPECT_EQ(PixelAt(g, 82, 9), ColorToRGB(clBtnFace));
+    if (starts.size() < 9) {
+      EXPECT_EQ(PixelAt(g, 82, 9), ColorToRGB(clBtnFace));
+    }
     EXPECT_EQ(PixelAt(g, 78, 6), starts.size() < 9 ? clGray : clNavy);
   }
 }
