@@ -243,6 +243,27 @@ TEST_F(PanelH, RegisteredAndRoundTripsThroughAFormFile) {
   EXPECT_EQ(b->Caption(), "bar");
 }
 
+// A value redraw copies only what the pointers cover; the screen then shows what a full
+// redraw shows.
+TEST_F(PanelH, PartialRedrawsMatchAFullOne) {
+  for (bool log : {false, true}) {
+    auto m = Painted();
+    m->SetNonLinear(log);
+    m->SetPeakMode(ppPeak);
+    m->SetTripPointer(true);
+    m->SetValueTrip(12);
+    m->SetLedOn1(true);
+    for (double v : {3.0, 48.0, 27.5, 31.0, 9.0, 60.0, -4.0, 22.25}) m->SetValue(v);
+    TBitmap partial(m->Width(), m->Height());
+    const TRect r = m->ClientRect();
+    partial.Canvas()->CopyRect(r, m->Canvas(), r);
+    m->DrawValue(true);
+    for (int y = 0; y < m->Height(); ++y)
+      for (int x = 0; x < m->Width(); ++x)
+        ASSERT_EQ(partial.Canvas()->Pixels(x, y), PixelAt(*m, x, y)) << x << "," << y;
+  }
+}
+
 TEST_F(PanelH, OddSizesDoNotFail) {
   auto m = Painted();
   for (const TSize s : {TSize{1, 1}, TSize{10, 10}, TSize{40, 3}, TSize{3, 40}}) {
