@@ -293,7 +293,10 @@ TBandIndicator::TBandIndicator(TComponent* AOwner) : TRahmen(AOwner) {
 
 TBandIndicator::~TBandIndicator() = default;
 
-void TBandIndicator::SetColorBack(TColor v) { StoreAndDraw(FColorBack, v); }
+void TBandIndicator::SetColorBack(TColor v) {
+  FShownValid = false;  // the background is drawn anew
+  StoreAndDraw(FColorBack, v);
+}
 
 void TBandIndicator::SetStartValue(double v) {
   if (!std::isfinite(v)) return;
@@ -320,6 +323,7 @@ void TBandIndicator::SetDirection(TOrientation v) {
 void TBandIndicator::Paint() {
   TRahmen::Paint();
   FPainted = true;
+  FShownValid = false;
   FDrawRect = FInnerRect;
   TCanvas* C = Canvas();
   const TRect& r = FDrawRect;
@@ -436,15 +440,27 @@ KORVAN_PUBLISHED(TMagicEye) {
 
 TMagicEye::TMagicEye(TComponent* AOwner) : TBandIndicator(AOwner) {}
 
+// While the band keeps its colour and overlaps the one shown, only the columns between the
+// old and the new ends change.
 void TMagicEye::DrawValue() {
   if (!FPainted) return;
   const bool reversed = FEndPos < FStartPos;
   const TSpan s = reversed ? Offsets(FEndPos, FStartPos) : Offsets(FStartPos, FEndPos);
+  const TColor band = reversed ? FColorEyeInv : FColorEye;
   TCanvas* C = Canvas();
   C->Brush()->SetStyle(bsSolid);
-  FillSpan(C, Band(0, s.a), FColorBack);
-  FillSpan(C, Band(s.a, s.b), reversed ? FColorEyeInv : FColorEye);
-  FillSpan(C, Band(s.b, Length()), FColorBack);
+  const TSpan o = FShownSpan;
+  if (FShownValid && band == FShownBand && std::max(s.a, o.a) <= std::min(s.b, o.b)) {
+    FillSpan(C, Band(std::min(s.a, o.a), std::max(s.a, o.a)), s.a < o.a ? band : FColorBack);
+    FillSpan(C, Band(std::min(s.b, o.b), std::max(s.b, o.b)), s.b > o.b ? band : FColorBack);
+  } else {
+    FillSpan(C, Band(0, s.a), FColorBack);
+    FillSpan(C, Band(s.a, s.b), band);
+    FillSpan(C, Band(s.b, Length()), FColorBack);
+  }
+  FShownValid = true;
+  FShownSpan = s;
+  FShownBand = band;
 }
 
 }  // namespace korvan

@@ -176,6 +176,7 @@ TRect TMeterPanel::MovingBounds() const {
 void TMeterPanel::DrawValue(bool Force) {
   if (!StepValue(Force)) return;
   TAreas areas{FMovingRect, TRect{}, TRect{}};
+  FStaticArea1 = FCoveredArea2 = false;
   if (!PlaceMoving(Force, areas)) return;
   FMovingRect = MovingBounds();
   Join(areas[0], FMovingRect);
@@ -185,9 +186,21 @@ void TMeterPanel::DrawValue(bool Force) {
   if (Force) areas = {client, TRect{}, TRect{}};
   for (TRect& a : areas)
     if (!IntersectRect(a, a, client)) a = {};
+  TRect common;
+  // What only the background shows goes straight to the screen: the work bitmap is brought
+  // up to date wherever it is copied to the screen, before it is.
+  const bool direct1 = FStaticArea1 && !IntersectRect(common, areas[1], areas[0]) &&
+                       !IntersectRect(common, areas[1], areas[2]);
   TCanvas* work = FWorkBmp->Canvas();
-  for (const TRect& a : areas)
-    if (!a.IsEmpty()) work->CopyRect(a, FBackBmp->Canvas(), a);
+  TCanvas* back = FBackBmp->Canvas();
+  for (int i = 0; i < 3; ++i) {
+    const TRect& a = areas[i];
+    if (a.IsEmpty() || (i == 2 && FCoveredArea2)) continue;
+    if (i == 1 && direct1)
+      Canvas()->CopyRect(a, back, a);
+    else
+      work->CopyRect(a, back, a);
+  }
   work->Pen()->SetMode(pmCopy);
   work->Pen()->SetColor(clBlack);
   work->Pen()->SetWidth(1);
@@ -197,8 +210,8 @@ void TMeterPanel::DrawValue(bool Force) {
   // An LED the copies did not reach still stands on the screen and in the work bitmap.
   if (LedTouched(1, areas.data(), 3)) DrawLed1();
   if (LedTouched(2, areas.data(), 3)) DrawLed2();
-  for (const TRect& a : areas)
-    if (!a.IsEmpty()) Canvas()->CopyRect(a, work, a);
+  for (int i = 0; i < 3; ++i)
+    if (!areas[i].IsEmpty() && !(i == 1 && direct1)) Canvas()->CopyRect(areas[i], work, areas[i]);
   FOverShown = FUnderShown = false;  // the copies covered the markers
   DrawRange(false);
 }
@@ -627,6 +640,7 @@ bool TMeterPanelV::PlaceMoving(bool Force, TAreas& Areas) {
   bool changed = Force;
   if (FDispEnable) {
     Areas[1] = PaintReadout(ReadoutText(FShownValue), Force);
+    FStaticArea1 = true;  // no pointer crosses the readout
     changed = changed || !Areas[1].IsEmpty();  // the rest follows the new readout
   }
   const int y = ValueRow(FShownValue);
@@ -647,6 +661,7 @@ bool TMeterPanelV::PlaceMoving(bool Force, TAreas& Areas) {
     Areas[2] = {FBarRect.Left, from, FBarRect.Right, to};
     FBarRowShown = y;
   } else if (FMeterStyle == LedBar) {
+    FCoveredArea2 = true;  // the LEDs that changed are drawn whole
     const std::size_t n = FLedColumn.size();
     if (FLedsShown.size() != n) FLedsShown.assign(n, clNone);
     for (std::size_t k = 0; k < n; ++k) {

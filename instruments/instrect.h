@@ -104,6 +104,9 @@ class TMeterPanel : public TMeterValue {
   template <class T>
   static void PublishPointers(TPublisher<T>& p);
 
+  // Set by PlaceMoving: Areas[1] shows only the background (it goes straight to the screen
+  // where no other area meets it); DrawMoving paints all of Areas[2] (no background under it).
+  bool FStaticArea1 = false, FCoveredArea2 = false;
   std::unique_ptr<TFont> FFontCapt;
   TmShapeType FShape = smtRoundrect;
   int FPtrHalf = 0;
@@ -366,6 +369,10 @@ class TBandIndicator : public TRahmen {
 
   bool FPainted = false;
   TRect FDrawRect;
+  // What DrawValue drew last (a heir's band); invalid after a Paint or a new background.
+  bool FShownValid = false;
+  TSpan FShownSpan{0, 0};
+  TColor FShownBand = clNone;
   TColor FColorBack = clBlack;
   double FStartValue = 0, FEndValue = 10;
   TOrientation FDirection = orHorizontal;

@@ -278,6 +278,28 @@ TEST_F(Gauges, SplitAreas) {
   EXPECT_EQ(PixelAt(s, 70, 14), clBlack);
 }
 
+// The eye redraws only the columns its band's ends move over; the picture is a full one's.
+TEST_F(Gauges, MagicEyePartialRedrawsMatchAFullOne) {
+  for (TOrientation d : {orHorizontal, orVertical}) {
+    TEyeProbe e(nullptr);
+    if (d == orVertical) e.SetBounds(0, 0, 30, 150);
+    e.SetDirection(d);
+    e.Paint();
+    const std::pair<double, double> moves[] = {{2, 8}, {4, 8}, {4, 9.5}, {9, 1}, {0, 10}, {6, 6}, {7, 3}, {1, 2}};
+    for (auto [a, b] : moves) {
+      e.SetStartPos(a);
+      e.SetEndPos(b);
+    }
+    TBitmap partial(e.Width(), e.Height());
+    const TRect r = e.ClientRect();
+    partial.Canvas()->CopyRect(r, e.Canvas(), r);
+    e.Paint();
+    for (int y = 0; y < e.Height(); ++y)
+      for (int x = 0; x < e.Width(); ++x)
+        ASSERT_EQ(partial.Canvas()->Pixels(x, y), PixelAt(e, x, y)) << d << " " << x << "," << y;
+  }
+}
+
 TEST_F(Gauges, MagicEyeBand) {
   TEyeProbe e(nullptr);
   e.Paint();
