@@ -739,7 +739,8 @@ void TMeterPanelV::DrawZoneBar(TCanvas* W, const TAreas& Areas) {
   const struct {
     int Lower, Upper;
     TColor Color;
-  } zones[] = {{startRow, FMinRow, FColMin}, {FMinRow, FMidRow, FColMid}, {FMidRow, endRow, FColMax}};
+  } zones[] = {
+      {startRow, FMinRow, FColMin}, {FMinRow, FMidRow, FColMid}, {FMidRow, endRow, FColMax}};
   for (const auto& z : zones) {
     const int split = std::clamp(Row, z.Upper, z.Lower);
     const TColor lit = FColPtrMode ? FColPointer : z.Color;

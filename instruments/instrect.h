@@ -89,7 +89,8 @@ class TMeterPanel : public TMeterValue {
   // major tick (decade ticks on a logarithmic scale) with its index, whether it is the last,
   // its value and its position.
   void DrawScaleTicks(TCanvas* C, const TScaleAxis& A, int From, int To,
-                      const std::function<int(int)>& Along, const std::function<int(double)>& LogPos,
+                      const std::function<int(int)>& Along,
+                      const std::function<int(double)>& LogPos,
                       const std::function<void(int, bool, double, int)>& Label);
   // Bounds of the moving parts as last drawn.
   TRect MovingBounds() const;

@@ -177,6 +177,22 @@ std::unique_ptr<T> RoundTrip(T& Original) {
   return copy;
 }
 
+// The control's picture as it stands, and again after Full() draws it whole: the two agree
+// pixel for pixel.
+template <class F>
+void ExpectPictureKept(TCustomControl& C, F Full, const std::string& What) {
+  TBitmap before(C.Width(), C.Height());
+  const TRect r = C.ClientRect();
+  before.Canvas()->CopyRect(r, C.Canvas(), r);
+  Full();
+  for (int y = 0; y < C.Height(); ++y)
+    for (int x = 0; x < C.Width(); ++x)
+      if (before.Canvas()->Pixels(x, y) != C.Canvas()->Pixels(x, y)) {
+        ADD_FAILURE() << What << ": the full redraw differs at " << x << "," << y;
+        return;
+      }
+}
+
 // What the control's canvas shows, drawn onto a sheet at (X, Y).
 inline void PlaceShot(TBitmap& Sheet, TCustomControl& C, int X, int Y) {
   TBitmap shot(C.Width(), C.Height());

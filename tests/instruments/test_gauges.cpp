@@ -176,14 +176,8 @@ TEST_F(Gauges, PartialRedrawsMatchAFullOne) {
       g.SetPntrPercent(15);
       g.Paint();
       for (double p : {30.0, 90.0, 55.0, 0.0, 100.0, 42.0}) g.SetPercent(p);
-      TBitmap partial(g.Width(), g.Height());
-      const TRect r = g.ClientRect();
-      partial.Canvas()->CopyRect(r, g.Canvas(), r);
-      g.Paint();
-      for (int y = 0; y < g.Height(); ++y)
-        for (int x = 0; x < g.Width(); ++x)
-          ASSERT_EQ(partial.Canvas()->Pixels(x, y), PixelAt(g, x, y))
-              << (block ? "block" : "segments") << (vertical ? " vertical " : " ") << x << "," << y;
+      ExpectPictureKept(g, [&] { g.Paint(); },
+                        std::string(block ? "block" : "segments") + (vertical ? ", vertical" : ""));
     }
   }
 }
@@ -285,18 +279,13 @@ TEST_F(Gauges, MagicEyePartialRedrawsMatchAFullOne) {
     if (d == orVertical) e.SetBounds(0, 0, 30, 150);
     e.SetDirection(d);
     e.Paint();
-    const std::pair<double, double> moves[] = {{2, 8}, {4, 8}, {4, 9.5}, {9, 1}, {0, 10}, {6, 6}, {7, 3}, {1, 2}};
+    const std::pair<double, double> moves[] = {{2, 8},  {4, 8},  {4, 9.5}, {9, 1},
+                                               {0, 10}, {6, 6}, {7, 3},   {1, 2}};
     for (auto [a, b] : moves) {
       e.SetStartPos(a);
       e.SetEndPos(b);
     }
-    TBitmap partial(e.Width(), e.Height());
-    const TRect r = e.ClientRect();
-    partial.Canvas()->CopyRect(r, e.Canvas(), r);
-    e.Paint();
-    for (int y = 0; y < e.Height(); ++y)
-      for (int x = 0; x < e.Width(); ++x)
-        ASSERT_EQ(partial.Canvas()->Pixels(x, y), PixelAt(e, x, y)) << d << " " << x << "," << y;
+    ExpectPictureKept(e, [&] { e.Paint(); }, d == orVertical ? "vertical" : "horizontal");
   }
 }
 

@@ -97,7 +97,8 @@ TEST_F(PanelH, LogarithmicPointerPositions) {
   EXPECT_DOUBLE_EQ(m->ValueStart(), 0.1);
   EXPECT_DOUBLE_EQ(m->ValueEnd(), 1000);
   const int X0 = m->FDialOrg.x, W = m->FDialExt.x;
-  for (const auto& [v, quarter] : std::vector<std::pair<double, int>>{{0.1, 0}, {1, 1}, {10, 2}, {1000, 4}}) {
+  const std::vector<std::pair<double, int>> cases{{0.1, 0}, {1, 1}, {10, 2}, {1000, 4}};
+  for (const auto& [v, quarter] : cases) {
     m->SetValue(v);
     EXPECT_EQ(m->FPtrPoly[0].x, X0 + static_cast<int>(std::nearbyint(quarter * W / 4.0))) << v;
   }
@@ -254,13 +255,7 @@ TEST_F(PanelH, PartialRedrawsMatchAFullOne) {
     m->SetValueTrip(12);
     m->SetLedOn1(true);
     for (double v : {3.0, 48.0, 27.5, 31.0, 9.0, 60.0, -4.0, 22.25}) m->SetValue(v);
-    TBitmap partial(m->Width(), m->Height());
-    const TRect r = m->ClientRect();
-    partial.Canvas()->CopyRect(r, m->Canvas(), r);
-    m->DrawValue(true);
-    for (int y = 0; y < m->Height(); ++y)
-      for (int x = 0; x < m->Width(); ++x)
-        ASSERT_EQ(partial.Canvas()->Pixels(x, y), PixelAt(*m, x, y)) << x << "," << y;
+    ExpectPictureKept(*m, [&] { m->DrawValue(true); }, log ? "logarithmic" : "linear");
   }
 }
 

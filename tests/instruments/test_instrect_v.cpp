@@ -109,7 +109,8 @@ TEST_F(PanelV, LogarithmicRowsCountDownFromTheEnd) {
   m->SetValueStart(0.01);
   EXPECT_DOUBLE_EQ(m->ValueStart(), 0.01);
   const int Y0 = m->FDialOrg.y, H = m->FDialExt.y;
-  for (const auto& [v, quarters] : std::vector<std::pair<double, int>>{{100, 0}, {10, 1}, {1, 2}, {0.01, 4}}) {
+  const std::vector<std::pair<double, int>> cases{{100, 0}, {10, 1}, {1, 2}, {0.01, 4}};
+  for (const auto& [v, quarters] : cases) {
     m->SetValue(v);
     EXPECT_EQ(m->FPtrPoly[0].y, Y0 + static_cast<int>(std::nearbyint(quarters * H / 4.0))) << v;
   }
@@ -183,8 +184,11 @@ TEST_F(PanelV, FiveEventsInOrderAndThePeakAfterThem) {
   };
   m->SetValue(50);
   using E = TEventLog::TEntry;
-  EXPECT_EQ(log.Entries, (std::vector<E>{
-                             {"Upper", true}, {"Lower", true}, {"Trip", true}, {"Max", true}, {"Min", true}}));
+  EXPECT_EQ(log.Entries, (std::vector<E>{{"Upper", true},
+                                          {"Lower", true},
+                                          {"Trip", true},
+                                          {"Max", true},
+                                          {"Min", true}}));
   EXPECT_EQ(peakSeen, 0);  // the peak follows after the events
   EXPECT_EQ(m->FPeakValue, 50);
   // Down on the damping tick: 50 -> 25 crosses 45, 40 and 30; then 12.5, 6.25 (crossing 10)
@@ -302,7 +306,8 @@ TEST_F(PanelV, EmptyTextsLeaveTheirBoxesEmpty) {
   m->SetTextName("");
   for (const TRect& box : {m->FCaptBox, m->FNameBox})
     for (int x = box.Left; x < box.Right; x += 3)
-      for (int y = box.Top; y < box.Bottom; y += 2) ASSERT_EQ(PixelAt(*m, x, y), clNavy) << x << "," << y;
+      for (int y = box.Top; y < box.Bottom; y += 2)
+        ASSERT_EQ(PixelAt(*m, x, y), clNavy) << x << "," << y;
 }
 
 TEST_F(PanelV, UnchangedRowsDrawNothing) {
@@ -327,14 +332,7 @@ TEST_F(PanelV, PartialRedrawsMatchAFullOne) {
     m->SetTripPointer(true);
     m->SetValueTrip(12);
     for (double v : {3.0, 48.0, 27.5, 31.0, 9.0, 60.0, -4.0, 22.25}) m->SetValue(v);
-    TBitmap partial(m->Width(), m->Height());
-    const TRect r = m->ClientRect();
-    partial.Canvas()->CopyRect(r, m->Canvas(), r);
-    m->DrawValue(true);
-    for (int y = 0; y < m->Height(); ++y)
-      for (int x = 0; x < m->Width(); ++x)
-        ASSERT_EQ(partial.Canvas()->Pixels(x, y), PixelAt(*m, x, y))
-            << "style " << style << " at " << x << "," << y;
+    ExpectPictureKept(*m, [&] { m->DrawValue(true); }, "style " + std::to_string(style));
   }
 }
 
