@@ -269,7 +269,7 @@ TEST_F(TxtScrollTest, PaintsTheRowsFromTheTopLine) {
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < 60; ++x) inkFirst |= g(x, y) != clWhite;
   EXPECT_TRUE(inkFirst);
-  for (int y = 0; y < 120; ++y) EXPECT_EQ(g(290, y), clWhite) << y;
+  for (int y = 1; y < 100; ++y) EXPECT_EQ(g(260, y), clWhite) << y;  // inside the border and the bars
 }
 
 TEST_F(TxtScrollTest, RegisteredAndRoundTripsThroughAForm) {

@@ -1,0 +1,655 @@
+// The text scroller's view: cell metrics, margins, the rows it paints, scrolling with its
+// scroll bars, the caret's place on the screen and the look writers.
+
+#include <algorithm>
+#include <cstring>
+
+#include "classlib/backend/metrics.h"
+#include "classlib/backend/msgloop.h"
+#include "classlib/controls/forms.h"
+#include "displays/txtscroll.h"
+#include "displays/txtscroll_p.h"
+
+namespace korvan {
+
+using txtscroll_detail::AnsiToUtf8;
+
+namespace txtscroll_detail {
+
+std::string AnsiToUtf8(std::string_view Text) {
+  // Code page 1252 at 0x80..0x9F; the unassigned places keep their Latin-1 meaning.
+  static constexpr char16_t kHigh[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                         0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+  std::string out;
+  out.reserve(Text.size() + 8);
+  for (char ch : Text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x80) {
+      out += ch;
+      continue;
+    }
+    const char32_t u = c < 0xA0 ? kHigh[c - 0x80] : c;
+    if (u < 0x800) {
+      out += static_cast<char>(0xC0 | (u >> 6));
+      out += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (u >> 12));
+      out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+  }
+  return out;
+}
+
+int ExpandedColumn(std::string_view Text, int Count, int Tab) {
+  int col = 0;
+  const int n = std::min<int>(Count, static_cast<int>(Text.size()));
+  for (int i = 0; i < n; ++i) col = Text[i] == '\t' ? (col / Tab + 1) * Tab : col + 1;
+  return col;
+}
+
+}  // namespace txtscroll_detail
+
+namespace {
+
+bool IsSystemColor(TColor C) { return (static_cast<std::uint32_t>(C) & 0xFF000000u) != 0; }
+
+TColor Darker(TColor C) { return ColorToRGB(C) & 0x4C4C4C; }
+
+}  // namespace
+
+// ---- geometry ----
+
+TRect TTextScroller::InnerRect() const {
+  const int b = FBorderStyle == bsSingle ? 1 : 0;
+  TRect r = Rect(b, b, Width() - b, Height() - b);
+  if (FVBar && FVBar->Visible()) r.Right -= FVBar->Width();
+  if (FHBar && FHBar->Visible()) r.Bottom -= FHBar->Height();
+  r.Right = std::max(r.Right, r.Left);
+  r.Bottom = std::max(r.Bottom, r.Top);
+  return r;
+}
+
+void TTextScroller::LayoutBars() {
+  if (!FVBar || !FHBar) return;
+  const int b = FBorderStyle == bsSingle ? 1 : 0;
+  const bool v = FScrollBars == ssVertical || FScrollBars == ssBoth;
+  const bool h = FScrollBars == ssHorizontal || FScrollBars == ssBoth;
+  const int vw = GetSystemMetrics(SM_CXVSCROLL);
+  const int hh = GetSystemMetrics(SM_CYHSCROLL);
+  FVBar->SetVisible(v);
+  FHBar->SetVisible(h);
+  const int right = Width() - b, bottom = Height() - b;
+  if (v) FVBar->SetBounds(right - vw, b, vw, std::max(0, bottom - b - (h ? hh : 0)));
+  if (h) FHBar->SetBounds(b, bottom - hh, std::max(0, right - b - (v ? vw : 0)), hh);
+}
+
+void TTextScroller::CalcView() {
+  const TRect inner = InnerRect();
+  FLeftMargin = FColWidth * FMarginLeft;
+  if (FLeftMargin % 2 != 0) ++FLeftMargin;
+  FTopMargin = FMarginTop != 0 ? FMarginTop * FRowHeight + 2 : 0;
+  FVisRows = std::max(1, (inner.Height() - FTopMargin) / FRowHeight);
+  FVisCols = std::max(1, (inner.Width() - FLeftMargin) / FColWidth);
+}
+
+void TTextScroller::tsCalcFontFields() {
+  TCanvas* c = Canvas();
+  FRowHeight = std::max(1, std::abs(c->TextHeight("Wy")));
+  static const std::string kSample = "abcdefghijklmnopqrstutsxyzABCDEFGHIJKLMNOPQRSTUtsXYZ";
+  FColWidth = std::max(1, c->TextWidth(kSample) / static_cast<int>(kSample.size()));
+  // The 8-bit text model of the fixed-pitch face.
+  FFontFirst = 32;
+  FFontLast = 255;
+  FFontDefault = '?';
+  CalcView();
+  UpdateScrollBars();
+  FCaretObj->SetCellHeight(FRowHeight);
+  FCaretObj->SetCellWidth(FColWidth);
+  MakeOverwriteBitmap();
+}
+
+void TTextScroller::tsCalcColorFields() {
+  // A true-colour surface shows every pure colour as it is, so only system colours repaint.
+  FRepaintInsteadOfScroll = IsSystemColor(Color()) || IsSystemColor(FColorHBack);
+}
+
+void TTextScroller::MakeOverwriteBitmap() {
+  if (!FOverwriteBmp) FOverwriteBmp = std::make_unique<TBitmap>();
+  FOverwriteBmp->SetSize(FColWidth + 2, FRowHeight);
+  TCanvas* c = FOverwriteBmp->Canvas();
+  c->Pen()->SetStyle(psSolid);
+  c->Brush()->SetStyle(bsSolid);
+  c->Brush()->SetColor(FColorBack == 0xFFFFFF ? static_cast<TColor>(0x808000) : FColorBack);
+  c->FillRect(Rect(0, 0, FColWidth + 2, FRowHeight));
+}
+
+int TTextScroller::tsGetLineEffLen(int Line) const {
+  int len = 0;
+  const std::string_view text = GetLinePtr(Line, len);
+  if (len <= 0) return 0;
+  return FExpandTabs ? txtscroll_detail::ExpandedColumn(text, len, FTabSize) : len;
+}
+
+void TTextScroller::BoundsChanged(bool Resized, TSize OldClient) {
+  TCustomControl::BoundsChanged(Resized, OldClient);
+  if (!Resized) return;
+  // At least one row and one column of text area.
+  const TRect inner = InnerRect();
+  const int w = std::max(Width(), Width() + FColWidth - inner.Width());
+  const int h = std::max(Height(), Height() + FRowHeight - inner.Height());
+  if (w != Width() || h != Height()) {
+    SetBounds(Left(), Top(), w, h);
+    return;
+  }
+  LayoutBars();
+  CalcView();
+  if (FIntegHeight && FPainted) ApplyIntegHeight();
+  FTopLine = std::min(FTopLine, MaxTopLine());
+  UpdateScrollBars();
+  Invalidate();
+}
+
+void TTextScroller::SurfaceResized() {
+  TCustomControl::SurfaceResized();
+  FFullPaint = true;
+}
+
+void TTextScroller::ApplyIntegHeight() {
+  if (!FIntegHeight) return;
+  const int r = (InnerRect().Height() - FTopMargin) % FRowHeight;
+  if (r == 4) return;
+  const int h = Height() - r + 4;
+  SetBounds(Left(), Top(), Width(), h);
+  if ((Align() == alTop || Align() == alBottom || Align() == alClient) && Parent()) Parent()->SetClientHeight(Height());
+}
+
+// ---- invalidation ----
+
+void TTextScroller::Invalidate() {
+  FFullPaint = true;
+  TCustomControl::Invalidate();
+}
+
+void TTextScroller::InvalidateArea(const TRect& R) {
+  if (R.Right <= R.Left || R.Bottom <= R.Top) return;
+  if (FClip.Right <= FClip.Left || FClip.Bottom <= FClip.Top)
+    FClip = R;
+  else
+    UnionRect(FClip, FClip, R);
+  TCustomControl::Invalidate();
+}
+
+void TTextScroller::tsInvalidateLine(int Line) {
+  if (Line < FTopLine || Line >= FTopLine + FVisRows) return;
+  const TRect inner = InnerRect();
+  const int y = inner.Top + FTopMargin + (Line - FTopLine) * FRowHeight;
+  InvalidateArea(Rect(inner.Left, y, inner.Right, y + FRowHeight));
+}
+
+void TTextScroller::tsRefreshLines(const TtsTextPos& Pos1, const TtsTextPos& Pos2) {
+  const int a = std::max(std::min(Pos1.Line, Pos2.Line), FTopLine);
+  const int b = std::min(std::max(Pos1.Line, Pos2.Line), FTopLine + FVisRows - 1);
+  for (int l = a; l <= b; ++l) tsInvalidateLine(l);
+}
+
+// ---- scrolling ----
+
+void TTextScroller::UpdateScrollBars() {
+  if (!FVBar || !FHBar) return;
+  const bool designing = ComponentState().Contains(csDesigning);
+  if (FVBar->Visible()) {
+    int hi = MaxTopLine() / ScrollDivisor();
+    if (designing) hi = std::max(hi, 1);
+    FVBar->SetParams(FTopLine / ScrollDivisor(), 0, hi);
+    FVBar->SetLargeChange(std::max(1, FVisRows));
+  }
+  if (FHBar->Visible()) {
+    const int hi = FLineCount > 0 ? kMaxHorzOffset : (designing ? 1 : 0);
+    FHBar->SetParams(std::min(FHorzOffset, hi), 0, hi);
+    FHBar->SetLargeChange(10);
+  }
+}
+
+void TTextScroller::ScrollPixels(const TRect& Area, int Dx, int Dy) {
+  TBitmap* s = Surface();
+  const int w = Area.Width(), h = Area.Height();
+  if (w <= 0 || h <= 0 || s == nullptr) return;
+  const std::size_t bytes = static_cast<std::size_t>(w - std::abs(Dx)) * 4;
+  auto move = [&](int y) {
+    const int src = y - Dy;
+    std::uint8_t* d = s->ScanLine(y);
+    std::uint8_t* from = s->ScanLine(src);
+    if (!d || !from) return;
+    const int dx0 = Area.Left + std::max(Dx, 0), sx0 = Area.Left + std::max(-Dx, 0);
+    std::memmove(d + dx0 * 4, from + sx0 * 4, bytes);
+  };
+  if (Dy > 0)
+    for (int y = Area.Bottom - 1; y >= Area.Top + Dy; --y) move(y);
+  else
+    for (int y = Area.Top; y < Area.Bottom + Dy; ++y) move(y);
+  // The strips the move uncovered.
+  if (Dy > 0) InvalidateArea(Rect(Area.Left, Area.Top, Area.Right, Area.Top + Dy));
+  if (Dy < 0) InvalidateArea(Rect(Area.Left, Area.Bottom + Dy, Area.Right, Area.Bottom));
+  if (Dx > 0) InvalidateArea(Rect(Area.Left, Area.Top, Area.Left + Dx, Area.Bottom));
+  if (Dx < 0) InvalidateArea(Rect(Area.Right + Dx, Area.Top, Area.Right, Area.Bottom));
+}
+
+void TTextScroller::tsScrollPrim(int Dx, int Dy) {
+  const int oldOff = FHorzOffset, oldTop = FTopLine;
+  FHorzOffset = std::clamp(FHorzOffset + Dx, 0, kMaxHorzOffset);
+  FTopLine = std::clamp(FTopLine + Dy, 0, MaxTopLine());
+  if (FHorzOffset == oldOff && FTopLine == oldTop) return;
+  if (FVBar && FVBar->Visible() && FTopLine != oldTop) FVBar->SetPosition(FTopLine / ScrollDivisor());
+  if (FHBar && FHBar->Visible() && FHorzOffset != oldOff) FHBar->SetPosition(FHorzOffset);
+  const TRect inner = InnerRect();
+  const TRect area = Rect(inner.Left + FLeftMargin, inner.Top + FTopMargin, inner.Right,
+                          std::min(inner.Bottom, inner.Top + FTopMargin + FVisRows * FRowHeight));
+  const int sx = (oldOff - FHorzOffset) * FColWidth, sy = (oldTop - FTopLine) * FRowHeight;
+  if (FRepaintInsteadOfScroll || FFullPaint || std::abs(sx) >= area.Width() ||
+      std::abs(sy) >= area.Height() || (sx != 0 && sy != 0)) {
+    Invalidate();
+  } else {
+    // Rows waiting for paint move with the pixels.
+    if (FClip.Right > FClip.Left && FClip.Bottom > FClip.Top) {
+      TRect moved = FClip;
+      OffsetRect(moved, sx, sy);
+      UnionRect(FClip, FClip, moved);
+    }
+    ScrollPixels(area, sx, sy);
+    if (sy != 0 && FLeftMargin > 0)
+      ScrollPixels(Rect(inner.Left, area.Top, inner.Left + FLeftMargin, area.Bottom), 0, sy);
+    Update();
+  }
+  tsGetMousePos(FMousePos, FMouseXY.x, FMouseXY.y);
+  if (FTopLine != oldTop) DoOnTopLineChanged(FTopLine);
+}
+
+void TTextScroller::tsScrollPrimHorz(int Dx) {
+  if (!FHexMode) tsScrollPrim(Dx, 0);
+}
+
+void TTextScroller::tsScrollPrimVert(int Dy) { tsScrollPrim(0, Dy); }
+
+void TTextScroller::SetTopLine(int Line) { tsScrollPrimVert(Line - FTopLine); }
+
+void TTextScroller::ScrollHomeHor() { tsScrollPrim(-1000, 0); }
+
+void TTextScroller::tsVScroll(int Code, int Pos) {
+  switch (Code) {
+    case 0: tsScrollPrimVert(-1); break;
+    case 1: tsScrollPrimVert(1); break;
+    case 2: tsScrollPrimVert(-FVisRows); break;
+    case 3: tsScrollPrimVert(FVisRows); break;
+    case 4:
+    case 5: {
+      const int end = MaxTopLine() / ScrollDivisor();
+      int line;
+      if (Pos <= 0)
+        line = 0;
+      else if (Pos >= end)
+        line = MaxTopLine();
+      else
+        line = CheckLine(Pos * ScrollDivisor());
+      SetTopLine(line);
+      break;
+    }
+    default: break;
+  }
+}
+
+void TTextScroller::tsHScroll(int Code, int Pos) {
+  if (FHexMode) return;
+  switch (Code) {
+    case 0: tsScrollPrimHorz(-1); break;
+    case 1: tsScrollPrimHorz(1); break;
+    case 2: tsScrollPrimHorz(-10); break;
+    case 3: tsScrollPrimHorz(10); break;
+    case 5: tsScrollPrimHorz(Pos - FHorzOffset); break;
+    case 4: {
+      const int off = std::clamp(Pos, 0, kMaxHorzOffset);
+      if (off == FHorzOffset) break;
+      FHorzOffset = off;
+      if (FHBar && FHBar->Visible()) FHBar->SetPosition(off);
+      Invalidate();
+      break;
+    }
+    default: break;
+  }
+}
+
+// ---- positions ----
+
+void TTextScroller::tsGetMousePos(TtsTextPos& Pos, int X, int Y) const {
+  const TRect inner = InnerRect();
+  const int x = X - inner.Left, y = Y - inner.Top;
+  if (y < FTopMargin) {
+    Pos.Line = -1;
+  } else {
+    const int row = (y - FTopMargin) / FRowHeight;
+    Pos.Line = row < FVisRows ? std::min(row + FTopLine, FLineCount - 1) : std::min(FTopLine + FVisRows, FLineCount - 1);
+  }
+  if (x < FLeftMargin) {
+    Pos.Column = -1;
+  } else {
+    const int col = x - FLeftMargin < FVisCols * FColWidth ? (x - FLeftMargin) / FColWidth + FHorzOffset
+                                                           : FVisCols + FHorzOffset;
+    Pos.Column = FExpandTabs && Pos.Line >= 0 ? ActualColumn(Pos.Line, col) : col;
+  }
+}
+
+bool TTextScroller::tsCaretIsVisible() const {
+  return FCaret.Line >= FTopLine && FCaret.Line < FTopLine + FVisRows && FCaretEff >= FHorzOffset &&
+         FCaretEff < FHorzOffset + FVisCols;
+}
+
+void TTextScroller::tsPositionCaret() {
+  FCaretEff = FExpandTabs ? EffectiveColumn(FCaret.Line, FCaret.Column) : FCaret.Column;
+  if (tsCaretIsVisible()) {
+    const TRect inner = InnerRect();
+    FCaretObj->SetPos({inner.Left + (FCaretEff - FHorzOffset) * FColWidth + FLeftMargin,
+                       inner.Top + (FCaret.Line - FTopLine) * FRowHeight + FTopMargin});
+  } else {
+    FCaretObj->SetPos({TtsSingleCaret::kFar, TtsSingleCaret::kFar});
+  }
+  if (HandleAllocated()) PostMessage(Handle(), TOMShowStatus, static_cast<WPARAM>(FCaretEff), FCaret.Line);
+}
+
+void TTextScroller::tsShowWaitCursor(bool On) {
+  if (!HandleAllocated() || On == FWaitShown) return;
+  FWaitShown = On;
+  if (On) {
+    FSavedWaitCursor = Screen->Cursor();
+    Screen->SetCursor(crHourGlass);
+  } else {
+    Screen->SetCursor(FSavedWaitCursor);
+  }
+}
+
+// ---- painting ----
+
+void TTextScroller::DrawTopMargin(TCanvas* C, const TRect& Inner) {
+  const TRect r = Rect(Inner.Left, Inner.Top, Inner.Right, Inner.Top + FTopMargin);
+  C->Brush()->SetStyle(bsSolid);
+  C->Brush()->SetColor(FMargTopColor);
+  C->FillRect(r);
+  C->Font()->SetColor(FMargTxtCol);
+  C->Brush()->SetStyle(bsClear);
+  if (FHexMode)
+    C->TextRect(r, Inner.Left + FLeftMargin, Inner.Top, AnsiToUtf8(FHexCaption + " " + FMarginCapt));
+  else
+    C->TextRect(r, Inner.Left, Inner.Top, AnsiToUtf8(FMarginCapt));
+  C->Brush()->SetStyle(bsSolid);
+  C->Pen()->SetColor(Darker(FMargTopColor));
+  C->MoveTo(Inner.Left, r.Bottom - 1);
+  C->LineTo(Inner.Right, r.Bottom - 1);
+  C->Font()->SetColor(FColorText);
+}
+
+void TTextScroller::DrawLeftMargin(TCanvas* C, const TRect& Inner, int Row) {
+  const int y = Inner.Top + FTopMargin + Row * FRowHeight;
+  const int x0 = Inner.Left, lm = FLeftMargin;
+  C->Brush()->SetStyle(bsSolid);
+  C->Brush()->SetColor(FMargLeftColor);
+  C->FillRect(Rect(x0, y, x0 + lm, y + FRowHeight));
+  C->Pen()->SetColor(Darker(FMargLeftColor));
+  C->MoveTo(x0 + lm - 1, y);
+  C->LineTo(x0 + lm - 1, y + FRowHeight);
+  const int line = FTopLine + Row;
+  if (line >= FLineCount) return;
+  if (FShowBookmarks) {
+    int mark = -1;
+    for (int n = 9; n >= 0 && mark < 0; --n)
+      if (FBookmarks[n].Line == line) mark = n;
+    if (mark >= 0 && FMarkGlyphs && !FMarkGlyphs->Empty()) {
+      const int gy = y + (FRowHeight > 13 ? (FRowHeight - 12) / 2 : 0);
+      C->CopyRect(Rect(x0 + lm - 14, gy + 2, x0 + lm - 2, gy + 14), FMarkGlyphs->Canvas(),
+                  Rect(12 * mark, 0, 12 * mark + 12, 12));
+    }
+    if (isdbMarkerSet(line)) {
+      if (FMarkDbGlyph && !FMarkDbGlyph->Empty())
+        C->StretchDraw(Rect(x0 + 2, y + 2, x0 + FRowHeight - 2, y + FRowHeight - 2), FMarkDbGlyph.get());
+      return;
+    }
+  }
+  if (isMiniMarkerSet(line)) {
+    const int r = std::max(3, FRowHeight / 5);
+    const int cy = y + 2 * FRowHeight / 3;
+    C->Pen()->SetColor(clBlack);
+    C->Brush()->SetColor(0xFFFF00);
+    C->Ellipse(x0 + 2, cy - r, x0 + 2 + 2 * r, cy + r);
+  }
+}
+
+void TTextScroller::DrawRowText(TCanvas* C, const TRect& Inner, int Row, const TRect& Clip) {
+  const int line = FTopLine + Row;
+  const int y = Inner.Top + FTopMargin + Row * FRowHeight;
+  const int x0 = Inner.Left + FLeftMargin;
+  const TColor back = line >= FRange2First && line <= FRange2Last && FRange2First >= 0 ? FColorBack2 : FColorBack;
+  C->Brush()->SetStyle(bsSolid);
+  // The text of the row: tabs expanded, out-of-range characters replaced, the view's columns.
+  std::string text;
+  int len = 0;
+  const std::string_view raw = GetLinePtr(line, len);
+  if (len > 0) {
+    const bool tabs = FExpandTabs && raw.find('\t') != std::string_view::npos;
+    int col = 0;
+    const int first = FHorzOffset, last = FHorzOffset + FVisCols;
+    for (char ch : raw) {
+      if (col >= last) break;
+      if (ch == '\t' && tabs) {
+        const int next = (col / FTabSize + 1) * FTabSize;
+        for (; col < next && col < last; ++col)
+          if (col >= first) text += ' ';
+        continue;
+      }
+      const auto u = static_cast<unsigned char>(ch);
+      if (col >= first) text += u < FFontFirst || u > FFontLast ? FFontDefault : ch;
+      ++col;
+    }
+  }
+  const int n = static_cast<int>(text.size());
+  // The selected part, in drawn columns.
+  int s0 = n, s1 = n;
+  if (!(FSelStart == FSelEnd) && line >= FSelStart.Line && line <= FSelEnd.Line) {
+    auto screen = [&](int column) { return FExpandTabs ? EffectiveColumn(line, column) : column; };
+    s0 = line == FSelStart.Line ? screen(FSelStart.Column) - FHorzOffset : 0;
+    s1 = line == FSelEnd.Line ? screen(FSelEnd.Column) - FHorzOffset : n;
+    s0 = std::clamp(s0, 0, n);
+    s1 = std::clamp(s1, s0, n);
+  }
+  auto part = [&](int a, int b, TColor bg, TColor fg) {
+    if (b <= a) return;
+    const TRect r = Rect(x0 + a * FColWidth, y, x0 + b * FColWidth, y + FRowHeight);
+    C->Brush()->SetStyle(bsSolid);
+    C->Brush()->SetColor(bg);
+    C->FillRect(r);
+    C->Font()->SetColor(fg);
+    C->Brush()->SetStyle(bsClear);
+    C->TextRect(r, r.Left, y, AnsiToUtf8(std::string_view(text).substr(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a))));
+  };
+  part(0, s0, back, FColorText);
+  part(s0, s1, FColorHBack, FColorHText);
+  part(s1, n, back, FColorText);
+  C->Brush()->SetStyle(bsSolid);
+  C->Brush()->SetColor(back);
+  const int right = x0 + n * FColWidth;
+  if (Clip.Right > right) C->FillRect(Rect(std::max(right, x0), y, Inner.Right, y + FRowHeight));
+  C->Font()->SetColor(FColorText);
+}
+
+void TTextScroller::Paint() {
+  if (!FPainted) {
+    FPainted = true;
+    FFullPaint = true;
+    ApplyIntegHeight();
+  }
+  TCanvas* c = Canvas();
+  const TRect inner = InnerRect();
+  TRect clip = FFullPaint ? Rect(0, 0, Width(), Height()) : FClip;
+  const bool full = FFullPaint;
+  FFullPaint = false;
+  FClip = {};
+  if (full) {
+    c->Brush()->SetStyle(bsSolid);
+    if (FBorderStyle == bsSingle) {
+      c->Brush()->SetColor(clWindowFrame);
+      c->FrameRect(Rect(0, 0, Width(), Height()));
+    }
+    if (FVBar && FHBar && FVBar->Visible() && FHBar->Visible()) {
+      c->Brush()->SetColor(clBtnFace);
+      c->FillRect(Rect(inner.Right, inner.Bottom, FVBar->Left() + FVBar->Width(), FHBar->Top() + FHBar->Height()));
+    }
+  }
+  TRect ic;
+  if (IntersectRect(ic, clip, inner)) {
+    const int top = ic.Top - inner.Top, bottom = ic.Bottom - inner.Top;
+    if (FTopMargin > 0 && top < FTopMargin) DrawTopMargin(c, inner);
+    const int first = std::max(0, (top - FTopMargin) / FRowHeight);
+    int last = bottom > FTopMargin ? (bottom - 1 - FTopMargin) / FRowHeight : -1;
+    const bool below = last >= FVisRows;
+    last = std::min(last, FVisRows - 1);
+    const bool margin = FLeftMargin > 0 && ic.Left < inner.Left + FLeftMargin;
+    for (int row = first; row <= last; ++row) {
+      if (margin) DrawLeftMargin(c, inner, row);
+      DrawRowText(c, inner, row, ic);
+    }
+    if (below) {
+      const int y = inner.Top + FTopMargin + FVisRows * FRowHeight;
+      c->Brush()->SetStyle(bsSolid);
+      if (FLeftMargin > 0) {
+        c->Brush()->SetColor(FMargLeftColor);
+        c->FillRect(Rect(inner.Left, y, inner.Left + FLeftMargin, inner.Bottom));
+      }
+      c->Brush()->SetColor(FColorBack);
+      c->FillRect(Rect(inner.Left + FLeftMargin, y, inner.Right, inner.Bottom));
+    }
+  }
+  tsPositionCaret();
+}
+
+// ---- look writers ----
+
+void TTextScroller::SetFontSize(int V) {
+  V = std::clamp(V, 6, 14);
+  if (V == FFontSize && Canvas()->Font()->Size() == V) return;
+  FFontSize = V;
+  if (Canvas()->Font()->Size() != V) {
+    Canvas()->Font()->SetSize(V);
+    Perform(CM_FONTCHANGED);
+  }
+}
+
+void TTextScroller::SetMarginLeft(int V) {
+  if (V != 0) V = std::clamp(V, 2, 15);
+  FMarginLeft = V;
+  CalcView();
+  Invalidate();
+}
+
+void TTextScroller::SetMarginTop(int V) {
+  V = std::clamp(V, 0, 1);
+  if (V == FMarginTop) return;
+  FMarginTop = V;
+  CalcView();
+  FTopLine = std::min(FTopLine, MaxTopLine());
+  UpdateScrollBars();
+  Invalidate();
+}
+
+void TTextScroller::SetMarginCapt(const std::string& V) {
+  if (V == FMarginCapt) return;
+  FMarginCapt = V;
+  InvalidateArea(Rect(0, 0, Width(), InnerRect().Top + FTopMargin));
+}
+
+#define KORVAN_TS_WRITER(Type, Name, Then)  \
+  void TTextScroller::Set##Name(Type V) {   \
+    if (V == F##Name) return;               \
+    F##Name = V;                            \
+    Then;                                   \
+  }
+KORVAN_TS_WRITER(TColor, MargTopColor, InvalidateArea(Rect(0, 0, Width(), InnerRect().Top + FTopMargin)))
+KORVAN_TS_WRITER(TColor, MargTxtCol, InvalidateArea(Rect(0, 0, Width(), InnerRect().Top + FTopMargin)))
+KORVAN_TS_WRITER(TColor, MargLeftColor, Invalidate())
+KORVAN_TS_WRITER(TColor, ColorBack2, Invalidate())
+KORVAN_TS_WRITER(bool, ExpandTabs, Invalidate())
+KORVAN_TS_WRITER(bool, ShowBookmarks, Invalidate())
+KORVAN_TS_WRITER(TColor, ColorHText, if (!(FSelStart == FSelEnd)) Invalidate())
+#undef KORVAN_TS_WRITER
+
+void TTextScroller::SetColorHBack(TColor V) {
+  if (V == FColorHBack) return;
+  FColorHBack = V;
+  tsCalcColorFields();
+  if (!(FSelStart == FSelEnd)) Invalidate();
+}
+
+void TTextScroller::SetColorText(TColor V) {
+  if (V == FColorText) return;
+  FColorText = V;
+  Canvas()->Font()->SetColor(V);
+  Invalidate();
+}
+
+void TTextScroller::SetColorBack(TColor V) {
+  if (V == FColorBack) return;
+  FColorBack = V;
+  SetColor(V);
+  tsCalcColorFields();
+  MakeOverwriteBitmap();
+  Invalidate();
+}
+
+void TTextScroller::SetTabSize(int V) {
+  if (V <= 0 || V > 255 || V == FTabSize) return;
+  FTabSize = V;
+  if (FExpandTabs) Invalidate();
+}
+
+void TTextScroller::SetShowCaret(bool V) {
+  if (V == FShowCaret) return;
+  FShowCaret = V;
+  if (Focused() && !ComponentState().Contains(csDesigning)) FCaretObj->SetVisible(V);
+}
+
+void TTextScroller::SetIntegHeight(bool V) {
+  if (V == FIntegHeight) return;
+  FIntegHeight = V;
+  if (V) SetBounds(Left(), Top(), Width(), Height() + 1);
+}
+
+void TTextScroller::SetBorderStyle(TBorderStyle V) {
+  V = V == bsSingle ? bsSingle : bsNone;
+  if (V == FBorderStyle) return;
+  FBorderStyle = V;
+  LayoutBars();
+  CalcView();
+  UpdateScrollBars();
+  Invalidate();
+}
+
+void TTextScroller::SetScrollBars(TScrollStyle V) {
+  if (V == FScrollBars) return;
+  FScrollBars = V;
+  LayoutBars();
+  CalcView();
+  UpdateScrollBars();
+  Invalidate();
+}
+
+void TTextScroller::SetMarkGlyphs(const TBitmap* V) {
+  if (V == nullptr) return;
+  FMarkGlyphs->Assign(V);
+  Invalidate();
+}
+
+void TTextScroller::SetMarkDbGlyph(const TBitmap* V) {
+  if (V == nullptr) return;
+  FMarkDbGlyph->Assign(V);
+  Invalidate();
+}
+
+}  // namespace korvan

@@ -1,0 +1,1 @@
+#include "tests/displays/txtscroll_fixture.h"
