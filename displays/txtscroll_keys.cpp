@@ -620,7 +620,8 @@ void TTextScroller::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
   FMouseXY = {X, Y};
   tsGetMousePos(FMousePos, X, Y);
   TCustomControl::MouseDown(Button, Shift, X, Y);
-  if (Button != mbLeft) return;
+  // The second press of a double-click is the double-click's own.
+  if (Button != mbLeft || Shift.Contains(ssDouble)) return;
   if (FMousePos.Column >= 0 && FMousePos.Line >= 0)
     tsMoveCaretTo(FMousePos.Line, FMousePos.Column, Shift.Contains(ssShift) && !FPassive);
   if (!FPassive) {
