@@ -386,11 +386,14 @@ std::string TTextScroller::ReadFileBytes(const std::string& Name, std::size_t Li
     ::close(fd);
     RaiseIo(err);
   }
+  // Read straight into the text's own storage; a file that grows while read is read on.
   std::string content;
-  if (S_ISREG(st.st_mode)) content.reserve(std::min(Limit, static_cast<std::size_t>(st.st_size)));
-  char buf[65536];
-  while (content.size() < Limit) {
-    const ssize_t got = ::read(fd, buf, std::min(sizeof buf, Limit - content.size()));
+  std::size_t used = 0;
+  std::size_t room = S_ISREG(st.st_mode) ? std::min(Limit, static_cast<std::size_t>(st.st_size) + 1) : 65536;
+  content.resize(std::min(room, Limit));
+  while (used < Limit) {
+    if (used == content.size()) content.resize(std::min(Limit, content.size() * 2 + 65536));
+    const ssize_t got = ::read(fd, content.data() + used, content.size() - used);
     if (got < 0) {
       if (errno == EINTR) continue;
       const int err = errno;
@@ -398,9 +401,10 @@ std::string TTextScroller::ReadFileBytes(const std::string& Name, std::size_t Li
       RaiseIo(err);
     }
     if (got == 0) break;
-    content.append(buf, static_cast<std::size_t>(got));
+    used += static_cast<std::size_t>(got);
   }
   ::close(fd);
+  content.resize(used);
   return content;
 }
 

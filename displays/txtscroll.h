@@ -452,6 +452,10 @@ class TTextScroller : public TCustomControl {
   void DrawLeftMargin(TCanvas* C, const TRect& Inner, int Row);
   void DrawRowText(TCanvas* C, const TRect& Inner, int Row, const TRect& Clip);
   void ScrollPixels(const TRect& Area, int Dx, int Dy);
+  // Rows are drawn from cached character cells straight into the surface.
+  void FillPixels(const TRect& R, TColor Color);
+  void DrawCells(int X, int Y, std::string_view Text, TColor Back, TColor Fore);
+  const std::uint32_t* GlyphCell(unsigned char C, TColor Back, TColor Fore);
   void ApplyIntegHeight();
   void MakeOverwriteBitmap();
   void EnterOverWrite();
@@ -506,6 +510,15 @@ class TTextScroller : public TCustomControl {
   bool FFullPaint = true;
   TRect FClip{};
   TScrollBar* FVBar = nullptr;
+  // Character cells by colour pair: 256 cells of FColWidth x FRowHeight pixels and which of
+  // them are drawn yet.
+  struct TGlyphSet {
+    std::vector<std::uint32_t> Pixels;
+    std::vector<bool> Drawn;
+  };
+  std::vector<std::pair<std::uint64_t, TGlyphSet>> FGlyphs;
+  std::ptrdiff_t FLastGlyphSet = 0;
+  std::vector<const std::uint32_t*> FCellRow;
   TScrollBar* FHBar = nullptr;
 
   // Caret.

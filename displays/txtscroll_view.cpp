@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "classlib/backend/metrics.h"
 #include "classlib/backend/msgloop.h"
@@ -98,6 +99,7 @@ void TTextScroller::CalcView() {
 void TTextScroller::tsCalcFontFields() {
   TCanvas* c = Canvas();
   FRowHeight = std::max(1, std::abs(c->TextHeight("Wy")));
+  FGlyphs.clear();
   static const std::string kSample = "abcdefghijklmnopqrstutsxyzABCDEFGHIJKLMNOPQRSTUtsXYZ";
   FColWidth = std::max(1, c->TextWidth(kSample) / static_cast<int>(kSample.size()));
   // The 8-bit text model of the fixed-pitch face.
@@ -423,12 +425,11 @@ void TTextScroller::DrawLeftMargin(TCanvas* C, const TRect& Inner, int Row) {
   }
 }
 
-void TTextScroller::DrawRowText(TCanvas* C, const TRect& Inner, int Row, const TRect& Clip) {
+void TTextScroller::DrawRowText(TCanvas*, const TRect& Inner, int Row, const TRect& Clip) {
   const int line = FTopLine + Row;
   const int y = Inner.Top + FTopMargin + Row * FRowHeight;
   const int x0 = Inner.Left + FLeftMargin;
   const TColor back = line >= FRange2First && line <= FRange2Last && FRange2First >= 0 ? FColorBack2 : FColorBack;
-  C->Brush()->SetStyle(bsSolid);
   // The text of the row: tabs expanded, out-of-range characters replaced, the view's columns.
   std::string text;
   int len = 0;
@@ -460,24 +461,111 @@ void TTextScroller::DrawRowText(TCanvas* C, const TRect& Inner, int Row, const T
     s0 = std::clamp(s0, 0, n);
     s1 = std::clamp(s1, s0, n);
   }
-  auto part = [&](int a, int b, TColor bg, TColor fg) {
-    if (b <= a) return;
-    const TRect r = Rect(x0 + a * FColWidth, y, x0 + b * FColWidth, y + FRowHeight);
-    C->Brush()->SetStyle(bsSolid);
-    C->Brush()->SetColor(bg);
-    C->FillRect(r);
-    C->Font()->SetColor(fg);
-    C->Brush()->SetStyle(bsClear);
-    C->TextRect(r, r.Left, y, AnsiToUtf8(std::string_view(text).substr(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a))));
-  };
-  part(0, s0, back, FColorText);
-  part(s0, s1, FColorHBack, FColorHText);
-  part(s1, n, back, FColorText);
-  C->Brush()->SetStyle(bsSolid);
-  C->Brush()->SetColor(back);
+  DrawCells(x0, y, std::string_view(text).substr(0, static_cast<std::size_t>(s0)), back, FColorText);
+  DrawCells(x0 + s0 * FColWidth, y, std::string_view(text).substr(static_cast<std::size_t>(s0), static_cast<std::size_t>(s1 - s0)),
+            FColorHBack, FColorHText);
+  DrawCells(x0 + s1 * FColWidth, y, std::string_view(text).substr(static_cast<std::size_t>(s1)), back, FColorText);
   const int right = x0 + n * FColWidth;
-  if (Clip.Right > right) C->FillRect(Rect(std::max(right, x0), y, Inner.Right, y + FRowHeight));
-  C->Font()->SetColor(FColorText);
+  if (Clip.Right > right) FillPixels(Rect(std::max(right, x0), y, Inner.Right, y + FRowHeight), back);
+}
+
+namespace {
+
+// The surface's rows, reached from the first one (a row costs a call otherwise).
+struct TPixels {
+  std::uint8_t* First;
+  std::ptrdiff_t Stride;
+  std::uint32_t* Row(int Y) const { return reinterpret_cast<std::uint32_t*>(First + Stride * Y); }
+};
+
+TPixels SurfacePixels(TBitmap* S) {
+  std::uint8_t* first = S->ScanLine(0);
+  std::uint8_t* second = S->Height() > 1 ? S->ScanLine(1) : first;
+  return {first, second - first};
+}
+
+// A colour as the surface's pixel: blue, green, red, unused.
+std::uint32_t SurfacePixel(TColor C) {
+  const std::uint32_t rgb = static_cast<std::uint32_t>(ColorToRGB(C));
+  return 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+}
+
+}  // namespace
+
+void TTextScroller::FillPixels(const TRect& R, TColor Color) {
+  TBitmap* s = Surface();
+  if (s == nullptr) return;
+  const int l = std::max(R.Left, 0), r = std::min(R.Right, s->Width());
+  const int t = std::max(R.Top, 0), b = std::min(R.Bottom, s->Height());
+  if (l >= r) return;
+  const std::uint32_t px = SurfacePixel(Color);
+  const TPixels p = SurfacePixels(s);
+  for (int y = t; y < b; ++y) std::fill(p.Row(y) + l, p.Row(y) + r, px);
+}
+
+const std::uint32_t* TTextScroller::GlyphCell(unsigned char C, TColor Back, TColor Fore) {
+  const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ColorToRGB(Fore))) << 32) |
+                            static_cast<std::uint32_t>(ColorToRGB(Back));
+  auto it = FGlyphs.begin() + std::min<std::ptrdiff_t>(FLastGlyphSet, static_cast<std::ptrdiff_t>(FGlyphs.size()));
+  if (it == FGlyphs.end() || it->first != key)
+    it = std::find_if(FGlyphs.begin(), FGlyphs.end(), [key](const auto& e) { return e.first == key; });
+  const std::size_t cell = static_cast<std::size_t>(FColWidth) * static_cast<std::size_t>(FRowHeight);
+  if (it == FGlyphs.end()) {
+    // A few colour pairs are in use at a time; an unusual many start the cache afresh.
+    if (FGlyphs.size() >= 8) FGlyphs.clear();
+    FGlyphs.push_back({key, {std::vector<std::uint32_t>(cell * 256), std::vector<bool>(256, false)}});
+    it = FGlyphs.end() - 1;
+  }
+  FLastGlyphSet = it - FGlyphs.begin();
+  TGlyphSet& set = it->second;
+  std::uint32_t* out = set.Pixels.data() + cell * C;
+  if (!set.Drawn[C]) {
+    TBitmap b(FColWidth, FRowHeight);
+    TCanvas* c = b.Canvas();
+    c->Brush()->SetColor(Back);
+    c->FillRect(Rect(0, 0, FColWidth, FRowHeight));
+    c->Font()->Assign(*Canvas()->Font());
+    c->Font()->SetColor(Fore);
+    c->Brush()->SetStyle(bsClear);
+    c->TextOut(0, 0, AnsiToUtf8(std::string(1, static_cast<char>(C))));
+    for (int y = 0; y < FRowHeight; ++y)
+      std::memcpy(out + static_cast<std::size_t>(y) * static_cast<std::size_t>(FColWidth), b.ScanLine(y),
+                  static_cast<std::size_t>(FColWidth) * 4);
+    set.Drawn[C] = true;
+  }
+  return out;
+}
+
+void TTextScroller::DrawCells(int X, int Y, std::string_view Text, TColor Back, TColor Fore) {
+  TBitmap* s = Surface();
+  if (s == nullptr || Text.empty() || X < 0 || Y < 0) return;
+  const int w = FColWidth, h = std::min(FRowHeight, s->Height() - Y);
+  const int n = std::min(static_cast<int>(Text.size()), (s->Width() - X) / w);
+  if (n <= 0 || h <= 0) return;
+  FCellRow.resize(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) FCellRow[static_cast<std::size_t>(i)] = GlyphCell(static_cast<unsigned char>(Text[static_cast<std::size_t>(i)]), Back, Fore);
+  const TPixels p = SurfacePixels(s);
+  // The cell widths of the face's sizes get copies of a fixed length.
+  auto rows = [&]<int W>(std::integral_constant<int, W>) {
+    const int cw = W > 0 ? W : w;
+    for (int y = 0; y < h; ++y) {
+      std::uint32_t* d = p.Row(Y + y) + X;
+      const std::size_t off = static_cast<std::size_t>(y) * static_cast<std::size_t>(cw);
+      for (const std::uint32_t* g : FCellRow) {
+        std::memcpy(d, g + off, static_cast<std::size_t>(cw) * 4);
+        d += cw;
+      }
+    }
+  };
+  switch (w) {
+    case 5: rows(std::integral_constant<int, 5>{}); break;
+    case 7: rows(std::integral_constant<int, 7>{}); break;
+    case 8: rows(std::integral_constant<int, 8>{}); break;
+    case 9: rows(std::integral_constant<int, 9>{}); break;
+    case 10: rows(std::integral_constant<int, 10>{}); break;
+    case 11: rows(std::integral_constant<int, 11>{}); break;
+    default: rows(std::integral_constant<int, 0>{}); break;
+  }
 }
 
 void TTextScroller::Paint() {
