@@ -290,6 +290,19 @@ TEST_F(TxtScrollTest, RegisteredAndRoundTripsThroughAForm) {
     TabSize = 4
     ReadOnly = True
     FileName = '/no/such/Name.txt'
+    BorderStyle = bsNone
+    ScrollBars = ssVertical
+    HexSize = hsWord
+    HexOffset = 256
+    HexBufLen = 1000
+    IntegHeight = False
+    OverWrite = True
+    Passive = True
+    ShowCaret = False
+    NonHexChar = '.'
+    Caret.Shape = csBlock
+    Caret.BlinkTime = 300
+    Caret.IsGray = True
   end
 end
 )";
@@ -306,6 +319,20 @@ end
   EXPECT_EQ(v->TabSize(), 4);
   EXPECT_TRUE(v->ReadOnly());
   EXPECT_EQ(v->FileName(), "/no/such/Name.txt");
+  EXPECT_EQ(v->BorderStyle(), bsNone);
+  EXPECT_EQ(v->ScrollBars(), ssVertical);
+  EXPECT_FALSE(v->HorzScrollBar()->Visible());
+  EXPECT_EQ(v->HexSize(), hsWord);
+  EXPECT_EQ(v->HexOffset(), 256);
+  EXPECT_EQ(v->HexBufLen(), 1000);
+  EXPECT_FALSE(v->OverWrite());  // refused: read-only
+  EXPECT_TRUE(v->Passive());
+  EXPECT_FALSE(v->ShowCaret());
+  EXPECT_EQ(v->NonHexChar(), '.');
+  EXPECT_EQ(v->Caret()->Shape(), csBlock);
+  EXPECT_EQ(v->Caret()->BlinkTime(), 300);
+  EXPECT_TRUE(v->Caret()->IsGray());
+  EXPECT_EQ(v->GetRowHeight(), 18);  // measured with the font size read
   const std::string text = WriteComponentToText(first.get());
   auto second = std::make_unique<TForm>(nullptr);
   ReadRootFromText(text, second.get(), "panel.dfm");
