@@ -217,7 +217,7 @@ TTextScroller::TTextScroller(TComponent* AOwner)
 }
 
 TTextScroller::~TTextScroller() {
-  if (FDragging) KillTimer(Handle(), 1);
+  if (FDragging) KillTimer(Handle(), txtscroll_detail::kDragTimer);
   FCaretObj.reset();
 }
 
@@ -243,7 +243,7 @@ void TTextScroller::WndProc(TMessage& Message) {
       tsHScroll(static_cast<int>(Message.WParam & 0xFFFF), static_cast<int>((Message.WParam >> 16) & 0xFFFF));
       return;
     case WM_TIMER:
-      if (Message.WParam == 1) {
+      if (Message.WParam == txtscroll_detail::kDragTimer) {
         DragTimer();
         return;
       }
@@ -348,17 +348,8 @@ int TTextScroller::EffectiveColumn(int Line, int Actual) const {
 
 int TTextScroller::ActualColumn(int Line, int Effective) const {
   if (!FExpandTabs) return Effective;
-  if (Effective <= 0) return 0;
   int len = 0;
-  const std::string_view text = GetLinePtr(Line, len);
-  int col = 0;
-  for (int i = 0; i < static_cast<int>(text.size()); ++i) {
-    const int next = text[i] == '\t' ? (col / FTabSize + 1) * FTabSize : col + 1;
-    if (text[i] == '\t' && next > Effective) return i;
-    col = next;
-    if (col >= Effective) return i + 1;
-  }
-  return std::max(len, 0);
+  return txtscroll_detail::ActualFromEffective(GetLinePtr(Line, len), Effective, FTabSize);
 }
 
 bool TTextScroller::isMiniMarkerSet(int Line) const {

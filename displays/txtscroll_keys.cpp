@@ -15,21 +15,8 @@ using txtscroll_detail::IsWordChar;
 
 namespace {
 
-constexpr UINT kDragTimer = 1;
+using txtscroll_detail::kDragTimer;
 constexpr UINT kDragRepeatMs = 40;
-
-// Character index of an effective column with tabs of width Tab.
-int ActualFromEffective(std::string_view Text, int Effective, int Tab) {
-  if (Effective <= 0) return 0;
-  int col = 0;
-  for (int i = 0; i < static_cast<int>(Text.size()); ++i) {
-    const int next = Text[i] == '\t' ? (col / Tab + 1) * Tab : col + 1;
-    if (Text[i] == '\t' && next > Effective) return i;
-    col = next;
-    if (col >= Effective) return i + 1;
-  }
-  return static_cast<int>(Text.size());
-}
 
 }  // namespace
 
@@ -143,7 +130,7 @@ void TTextScroller::SetCaretEffectivePos(const TtsTextPos& Pos) {
   const int line = CheckLine(Pos.Line);
   int len = 0;
   const std::string_view text = GetLinePtr(line, len);
-  tsMoveCaretTo(line, ActualFromEffective(text, Pos.Column, FTabSize), false);
+  tsMoveCaretTo(line, txtscroll_detail::ActualFromEffective(text, Pos.Column, FTabSize), false);
 }
 
 int TTextScroller::GetMousePosition(int& Column) const {

@@ -6,6 +6,9 @@
 
 namespace korvan::txtscroll_detail {
 
+// The window timer that keeps a held mouse button moving the caret.
+constexpr unsigned kDragTimer = 1;
+
 // Word characters: $, the digits, the ASCII letters and _.
 inline bool IsWordChar(char C) {
   return C == '$' || C == '_' || (C >= '0' && C <= '9') || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
@@ -29,5 +32,7 @@ std::string AnsiToUtf8(std::string_view Text);
 
 // The effective column after the first Count characters of Text.
 int ExpandedColumn(std::string_view Text, int Count, int Tab);
+// The character index of an effective column: a column inside a tab's jump falls on the tab.
+int ActualFromEffective(std::string_view Text, int Effective, int Tab);
 
 }  // namespace korvan::txtscroll_detail

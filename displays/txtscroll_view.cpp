@@ -51,6 +51,18 @@ int ExpandedColumn(std::string_view Text, int Count, int Tab) {
   return col;
 }
 
+int ActualFromEffective(std::string_view Text, int Effective, int Tab) {
+  if (Effective <= 0) return 0;
+  int col = 0;
+  for (int i = 0; i < static_cast<int>(Text.size()); ++i) {
+    const int next = Text[i] == '\t' ? (col / Tab + 1) * Tab : col + 1;
+    if (Text[i] == '\t' && next > Effective) return i;
+    col = next;
+    if (col >= Effective) return i + 1;
+  }
+  return static_cast<int>(Text.size());
+}
+
 }  // namespace txtscroll_detail
 
 namespace {

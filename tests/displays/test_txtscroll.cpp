@@ -15,6 +15,7 @@
 #include "classlib/components/registry.h"
 #include "classlib/rtl/exceptions.h"
 #include "displays/txtscroll.h"
+#include "tests/displays/txtscroll_fixture.h"
 #include "tests/support/korvan_testing.h"
 
 namespace korvan::test {
@@ -24,32 +25,14 @@ using korvan::testing::FormHost;
 
 class TxtScrollTest : public korvan::testing::AppFixture {
  protected:
-  void SetUp() override {
-    AppFixture::SetUp();
-    char tmpl[] = "/tmp/txtscrollXXXXXX";
-    Dir = mkdtemp(tmpl);
-  }
-  void TearDown() override {
-    std::string cmd = "rm -rf '" + Dir + "'";
-    [[maybe_unused]] int rc = std::system(cmd.c_str());
-    AppFixture::TearDown();
-  }
-  std::string Write(const std::string& Name, const std::string& Content) {
-    const std::string path = Dir + "/" + Name;
-    std::ofstream(path, std::ios::binary) << Content;
-    return path;
-  }
-  static std::string Read(const std::string& Path) {
-    std::ifstream in(Path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Write(const std::string& Name, const std::string& Content) { return Temp.Write(Name, Content); }
+  static std::string Read(const std::string& Path) { return TTempDir::Read(Path); }
   static std::string Line(const TTextScroller& T, int N) {
     int len = 0;
     return std::string(T.GetLinePtr(N, len));
   }
-  std::string Dir;
+  TTempDir Temp;
+  const std::string& Dir = Temp.Path();
 };
 
 TEST_F(TxtScrollTest, ListReachesAnyLineAndRewritesInPlaceOrAtTheEnd) {

@@ -1,9 +1,6 @@
 // The text scroller's hex view: dump lines for buffers, groupings and addresses, the columns'
 // classes and bytes, the caret's columns, typing over bytes, and an application's buffer.
 
-#include <fstream>
-#include <sstream>
-
 #include "tests/displays/txtscroll_fixture.h"
 
 namespace korvan::test {
@@ -11,21 +8,7 @@ namespace {
 
 class ScrollerHexTest : public ScrollerTest {
  protected:
-  void SetUp() override {
-    ScrollerTest::SetUp();
-    char tmpl[] = "/tmp/txthexXXXXXX";
-    Dir = mkdtemp(tmpl);
-  }
-  void TearDown() override {
-    std::string cmd = "rm -rf '" + Dir + "'";
-    [[maybe_unused]] int rc = std::system(cmd.c_str());
-    ScrollerTest::TearDown();
-  }
-  std::string Write(const std::string& Name, const std::string& Content) {
-    const std::string path = Dir + "/" + Name;
-    std::ofstream(path, std::ios::binary) << Content;
-    return path;
-  }
+  std::string Write(const std::string& Name, const std::string& Content) { return Temp.Write(Name, Content); }
   static std::string Line(const TTextScroller* T, int N) {
     int len = 0;
     return std::string(T->GetLinePtr(N, len));
@@ -35,7 +18,8 @@ class ScrollerHexTest : public ScrollerTest {
     for (int i = 0; i < N; ++i) s += static_cast<char>(From + i);
     return s;
   }
-  std::string Dir;
+  TTempDir Temp;
+  const std::string& Dir = Temp.Path();
 };
 
 TEST_F(ScrollerHexTest, DumpLinesForATableOfBuffersGroupingsAndAddresses) {
@@ -184,13 +168,10 @@ TEST_F(ScrollerHexTest, OverwriteTypingChangesDigitsAndCharacters) {
   // Saving writes the changed bytes, no more.
   const std::string out = Dir + "/out.bin";
   ASSERT_TRUE(t->SaveToFile(out, false));
-  std::ifstream in(out, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
   std::string expect = Bytes(20);
   expect[0] = static_cast<char>(0xAF);
   expect[1] = 'Z';
-  EXPECT_EQ(s.str(), expect);
+  EXPECT_EQ(TTempDir::Read(out), expect);
   EXPECT_FALSE(t->Modified());
 }
 

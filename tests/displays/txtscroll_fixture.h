@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,34 @@
 #include "tests/support/korvan_testing.h"
 
 namespace korvan::test {
+
+// A directory of its own for the files of a test, removed with it.
+class TTempDir {
+ public:
+  TTempDir() {
+    char tmpl[] = "/tmp/txtscrollXXXXXX";
+    FDir = mkdtemp(tmpl);
+  }
+  ~TTempDir() {
+    const std::string cmd = "rm -rf '" + FDir + "'";
+    [[maybe_unused]] int rc = std::system(cmd.c_str());
+  }
+  const std::string& Path() const { return FDir; }
+  std::string Write(const std::string& Name, const std::string& Content) const {
+    const std::string path = FDir + "/" + Name;
+    std::ofstream(path, std::ios::binary) << Content;
+    return path;
+  }
+  static std::string Read(const std::string& Path) {
+    std::ifstream in(Path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+ private:
+  std::string FDir;
+};
 
 struct TStatus {
   int Line, Col;
