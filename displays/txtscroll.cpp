@@ -34,6 +34,7 @@ void TtsStringList::Append(std::string_view Text) {
   TStringNode n;
   n.Offset = FPool.size();
   n.Length = static_cast<std::uint32_t>(Text.size());
+  FLongest = std::max(FLongest, n.Length);
   FPool.append(Text);
   FNodes.push_back(n);
 }
@@ -57,12 +58,14 @@ bool TtsStringList::SetS(int Index, std::string_view Text) {
     FPool.append(Text);
   }
   n->Length = static_cast<std::uint32_t>(Text.size());
+  FLongest = std::max(FLongest, n->Length);
   return true;
 }
 
 void TtsStringList::AssignContent(std::string&& Content) {
   FPool = std::move(Content);
   FNodes.clear();
+  FLongest = 0;
   const std::size_t size = FPool.size();
   FNodes.reserve(static_cast<std::size_t>(std::count(FPool.begin(), FPool.end(), '\n')) + 2);
   std::size_t start = 0;
@@ -72,6 +75,7 @@ void TtsStringList::AssignContent(std::string&& Content) {
     std::size_t len = end - start;
     if (hit && len > 0 && FPool[end - 1] == '\r') --len;
     FNodes.push_back({start, static_cast<std::uint32_t>(len), false});
+    FLongest = std::max(FLongest, static_cast<std::uint32_t>(len));
     start = end + 1;
   }
   FNodes.push_back({size, 0, false});
@@ -518,6 +522,7 @@ void TTextScroller::AppendString(const std::string& Text) {
 bool TTextScroller::ReplaceString(int Line, const std::string& Text) {
   if (FHexMode || !FList || !FList->SetS(Line, Text)) return false;
   FModified = true;
+  UpdateScrollBars();
   tsInvalidateLine(Line);
   DoOnShowStatus(FCaret.Line, FCaret.Column);
   return true;

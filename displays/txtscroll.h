@@ -85,12 +85,15 @@ class TtsStringList {
   // Every line of the content becomes one entry, and one empty line closes the list.
   void AssignContent(std::string&& Content);
   std::size_t PoolSize() const { return FPool.size(); }
+  // At least the length of the longest line.
+  int Longest() const { return static_cast<int>(FLongest); }
   // Bytes held: the pool and the line entries.
   std::size_t MemoryUsed() const { return FPool.capacity() + FNodes.capacity() * sizeof(TStringNode); }
 
  private:
   std::string FPool;
   std::vector<TStringNode> FNodes;
+  std::uint32_t FLongest = 0;
 };
 
 class TtsSingleCaret;
@@ -203,6 +206,8 @@ class TTextScroller : public TCustomControl {
   // The status message the caret placement posts to the scroller itself.
   static constexpr UINT TOMShowStatus = 0x7F02;
   static constexpr int kMaxHorzOffset = 512;
+  // The widest horizontal offset: 512, or as far as the longest line's end needs.
+  int MaxHorzOffset() const;
 
   explicit TTextScroller(TComponent* AOwner);
   ~TTextScroller() override;

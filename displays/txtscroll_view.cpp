@@ -211,6 +211,12 @@ void TTextScroller::tsRefreshLines(const TtsTextPos& Pos1, const TtsTextPos& Pos
 
 // ---- scrolling ----
 
+int TTextScroller::MaxHorzOffset() const {
+  // Lines are kept whole, so the view reaches the end of the longest one.
+  const int longest = FList ? FList->Longest() : 0;
+  return std::max(kMaxHorzOffset, longest - FVisCols + 1);
+}
+
 void TTextScroller::UpdateScrollBars() {
   if (!FVBar || !FHBar) return;
   const bool designing = ComponentState().Contains(csDesigning);
@@ -221,7 +227,7 @@ void TTextScroller::UpdateScrollBars() {
     FVBar->SetLargeChange(std::max(1, FVisRows));
   }
   if (FHBar->Visible()) {
-    const int hi = FLineCount > 0 ? kMaxHorzOffset : (designing ? 1 : 0);
+    const int hi = FLineCount > 0 ? MaxHorzOffset() : (designing ? 1 : 0);
     FHBar->SetParams(std::min(FHorzOffset, hi), 0, hi);
     FHBar->SetLargeChange(10);
   }
@@ -253,7 +259,7 @@ void TTextScroller::ScrollPixels(const TRect& Area, int Dx, int Dy) {
 
 void TTextScroller::tsScrollPrim(int Dx, int Dy) {
   const int oldOff = FHorzOffset, oldTop = FTopLine;
-  FHorzOffset = std::clamp(FHorzOffset + Dx, 0, kMaxHorzOffset);
+  FHorzOffset = std::clamp(FHorzOffset + Dx, 0, MaxHorzOffset());
   FTopLine = std::clamp(FTopLine + Dy, 0, MaxTopLine());
   if (FHorzOffset == oldOff && FTopLine == oldTop) return;
   if (FVBar && FVBar->Visible() && FTopLine != oldTop) FVBar->SetPosition(FTopLine / ScrollDivisor());
@@ -323,7 +329,7 @@ void TTextScroller::tsHScroll(int Code, int Pos) {
     case 3: tsScrollPrimHorz(10); break;
     case 5: tsScrollPrimHorz(Pos - FHorzOffset); break;
     case 4: {
-      const int off = std::clamp(Pos, 0, kMaxHorzOffset);
+      const int off = std::clamp(Pos, 0, MaxHorzOffset());
       if (off == FHorzOffset) break;
       FHorzOffset = off;
       if (FHBar && FHBar->Visible()) FHBar->SetPosition(off);

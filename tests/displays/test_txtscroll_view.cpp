@@ -113,6 +113,23 @@ TEST_F(ScrollerTest, ScrollingStopsAtTheLastPageAndTheWidestOffset) {
   EXPECT_EQ(t->GetBottomLine(), 5 + t->GetRowCount());
 }
 
+// Lines are kept whole, so the view reaches the end of a line longer than 512 columns.
+TEST_F(ScrollerTest, TheViewReachesTheEndOfAVeryLongLine) {
+  auto* t = Make(400, 240, bsNone, ssBoth);
+  t->AppendString("short");
+  t->AppendString(std::string(1999, 'x') + "E");
+  t->SetCaretPosition(1, 0);
+  Key(VK_END);
+  EXPECT_EQ(Caret(t), (TtsTextPos{1, 2000}));
+  EXPECT_EQ(t->HorzOffset(), 2000 - t->GetColCount() + 1);
+  EXPECT_NE(t->CaretPixel().x, TtsSingleCaret::kFar);
+  EXPECT_EQ(t->HorzScrollBar()->Max(), 2000 - t->GetColCount() + 1);
+  TPoint p;
+  EXPECT_EQ(t->GetCharAtCaret(p), '\0');
+  t->SetCaretPosition(1, 1999);
+  EXPECT_EQ(t->GetCharAtCaret(p), 'E');
+}
+
 TEST_F(ScrollerTest, TheBarsScrollTheViewAndShowItsPlace) {
   auto* t = Make(400, 240, bsNone, ssBoth);
   Fill(t, 100);
