@@ -222,6 +222,25 @@ TEST_F(ScrollerHexTest, AnApplicationsBufferIsShownAndNeverOverrun) {
   EXPECT_FALSE(t->IsOpen());
 }
 
+TEST_F(ScrollerHexTest, HexModeShowsTheOpenFileAgainAsTextOrDump) {
+  auto* t = Make(500, 240, bsNone, ssNone);
+  t->SetFileName(Write("both.txt", "AB\r\nC"));
+  t->SetIsOpen(true);
+  EXPECT_EQ(t->LineCount(), 3);
+  EXPECT_EQ(t->DataLength(), 5);
+  t->SetHexMode(true);
+  EXPECT_TRUE(t->IsOpen());
+  EXPECT_EQ(t->LineCount(), 2);
+  EXPECT_EQ(Line(t, 0).substr(0, 22), "000000 41 42 0D 0A 43 ");
+  t->SetHexMode(false);
+  EXPECT_EQ(Line(t, 1), "C");
+  t->AppendString("more");
+  t->SetHexMode(true);
+  t->AppendString("ignored in hex mode");
+  EXPECT_FALSE(t->ReplaceString(0, "x"));
+  EXPECT_EQ(t->LineCount(), 2);
+}
+
 TEST_F(ScrollerHexTest, ThePictureOfAHexDump) {
   auto* t = Make(420, 240, bsSingle, ssBoth);
   t->SetMarginTop(1);

@@ -287,6 +287,17 @@ TEST_F(ScrollerKeysTest, TheMouseSetsTheCaretDragsASelectionAndScrollsBelowTheVi
   EXPECT_EQ(t->TopLine(), top);
 }
 
+TEST_F(ScrollerKeysTest, TheMarginHasItsOwnCursor) {
+  auto* t = MakeText();
+  t->SetMarginLeft(3);
+  t->SetMargCursor(crHandPoint);
+  t->SetCursor(crIBeam);
+  Host->Move(t, 5, 20);
+  EXPECT_EQ(t->Cursor(), crHandPoint);
+  Host->Move(t, 100, 20);
+  EXPECT_EQ(t->Cursor(), crIBeam);
+}
+
 TEST_F(ScrollerKeysTest, DoubleClickStartsOverwriteOrPicksAWordWhenReadOnly) {
   auto* t = MakeText();
   const TPoint w = Cell(t, 0, 8);  // inside beta_1
