@@ -429,7 +429,6 @@ class TTextScroller : public TCustomControl {
   void KeyDown(Word& Key, TShiftState Shift) override;
   void KeyPress(char& Key) override;
   bool WantsKey(Word Key, TShiftState Shift) const override;
-  bool WantTabs() const override { return true; }
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -529,7 +528,6 @@ class TTextScroller : public TCustomControl {
   // Caret.
   std::unique_ptr<TtsSingleCaret> FCaretObj;
   std::unique_ptr<TBitmap> FOverwriteBmp;
-  bool FPendingOverWrite = false;
   bool FSavedShowCaret = true;
   TtsCaretShape FSavedShape = csVertLine;
   std::unique_ptr<TBitmap> FSavedBitmap;

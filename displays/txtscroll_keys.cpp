@@ -563,7 +563,8 @@ bool TTextScroller::WantsKey(Word Key, TShiftState) const {
 }
 
 void TTextScroller::KeyDown(Word& Key, TShiftState Shift) {
-  const int cmd = KeyCommand(Key, Shift);
+  // The control wants the arrows, not Tab, which moves the focus on.
+  const int cmd = Key == VK_TAB ? 0 : KeyCommand(Key, Shift);
   if (cmd != 0 && RunCommand(cmd)) {
     Key = 0;
     return;

@@ -90,6 +90,13 @@ TEST_F(ScrollerKeysTest, TheKeyTableNamesItsCommands) {
   auto* t = MakeText();
   EXPECT_EQ(t->KeyCommand(VK_TAB, {}), 84);
   EXPECT_EQ(t->KeyCommand(VK_TAB, {ssCtrl, ssShift}), 84);
+  // The control wants the arrows, not Tab: Tab moves the focus on.
+  auto* next = Host->Place<TTextScroller>(0, 250, 100, 40);
+  t->SetCaretPosition(0, 8);
+  Key(VK_TAB);
+  EXPECT_EQ(Caret(t), (TtsTextPos{0, 8}));
+  EXPECT_TRUE(next->Focused());
+  t->SetFocus();
   EXPECT_EQ(t->KeyCommand(VK_INSERT, {ssCtrl}), 6);
   EXPECT_EQ(t->KeyCommand(VK_INSERT, {ssCtrl, ssShift}), 0);
   EXPECT_EQ(t->KeyCommand('4', {ssCtrl}), 36);
