@@ -38,11 +38,13 @@ void TTextScroller::tsMoveCaretPrim(int DCol, int DLine, bool KeepRow, bool Sele
     if (FCaret.Line == FLineCount - 1 && DCol == 0) return;
     line = FLineCount - 1;
   }
+  bool closing = false;
   if (FHexMode && line == FLineCount - 1) {
     line = std::max(0, FLineCount - 2);
     col = 7;
+    closing = true;
   }
-  if (FExpandTabs && line != FCaret.Line && !ExactColumn) col = ActualColumn(line, FCaretEff);
+  if (FExpandTabs && line != FCaret.Line && !ExactColumn && !closing) col = ActualColumn(line, FCaretEff);
   col += DCol;
   col = std::clamp(col, 0, std::max(0, GetLineLength(line)));
   if (FHexMode) {

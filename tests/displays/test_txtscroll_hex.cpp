@@ -136,6 +136,9 @@ TEST_F(ScrollerHexTest, TheCaretSkipsGroupBlanksAndStaysOnTheBytes) {
   EXPECT_EQ(Caret(t), (TtsTextPos{2, 7}));  // the closing empty line gives the last dump line
   Key(VK_DOWN);
   EXPECT_EQ(Caret(t), (TtsTextPos{2, 7}));
+  t->SetCaretPosition(0, 20);
+  Key(VK_NEXT);  // a page down into the closing empty line
+  EXPECT_EQ(Caret(t), (TtsTextPos{2, 7}));
   t->tsScrollPrimHorz(5);
   EXPECT_EQ(t->HorzOffset(), 0);
   Key(VK_RIGHT, {ssShift});
