@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -22,6 +23,8 @@
 namespace {
 
 using namespace korvan;
+
+using Clock = std::chrono::steady_clock;
 
 constexpr int kLines = 1000000;
 constexpr int kWidth = 600, kHeight = 400;
@@ -38,7 +41,6 @@ const std::string& TextFile() {
       line.resize(80);
       out << line << "\r\n";
     }
-    std::atexit([] { std::remove(TextFile().c_str()); });
     return p;
   }();
   return path;
@@ -98,19 +100,34 @@ void Scroll(benchmark::State& state, int Rows) {
   t.Paint();
   t.Paint();
   const int step = Rows == 0 ? t.GetRowCount() : Rows;
+  // Also timed in turn with a plain copy, so that a busy machine slows both alike: the
+  // counter "copies".
+  TBitmap source(kWidth, kHeight), target(kWidth, kHeight);
+  const TRect all = Rect(0, 0, kWidth, kHeight);
+  Clock::duration copies{}, steps{};
   for (auto _ : state) {
     if (t.TopLine() + step > kLines - t.GetRowCount()) t.SetTopLine(0);
+    const auto t0 = Clock::now();
+    target.Canvas()->CopyRect(all, source.Canvas(), all);
+    benchmark::ClobberMemory();
+    const auto t1 = Clock::now();
     t.tsScrollPrimVert(step);
     t.Paint();
     benchmark::ClobberMemory();
+    const auto t2 = Clock::now();
+    steps += t2 - t1;
+    copies += t1 - t0;
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
   }
+  state.counters["copies"] = std::chrono::duration<double>(steps).count() /
+                             std::chrono::duration<double>(copies).count();
 }
 
 void BM_ScrollOneRow(benchmark::State& state) { Scroll(state, 1); }
-BENCHMARK(BM_ScrollOneRow);
+BENCHMARK(BM_ScrollOneRow)->UseManualTime();
 
 void BM_ScrollOnePage(benchmark::State& state) { Scroll(state, 0); }
-BENCHMARK(BM_ScrollOnePage);
+BENCHMARK(BM_ScrollOnePage)->UseManualTime();
 
 void BM_PlainHorspoolSearch(benchmark::State& state) {
   const std::string bytes = FileBytes();
@@ -141,10 +158,12 @@ BENCHMARK(BM_SearchNotFoundAnyCase)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   TextFile();
-  return korvan::bench::RunWithRatios(argc, argv,
+  const int rc = korvan::bench::RunWithRatios(argc, argv,
                                       {{"BM_OpenTextFile", "BM_PlainLineRead", 3},
-                                       {"BM_ScrollOneRow", "BM_PlainSurfaceCopy", 1.5},
-                                       {"BM_ScrollOnePage", "BM_PlainSurfaceCopy", 3},
+                                       {"BM_ScrollOneRow/manual_time", "BM_PlainSurfaceCopy", 1.5},
+                                       {"BM_ScrollOnePage/manual_time", "BM_PlainSurfaceCopy", 3},
                                        {"BM_SearchNotFound", "BM_PlainHorspoolSearch", 2},
                                        {"BM_SearchNotFoundAnyCase", "BM_PlainHorspoolSearch", 0}});
+  std::remove(TextFile().c_str());
+  return rc;
 }

@@ -459,7 +459,9 @@ class TTextScroller : public TCustomControl {
   // Rows are drawn from cached character cells straight into the surface.
   void FillPixels(const TRect& R, TColor Color);
   void DrawCells(int X, int Y, std::string_view Text, TColor Back, TColor Fore);
-  const std::uint32_t* GlyphCell(unsigned char C, TColor Back, TColor Fore);
+  struct TGlyphSet;
+  TGlyphSet& GlyphSet(TColor Back, TColor Fore);
+  const std::uint32_t* GlyphCell(TGlyphSet& Set, unsigned char C);
   void ApplyIntegHeight();
   void MakeOverwriteBitmap();
   void EnterOverWrite();
@@ -519,9 +521,10 @@ class TTextScroller : public TCustomControl {
   struct TGlyphSet {
     std::vector<std::uint32_t> Pixels;
     std::vector<bool> Drawn;
+    TColor Back, Fore;
   };
   std::vector<std::pair<std::uint64_t, TGlyphSet>> FGlyphs;
-  std::ptrdiff_t FLastGlyphSet = 0;
+  std::string FRowText;
   std::vector<const std::uint32_t*> FCellRow;
   TScrollBar* FHBar = nullptr;
 

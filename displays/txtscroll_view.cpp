@@ -449,7 +449,8 @@ void TTextScroller::DrawRowText(TCanvas*, const TRect& Inner, int Row, const TRe
   const int x0 = Inner.Left + FLeftMargin;
   const TColor back = line >= FRange2First && line <= FRange2Last && FRange2First >= 0 ? FColorBack2 : FColorBack;
   // The text of the row: tabs expanded, out-of-range characters replaced, the view's columns.
-  std::string text;
+  std::string& text = FRowText;
+  text.clear();
   int len = 0;
   const std::string_view raw = GetLinePtr(line, len);
   if (len > 0) {
@@ -521,35 +522,36 @@ void TTextScroller::FillPixels(const TRect& R, TColor Color) {
   for (int y = t; y < b; ++y) std::fill(p.Row(y) + l, p.Row(y) + r, px);
 }
 
-const std::uint32_t* TTextScroller::GlyphCell(unsigned char C, TColor Back, TColor Fore) {
+TTextScroller::TGlyphSet& TTextScroller::GlyphSet(TColor Back, TColor Fore) {
   const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ColorToRGB(Fore))) << 32) |
                             static_cast<std::uint32_t>(ColorToRGB(Back));
-  auto it = FGlyphs.begin() + std::min<std::ptrdiff_t>(FLastGlyphSet, static_cast<std::ptrdiff_t>(FGlyphs.size()));
-  if (it == FGlyphs.end() || it->first != key)
-    it = std::find_if(FGlyphs.begin(), FGlyphs.end(), [key](const auto& e) { return e.first == key; });
-  const std::size_t cell = static_cast<std::size_t>(FColWidth) * static_cast<std::size_t>(FRowHeight);
+  auto it = std::find_if(FGlyphs.begin(), FGlyphs.end(), [key](const auto& e) { return e.first == key; });
   if (it == FGlyphs.end()) {
     // A few colour pairs are in use at a time; an unusual many start the cache afresh.
     if (FGlyphs.size() >= 8) FGlyphs.clear();
-    FGlyphs.push_back({key, {std::vector<std::uint32_t>(cell * 256), std::vector<bool>(256, false)}});
+    const std::size_t cell = static_cast<std::size_t>(FColWidth) * static_cast<std::size_t>(FRowHeight);
+    FGlyphs.push_back({key, {std::vector<std::uint32_t>(cell * 256), std::vector<bool>(256, false), Back, Fore}});
     it = FGlyphs.end() - 1;
   }
-  FLastGlyphSet = it - FGlyphs.begin();
-  TGlyphSet& set = it->second;
-  std::uint32_t* out = set.Pixels.data() + cell * C;
-  if (!set.Drawn[C]) {
+  return it->second;
+}
+
+const std::uint32_t* TTextScroller::GlyphCell(TGlyphSet& Set, unsigned char C) {
+  const std::size_t cell = static_cast<std::size_t>(FColWidth) * static_cast<std::size_t>(FRowHeight);
+  std::uint32_t* out = Set.Pixels.data() + cell * C;
+  if (!Set.Drawn[C]) {
     TBitmap b(FColWidth, FRowHeight);
     TCanvas* c = b.Canvas();
-    c->Brush()->SetColor(Back);
+    c->Brush()->SetColor(Set.Back);
     c->FillRect(Rect(0, 0, FColWidth, FRowHeight));
     c->Font()->Assign(*Canvas()->Font());
-    c->Font()->SetColor(Fore);
+    c->Font()->SetColor(Set.Fore);
     c->Brush()->SetStyle(bsClear);
     c->TextOut(0, 0, AnsiToUtf8(std::string(1, static_cast<char>(C))));
     for (int y = 0; y < FRowHeight; ++y)
       std::memcpy(out + static_cast<std::size_t>(y) * static_cast<std::size_t>(FColWidth), b.ScanLine(y),
                   static_cast<std::size_t>(FColWidth) * 4);
-    set.Drawn[C] = true;
+    Set.Drawn[C] = true;
   }
   return out;
 }
@@ -561,7 +563,9 @@ void TTextScroller::DrawCells(int X, int Y, std::string_view Text, TColor Back, 
   const int n = std::min(static_cast<int>(Text.size()), (s->Width() - X) / w);
   if (n <= 0 || h <= 0) return;
   FCellRow.resize(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) FCellRow[static_cast<std::size_t>(i)] = GlyphCell(static_cast<unsigned char>(Text[static_cast<std::size_t>(i)]), Back, Fore);
+  TGlyphSet& set = GlyphSet(Back, Fore);
+  for (int i = 0; i < n; ++i)
+    FCellRow[static_cast<std::size_t>(i)] = GlyphCell(set, static_cast<unsigned char>(Text[static_cast<std::size_t>(i)]));
   const TPixels p = SurfacePixels(s);
   // The cell widths of the face's sizes get copies of a fixed length.
   auto rows = [&]<int W>(std::integral_constant<int, W>) {
@@ -599,15 +603,16 @@ void TTextScroller::Paint() {
   FFullPaint = false;
   FClip = {};
   if (full) {
-    c->Brush()->SetStyle(bsSolid);
     if (FBorderStyle == bsSingle) {
-      c->Brush()->SetColor(clWindowFrame);
-      c->FrameRect(Rect(0, 0, Width(), Height()));
+      const int w = Width(), h = Height();
+      FillPixels(Rect(0, 0, w, 1), clWindowFrame);
+      FillPixels(Rect(0, h - 1, w, h), clWindowFrame);
+      FillPixels(Rect(0, 0, 1, h), clWindowFrame);
+      FillPixels(Rect(w - 1, 0, w, h), clWindowFrame);
     }
-    if (FVBar && FHBar && FVBar->Visible() && FHBar->Visible()) {
-      c->Brush()->SetColor(clBtnFace);
-      c->FillRect(Rect(inner.Right, inner.Bottom, FVBar->Left() + FVBar->Width(), FHBar->Top() + FHBar->Height()));
-    }
+    if (FVBar && FHBar && FVBar->Visible() && FHBar->Visible())
+      FillPixels(Rect(inner.Right, inner.Bottom, FVBar->Left() + FVBar->Width(), FHBar->Top() + FHBar->Height()),
+                 clBtnFace);
   }
   TRect ic;
   if (IntersectRect(ic, clip, inner)) {
@@ -624,13 +629,8 @@ void TTextScroller::Paint() {
     }
     if (below) {
       const int y = inner.Top + FTopMargin + FVisRows * FRowHeight;
-      c->Brush()->SetStyle(bsSolid);
-      if (FLeftMargin > 0) {
-        c->Brush()->SetColor(FMargLeftColor);
-        c->FillRect(Rect(inner.Left, y, inner.Left + FLeftMargin, inner.Bottom));
-      }
-      c->Brush()->SetColor(FColorBack);
-      c->FillRect(Rect(inner.Left + FLeftMargin, y, inner.Right, inner.Bottom));
+      if (FLeftMargin > 0) FillPixels(Rect(inner.Left, y, inner.Left + FLeftMargin, inner.Bottom), FMargLeftColor);
+      FillPixels(Rect(inner.Left + FLeftMargin, y, inner.Right, inner.Bottom), FColorBack);
     }
   }
   tsPositionCaret();
