@@ -135,7 +135,8 @@ void TKvAppComm::Broadcast(const void* Buffer, int Count, int& Key) {
   os::TAppFrame frame;
   frame.Kind = os::afBroadcast;
   frame.Key = Key;
-  if (Count > 0) frame.Data.assign(static_cast<const std::uint8_t*>(Buffer), static_cast<const std::uint8_t*>(Buffer) + Count);
+  const auto* bytes = static_cast<const std::uint8_t*>(Buffer);
+  if (Count > 0) frame.Data.assign(bytes, bytes + Count);
   for (TKvAppComm* c : std::vector<TKvAppComm*>(LocalComponents()))
     if (std::find(LocalComponents().begin(), LocalComponents().end(), c) != LocalComponents().end()) c->Deliver(frame);
   for (const std::string& path : os::FindAppReceivers("", gFolder, ::getpid())) {
@@ -150,7 +151,8 @@ bool TKvAppComm::SendToWin(const std::string& ClassName, const void* Buffer, int
   os::TAppFrame frame;
   frame.Kind = os::afWindow;
   frame.Key = Key;
-  if (Count > 0) frame.Data.assign(static_cast<const std::uint8_t*>(Buffer), static_cast<const std::uint8_t*>(Buffer) + Count);
+  const auto* bytes = static_cast<const std::uint8_t*>(Buffer);
+  if (Count > 0) frame.Data.assign(bytes, bytes + Count);
   for (TKvAppComm* c : LocalComponents()) {
     if (c->FFormClass == ClassName) {
       c->Deliver(frame);

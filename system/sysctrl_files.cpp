@@ -118,8 +118,9 @@ std::string VolumeLabel(const std::string& Source) {
 TDateTime ToDateTime(std::time_t T) {
   std::tm tm {};
   ::localtime_r(&T, &tm);
-  return EncodeDate(static_cast<Word>(tm.tm_year + 1900), static_cast<Word>(tm.tm_mon + 1), static_cast<Word>(tm.tm_mday)) +
-         EncodeTime(static_cast<Word>(tm.tm_hour), static_cast<Word>(tm.tm_min), static_cast<Word>(std::min(tm.tm_sec, 59)), 0);
+  auto w = [](int v) { return static_cast<Word>(v); };
+  return EncodeDate(w(tm.tm_year + 1900), w(tm.tm_mon + 1), w(tm.tm_mday)) +
+         EncodeTime(w(tm.tm_hour), w(tm.tm_min), w(std::min(tm.tm_sec, 59)), 0);
 }
 
 // "*.*" matches every name, as "*" does; letters match in either case.
@@ -206,6 +207,24 @@ std::unique_ptr<TBitmap> ListIcon(bool Folder) {
 
 bool Designing(const TComponent* C) { return C->ComponentState().Contains(csDesigning); }
 bool Loading(const TComponent* C) { return C->ComponentState().Contains(csLoading); }
+
+// Links Self to Value both ways (Forward in Self, Back in Value); the old partners of both lose
+// their link, and each side hears of the other's removal.
+template <class A, class B>
+void LinkPair(A* Self, B* Value, B* A::*Forward, A* B::*Back) {
+  B*& mine = Self->*Forward;
+  if (Value == mine) return;
+  if (mine) {
+    mine->*Back = nullptr;
+    mine->RemoveFreeNotification(Self);
+  }
+  mine = Value;
+  if (!Value) return;
+  if (A* old = Value->*Back; old && old != Self) old->*Forward = nullptr;
+  Value->*Back = Self;
+  Value->FreeNotification(Self);
+  Self->FreeNotification(Value);
+}
 
 }  // namespace
 
@@ -453,33 +472,11 @@ void TKvDirListView::KeyPress(char& Key) {
 }
 
 void TKvDirListView::SetDriveCombo(TKvDriveComboBox* Value) {
-  if (Value == FDriveCombo) return;
-  if (FDriveCombo) {
-    FDriveCombo->FDirList = nullptr;
-    FDriveCombo->RemoveFreeNotification(this);
-  }
-  FDriveCombo = Value;
-  if (Value) {
-    if (Value->FDirList && Value->FDirList != this) Value->FDirList->FDriveCombo = nullptr;
-    Value->FDirList = this;
-    Value->FreeNotification(this);
-    FreeNotification(Value);
-  }
+  LinkPair(this, Value, &TKvDirListView::FDriveCombo, &TKvDriveComboBox::FDirList);
 }
 
 void TKvDirListView::SetFileList(TKvFileListView* Value) {
-  if (Value == FFileList) return;
-  if (FFileList) {
-    FFileList->FDirList = nullptr;
-    FFileList->RemoveFreeNotification(this);
-  }
-  FFileList = Value;
-  if (Value) {
-    if (Value->FDirList && Value->FDirList != this) Value->FDirList->FFileList = nullptr;
-    Value->FDirList = this;
-    Value->FreeNotification(this);
-    FreeNotification(Value);
-  }
+  LinkPair(this, Value, &TKvDirListView::FFileList, &TKvFileListView::FDirList);
 }
 
 void TKvDirListView::SetDirEdit(TEdit* Value) {
@@ -689,14 +686,15 @@ KORVAN_PUBLISHED(TKvFileListView) {
   p.Bool("TabStop", &TKvFileListView::TabStop, &TKvFileListView::SetTabStop, true);
   p.Enum("TextCase", &TKvFileListView::TextCase, &TKvFileListView::SetTextCase, tcAsIs);
   p.Bool("Visible", &TKvFileListView::Visible, &TKvFileListView::SetVisible, true);
-  p.String("Directory", &TKvFileListView::Directory, &TKvFileListView::SetDirectory, std::string());
   p.Event("OnClick", &TKvFileListView::OnClick);
   p.Event("OnDblClick", &TKvFileListView::OnDblClick);
   p.Event("OnChange", &TKvFileListView::OnChange);
 }
 
 TKvFileListView::TKvFileListView(TComponent* AOwner)
-    : TCustomListView(AOwner), FFileTypes(std::make_unique<TKvFileAttr>(this)), FIcons(std::make_unique<TImageList>(nullptr)) {
+    : TCustomListView(AOwner),
+      FFileTypes(std::make_unique<TKvFileAttr>(this)),
+      FIcons(std::make_unique<TImageList>(nullptr)) {
   SetHideSelection(false);
   SetMultiSelect(false);
   SetReadOnly(true);
@@ -911,18 +909,7 @@ void TKvFileListView::FCompare(TObject*, TListItem* Item1, TListItem* Item2, int
 }
 
 void TKvFileListView::SetDriveCombo(TKvDriveComboBox* Value) {
-  if (Value == FDriveCombo) return;
-  if (FDriveCombo) {
-    FDriveCombo->FFileList = nullptr;
-    FDriveCombo->RemoveFreeNotification(this);
-  }
-  FDriveCombo = Value;
-  if (Value) {
-    if (Value->FFileList && Value->FFileList != this) Value->FFileList->FDriveCombo = nullptr;
-    Value->FFileList = this;
-    Value->FreeNotification(this);
-    FreeNotification(Value);
-  }
+  LinkPair(this, Value, &TKvFileListView::FDriveCombo, &TKvDriveComboBox::FFileList);
 }
 
 void TKvFileListView::SetDirList(TKvDirListView* Value) {
