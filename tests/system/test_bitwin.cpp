@@ -66,18 +66,18 @@ TEST_F(BitWinTest, SettingsAreClampedAndPassedToTheWindow) {
   EXPECT_EQ(Bit->Info(), "Hallo");
   EXPECT_EQ(Bit->Color(), TColor(8454143));
   EXPECT_EQ(Win()->Color(), TColor(8454143));
-  struct Case { void (TBitWin::*Set)(int); int (TCustomBitWin::*Get)() const; int In, Out; } cases[] = {
-      {&TBitWin::SetShowDel, &TCustomBitWin::ShowDelay, 0, 60},
-      {&TBitWin::SetShowDel, &TCustomBitWin::ShowDelay, 20000, 10000},
-      {&TBitWin::SetShowDel, &TCustomBitWin::ShowDelay, 700, 700},
-      {&TBitWin::SetOffsX, &TCustomBitWin::OffSetX, 99, 50},
-      {&TBitWin::SetOffsX, &TCustomBitWin::OffSetX, -99, -50},
-      {&TBitWin::SetOffsY, &TCustomBitWin::OffSetY, 30, 20},
-      {&TBitWin::SetOffsY, &TCustomBitWin::OffSetY, -30, -20},
+  // Each writer of the component, its value as the window keeps it.
+  enum TField { Delay, OffX, OffY };
+  struct Case { TField Field; int In, Out; } cases[] = {
+      {Delay, 0, 60}, {Delay, 20000, 10000}, {Delay, 700, 700}, {OffX, 99, 50},
+      {OffX, -99, -50}, {OffY, 30, 20}, {OffY, -30, -20},
   };
   for (auto c : cases) {
-    (Bit->*c.Set)(c.In);
-    EXPECT_EQ((Win()->*c.Get)(), c.Out) << c.In;
+    if (c.Field == Delay) Bit->SetShowDel(c.In);
+    if (c.Field == OffX) Bit->SetOffsX(c.In);
+    if (c.Field == OffY) Bit->SetOffsY(c.In);
+    const int now = c.Field == Delay ? Win()->ShowDelay() : c.Field == OffX ? Win()->OffSetX() : Win()->OffSetY();
+    EXPECT_EQ(now, c.Out) << c.In;
   }
   // The designer makes no window and takes over nothing.
   TComponent owner(nullptr);

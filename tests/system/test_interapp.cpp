@@ -121,6 +121,12 @@ TEST_F(InterAppTest, TimeoutIsClampedAndSettingsRoundTrip) {
   ASSERT_NE(b, nullptr);
   EXPECT_TRUE(b->EnableInput());
   EXPECT_EQ(b->WinMsgTimeout(), 1500);
+  // In the designer the component receives nothing: no socket is made.
+  const auto before = os::FindAppReceivers("", Dir).size();
+  TComponent owner(nullptr);
+  owner.SetDesigning(true);
+  new TKvAppComm(&owner);
+  EXPECT_EQ(os::FindAppReceivers("", Dir).size(), before);
 }
 
 TEST_F(InterAppTest, BlockFromAnotherProgramArrivesByteExactThroughTheFormHook) {
