@@ -226,6 +226,20 @@ void LinkPair(A* Self, B* Value, B* A::*Forward, A* B::*Back) {
   Self->FreeNotification(Value);
 }
 
+// A link that the other side does not know of (an edit field): dropped when it goes.
+template <class B>
+void LinkOneWay(TComponent* Self, B*& Field, B* Value) {
+  if (Field) Field->RemoveFreeNotification(Self);
+  Field = Value;
+  if (Value) Value->FreeNotification(Self);
+}
+
+// Clears each link that names the component being removed.
+template <class... L>
+void ForgetRemoved(TComponent* Removed, L*&... Links) {
+  ((Links = static_cast<TComponent*>(Links) == Removed ? nullptr : Links), ...);
+}
+
 }  // namespace
 
 std::string ForceCase(TTextCase Case, const std::string& Text) {
@@ -479,18 +493,11 @@ void TKvDirListView::SetFileList(TKvFileListView* Value) {
   LinkPair(this, Value, &TKvDirListView::FFileList, &TKvFileListView::FDirList);
 }
 
-void TKvDirListView::SetDirEdit(TEdit* Value) {
-  if (FDirEdit) FDirEdit->RemoveFreeNotification(this);
-  FDirEdit = Value;
-  if (Value) Value->FreeNotification(this);
-}
+void TKvDirListView::SetDirEdit(TEdit* Value) { LinkOneWay(this, FDirEdit, Value); }
 
 void TKvDirListView::Notification(TComponent* AComponent, TOperation Operation) {
   TCustomOutline::Notification(AComponent, Operation);
-  if (Operation != opRemove) return;
-  if (AComponent == FDriveCombo) FDriveCombo = nullptr;
-  if (AComponent == FFileList) FFileList = nullptr;
-  if (AComponent == FDirEdit) FDirEdit = nullptr;
+  if (Operation == opRemove) ForgetRemoved(AComponent, FDriveCombo, FFileList, FDirEdit);
 }
 
 // ---- TKvDriveComboBox ----------------------------------------------------------------------
@@ -651,9 +658,7 @@ void TKvDriveComboBox::SetFileList(TKvFileListView* Value) {
 
 void TKvDriveComboBox::Notification(TComponent* AComponent, TOperation Operation) {
   TCustomComboBox::Notification(AComponent, Operation);
-  if (Operation != opRemove) return;
-  if (AComponent == FDirList) FDirList = nullptr;
-  if (AComponent == FFileList) FFileList = nullptr;
+  if (Operation == opRemove) ForgetRemoved(AComponent, FDirList, FFileList);
 }
 
 // ---- TKvFileAttr / TKvFileListView ---------------------------------------------------------
@@ -917,18 +922,11 @@ void TKvFileListView::SetDirList(TKvDirListView* Value) {
   else if (FDirList) FDirList->SetFileList(nullptr);
 }
 
-void TKvFileListView::SetFileEdit(TEdit* Value) {
-  if (FFileEdit) FFileEdit->RemoveFreeNotification(this);
-  FFileEdit = Value;
-  if (Value) Value->FreeNotification(this);
-}
+void TKvFileListView::SetFileEdit(TEdit* Value) { LinkOneWay(this, FFileEdit, Value); }
 
 void TKvFileListView::Notification(TComponent* AComponent, TOperation Operation) {
   TCustomListView::Notification(AComponent, Operation);
-  if (Operation != opRemove) return;
-  if (AComponent == FDriveCombo) FDriveCombo = nullptr;
-  if (AComponent == FDirList) FDirList = nullptr;
-  if (AComponent == FFileEdit) FFileEdit = nullptr;
+  if (Operation == opRemove) ForgetRemoved(AComponent, FDriveCombo, FDirList, FFileEdit);
 }
 
 std::function<bool(const std::vector<std::string>&, const std::string&)>& TKvFileListView::Runner() {
