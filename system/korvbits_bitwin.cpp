@@ -22,6 +22,14 @@ bool IsInput(UINT M) {
          M == 786;
 }
 
+// A key or mouse button held anywhere in the application. The class library hands input to the
+// controls, not to Application->OnMessage, so the idle check stands in for OnAppMsg there.
+bool AnyInputHeld() {
+  for (int k = 1; k < 255; ++k)
+    if (GetKeyState(k) < 0) return true;
+  return false;
+}
+
 }  // namespace
 
 TBitWinLines BitWinLines(std::string& Info) {
@@ -164,6 +172,10 @@ void TCustomBitWin::HideWindow(bool Notify) {
 }
 
 void TCustomBitWin::OnIdle(TObject*, bool&) {
+  if (Visible() && AnyInputHeld()) {
+    HideWindow(true);
+    return;
+  }
   if (!FHide && FWatched && Screen->ActiveForm()) {
     const TPoint origin = FWatched->ClientToScreen({0, 0});
     const TRect area{origin.x, origin.y, origin.x + FWatched->Width(), origin.y + FWatched->Height()};

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "classlib/backend/backend.h"
 #include "classlib/backend/clock.h"
 #include "classlib/backend/messages.h"
 #include "classlib/controls/extctrls.h"
@@ -157,13 +158,21 @@ TEST_F(BitWinTest, RestingMouseAsksTheApplicationAndShowsWhereItRests) {
   Message(WM_KEYDOWN);
   EXPECT_FALSE(Win()->Visible());
   EXPECT_EQ(Hides, 1);
+  // A key the class library hands to a control (not to OnMessage) is seen while it is held.
+  RestAt(75, 50);
+  ASSERT_TRUE(Win()->Visible());
+  DeliverKey(Host->Form()->Handle(), true, 'A', {});
+  Idle();
+  DeliverKey(Host->Form()->Handle(), false, 'A', {});
+  EXPECT_FALSE(Win()->Visible());
+  EXPECT_EQ(Hides, 2);
   // Leaving the panel hides it with OnHide.
   RestAt(80, 50);
   ASSERT_TRUE(Win()->Visible());
   Host->Move(nullptr, 5, 5);
   Idle();
   EXPECT_FALSE(Win()->Visible());
-  EXPECT_EQ(Hides, 2);
+  EXPECT_EQ(Hides, 3);
   // Hide stops everything.
   Bit->SetHide(true);
   const std::size_t asked = Shows.size();
