@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -96,17 +97,32 @@ class XvfbScreenSaver : public ::testing::Test {
     if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "no Xvfb";
     const char* d = std::getenv("DISPLAY");
     OldDisplay = d ? d : "";
-    const int n = 300 + getpid() % 500;
-    Display = ":" + std::to_string(n);
+    // Xvfb picks a free display itself and names it on the pipe.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
     Server = fork();
     if (Server == 0) {
       if (std::FILE* quiet = std::fopen("/dev/null", "w")) dup2(fileno(quiet), 2);
+      close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
       // -noreset: a bare server forgets its settings when its last client leaves, a desktop
       // session never has no client.
-      execl("/usr/bin/Xvfb", "Xvfb", Display.c_str(), "-nolisten", "tcp", "-noreset", "-screen", "0", "64x64x24", nullptr);
+      execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-noreset", "-screen", "0",
+            "64x64x24", nullptr);
       _exit(127);
     }
-    const std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
+    close(fds[1]);
+    char buf[16] = {};
+    std::size_t got = 0;
+    while (got < sizeof buf - 1) {
+      const ssize_t n = read(fds[0], buf + got, sizeof buf - 1 - got);
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+      if (std::memchr(buf, '\n', got)) break;
+    }
+    close(fds[0]);
+    if (got == 0) GTEST_SKIP() << "Xvfb did not start";
+    Display = ":" + std::string(buf, std::strcspn(buf, "\n"));
     setenv("DISPLAY", Display.c_str(), 1);
     Saver = os::MakeX11ScreenSaver();
     for (int i = 0; i < 500 && !Saver->Available(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
