@@ -161,6 +161,10 @@ TEST_F(ScopeShowTest, TriggerRecordsTheSimulatedSignalUntilTheBufferIsFull) {
     EXPECT_NEAR(v[2], c.ch3, 0.01) << c.index;
     EXPECT_FLOAT_EQ(v[3], c.ch4) << c.index;
   }
+  // The main loop runs on for three seconds: the recording stays as it is.
+  Run(3000);
+  EXPECT_EQ(Scope()->BufferFill(), 2000);
+  EXPECT_FALSE(Main()->Trigger->LedOn());
   // The traces are on the green screen: yellow (channel 1) and lime (channel 4) pixels.
   auto px = Host->Pixels(Scope());
   DumpImage(Host->Image(), "after-trigger");
