@@ -1,5 +1,6 @@
 #include "demos/trend_show/ytmain.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "classlib/backend/clock.h"
@@ -107,9 +108,13 @@ void TytForm::PressZoomButton() {
 }
 
 bool TytForm::Wait(bool EndOnStop) {
-  const std::int64_t end = ClockMs() + FStep;
+  // At least one pass of the loop per step: a time base below half a millisecond (from a
+  // loaded file) gives a step of 0, and a run that never looked at its messages would never
+  // see its stop.
+  const int step = std::max(FStep, 1);
+  const std::int64_t end = ClockMs() + step;
   // A timer due at the end of the step wakes the loop then, should nothing else happen.
-  const UINT wake = SetTimer(static_cast<UINT>(FStep), [] {});
+  const UINT wake = SetTimer(static_cast<UINT>(step), [] {});
   bool whole = true;
   while (ClockMs() < end && !Application->Terminated()) {
     Application->HandleMessage();

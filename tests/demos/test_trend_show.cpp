@@ -263,6 +263,13 @@ TEST_F(TrendShowTest, TimerSpinSetsStepAndTimeBase) {
   Graph()->SetTimeBase(0.5);
   EXPECT_EQ(Main()->Step(), 500);
   EXPECT_EQ(s->PosString(), "500 msec");
+  // A time base below half a millisecond gives a step of 0; a run still sees its stop.
+  Graph()->SetTimeBase(0.0001);
+  EXPECT_EQ(Main()->Step(), 0);
+  Record(100);
+  EXPECT_FALSE(Main()->Running());
+  EXPECT_GT(Graph()->BufferFill(), 5);
+  Bar(rcEject);
   // At 20 ms a run of one second takes about 50 samples.
   Graph()->SetTimeBase(0.02);
   Record(1000);
