@@ -175,6 +175,9 @@ TEST_F(PulseShowTest, RecordFileSavesAndRestores) {
   Fill()->SaveBtnClick(Fill()->SaveBtn);
   ASSERT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(Main()->Caption(), "Z-VOR Logic Analyzer Demo [pulse.lga]");
+  TLogic other(nullptr);
+  ASSERT_TRUE(other.LoadFromFile(file)) << "a record file for any analyser";
+  EXPECT_EQ(other.GetBuffer(123), sample);
   Display()->SetBuffer(123, sample ^ 1);
   Main()->SetCaption("x");
   Dialogs().QueueFileName(file);

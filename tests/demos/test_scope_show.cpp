@@ -307,6 +307,12 @@ TEST_F(ScopeShowTest, RecordFileSavesAndLoadsBackWithItsNameInTheCaption) {
   EXPECT_FLOAT_EQ(v[0], s.Ch1);
   EXPECT_FLOAT_EQ(v[3], s.Ch4);
   EXPECT_EQ(Scope()->BufferFill(), 2000);
+  // The file is an oscilloscope's record file for any oscilloscope.
+  TOscillo other(nullptr);
+  ASSERT_TRUE(other.LoadFromFile(file));
+  EXPECT_EQ(other.BufferFill(), 2000);
+  ASSERT_TRUE(other.GetBuffer(400, v[0], v[1], v[2], v[3]));
+  EXPECT_FLOAT_EQ(v[3], TMainForm::Signal(40, 1).Ch4);
   // The save dialog asked with the program's filter and extension.
   ASSERT_GE(Dialogs().FileDialogs().size(), 2u);
   EXPECT_TRUE(Dialogs().FileDialogs()[0].Save);

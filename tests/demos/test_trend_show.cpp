@@ -332,6 +332,9 @@ TEST_F(TrendShowTest, FileDialogSavesLoadsAndPrints) {
   ASSERT_TRUE(Graph()->GetBuffer(30, v[0], v[1], v[2], v[3]));
   EXPECT_FLOAT_EQ(v[1], TytForm::Signal(30, 30).Ch2);
   EXPECT_EQ(Graph()->Cursor(), crDefault);
+  TytGraph other(nullptr);
+  ASSERT_TRUE(other.LoadFromFile(file)) << "a record file for any recorder";
+  EXPECT_EQ(other.BufferFill(), fill);
   // A cancelled load closes the dialog too.
   Dialogs().QueueFileName(std::nullopt);
   f->LoadBtnClick(f->LoadBtn);
