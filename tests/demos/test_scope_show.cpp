@@ -4,11 +4,13 @@
 // load of record files and bitmaps.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "classlib/controls/printers.h"
+#include "classlib/rtl/safesave.h"
 #include "demos/scope_show/scopemain.h"
 #include "tests/demos/demo_fixture.h"
 
@@ -317,6 +319,24 @@ TEST_F(ScopeShowTest, RecordFileSavesAndLoadsBackWithItsNameInTheCaption) {
   ASSERT_GE(Dialogs().FileDialogs().size(), 2u);
   EXPECT_TRUE(Dialogs().FileDialogs()[0].Save);
   EXPECT_EQ(Dialogs().FileDialogs()[0].DefaultExt, "osc");
+}
+
+TEST_F(ScopeShowTest, AFailedSaveKeepsTheOldFileAndGivesTheCursorBack) {
+  Main();
+  Run(100);
+  Trigger();
+  const std::string file = Path("full.osc");
+  Dialogs().QueueFileName(file);
+  ClickOn(Main()->SaveBtn);
+  const auto size = std::filesystem::file_size(file);
+  InjectWriteFault(100, ENOSPC);
+  Main()->SetCaption("kept");
+  Dialogs().QueueFileName(file);
+  EXPECT_THROW(Main()->SaveDocument(Main()->SaveDialog1, Main()->Document()), EInOutError);
+  ClearWriteFault();
+  EXPECT_EQ(Scope()->Cursor(), crDefault);
+  EXPECT_EQ(Main()->Caption(), "kept");
+  EXPECT_EQ(std::filesystem::file_size(file), size);
 }
 
 TEST_F(ScopeShowTest, CorruptRecordFileKeepsTheCaption) {
