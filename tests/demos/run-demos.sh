@@ -44,6 +44,15 @@ start() {
   done
   fail "no window \"$2\""
 }
+# The greeting at the first paint; Return closes it and the main window shows.
+greet() {
+  shot "$prog-greeting" 2
+  busy "$prog-greeting" || fail "greeting screenshot is blank"
+  box_shown "$prog-greeting" || fail "no about box at the first paint"
+  xdotool key Return
+  shot "$prog-main"
+  if box_shown "$prog-main"; then fail "the about box did not close"; fi
+}
 # The farewell box after the close, then the program's end.
 finish() {
   shot "$prog-farewell"
@@ -71,12 +80,7 @@ origin() {
 
 # ---- scope_show: the green screen stays empty until "trig" records the four traces.
 start scope_show "Oscillo-Demo"
-shot scope_show-greeting 2
-busy scope_show-greeting || fail "greeting screenshot is blank"
-box_shown scope_show-greeting || fail "no about box at the first paint"
-xdotool key Return
-shot scope_show-main
-box_shown scope_show-main && fail "the about box did not close"
+greet
 [ "$(channel scope_show-main g 300 300)" -gt 100 ] && [ "$(channel scope_show-main r 300 300)" -lt 60 ] ||
   fail "no green screen"
 panel=$((cx + cw - 270))
@@ -89,11 +93,7 @@ finish
 
 # ---- trend_show: the recorder bar's Record fills the white display until Stop.
 start trend_show "y/t-Graph Demo"
-shot trend_show-greeting 2
-box_shown trend_show-greeting || fail "no about box at the first paint"
-xdotool key Return
-shot trend_show-main
-box_shown trend_show-main && fail "the about box did not close"
+greet
 origin "y/t-Graph Demo"
 bar=$((oy + 476 + 4 + 18))
 # The display's inside, clear of the grid's labels: white and grid lines only.
@@ -108,11 +108,7 @@ finish
 
 # ---- pulse_show: the black display shows no traces until the fill dialog's random fill.
 start pulse_show "Logic Analyzer Demo"
-shot pulse_show-greeting 2
-box_shown pulse_show-greeting || fail "no about box at the first paint"
-xdotool key Return
-shot pulse_show-main
-box_shown pulse_show-main && fail "the about box did not close"
+greet
 panel=$((cy + 741 - 44))
 xdotool mousemove $((cx + 200 + 46)) $((panel + 22)) click 1
 for _ in $(seq 50); do xdotool search --name "^Data simulate\$" >/dev/null 2>&1 && break; sleep 0.1; done
