@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "classlib/components/registry.h"
 #include "classlib/rtl/exceptions.h"
 #include "classlib/rtl/sysutils.h"
 #include "foundation/korvan_timer.h"
@@ -152,9 +153,8 @@ TKorvBmpDialog::TKorvBmpDialog(TComponent* AOwner) : TForm(AOwner) {
     Image[i] = img;
   }
 
-  Tabb = new TTabbedPages(this, {"Glyph", "Add Directory", "Del Directory"});
-  Tabb->SetParent(this);
-  Tabb->SetBounds(0, 228, 369, 195);
+  Tabb = Make<TTabbedPages>(this, this, 0, 228, 369, 195);
+  Tabb->SetPages({"Glyph", "Add Directory", "Del Directory"});
   TPanel* first = Tabb->Page(0);
   TabBitmap = Make<TImage>(this, first, 2, 2, 303, 164);
   TabBitmap->SetCenter(true);
@@ -683,5 +683,12 @@ void TKorvPictProp::Edit() {
     if (auto* p = dynamic_cast<TPicture*>(GetObjectValue(i))) p->Assign(editor.Picture());
   Modified();
 }
+
+void RegisterBmpprop() {
+  RegisterClasses<TKvFileList, TKvDirList, TTabbedPages, TKorvBmpDialog, TKorvBmpEditor>();
+}
+
+// Form files find the classes without the program calling anything.
+[[maybe_unused]] const bool kRegistered = (RegisterBmpprop(), true);
 
 }  // namespace korvan

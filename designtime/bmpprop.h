@@ -79,7 +79,9 @@ class TTabbedPages : public TPanel {
   KORVAN_CLASS(TTabbedPages, TPanel)
 
  public:
-  TTabbedPages(TComponent* AOwner, const std::vector<std::string>& Captions);
+  explicit TTabbedPages(TComponent* AOwner);
+  // Makes one page per caption, in place of the pages there were; the first is shown.
+  void SetPages(const std::vector<std::string>& Captions);
   int PageCount() const { return static_cast<int>(FPages.size()); }
   TPanel* Page(int Index) const;  // ERangeError outside 0..PageCount-1
   TSpeedButton* Tab(int Index) const;
@@ -88,6 +90,7 @@ class TTabbedPages : public TPanel {
   void SetPageCaption(int Index, const std::string& Caption);
 
  private:
+  TPanel* FStrip;
   std::vector<TSpeedButton*> FTabs;
   std::vector<TPanel*> FPages;
   int FPageIndex = 0;
@@ -240,5 +243,8 @@ class TKorvPictProp : public TPropertyEditor {
   void SetValue(const std::string& Value) override;
   void Edit() override;
 };
+
+// Registers the unit's classes for form files.
+void RegisterBmpprop();
 
 }  // namespace korvan

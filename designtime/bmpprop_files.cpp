@@ -126,13 +126,27 @@ void TKvDirList::DblClick() {
 
 KORVAN_PUBLISHED(TKvDirList) {}
 
-TTabbedPages::TTabbedPages(TComponent* AOwner, const std::vector<std::string>& Captions) : TPanel(AOwner) {
+TTabbedPages::TTabbedPages(TComponent* AOwner) : TPanel(AOwner) {
   SetBevelOuter(bvNone);
   SetCaption("");
+  // The tabs keep their row: the pages fill what is left below it.
+  FStrip = new TPanel(this);
+  FStrip->SetParent(this);
+  FStrip->SetCaption("");
+  FStrip->SetBevelOuter(bvNone);
+  FStrip->SetAlign(alTop);
+  FStrip->SetHeight(21);
+}
+
+void TTabbedPages::SetPages(const std::vector<std::string>& Captions) {
+  for (TSpeedButton* t : FTabs) delete t;
+  for (TPanel* p : FPages) delete p;
+  FTabs.clear();
+  FPages.clear();
   const int n = static_cast<int>(Captions.size());
   for (int i = 0; i < n; ++i) {
     auto* tab = new TSpeedButton(this);
-    tab->SetParent(this);
+    tab->SetParent(FStrip);
     tab->SetGroupIndex(1);
     tab->SetCaption(Captions[i]);
     tab->SetBounds(2 + i * 100, 0, 98, 20);
@@ -145,15 +159,8 @@ TTabbedPages::TTabbedPages(TComponent* AOwner, const std::vector<std::string>& C
     page->SetAlign(alClient);
     FPages.push_back(page);
   }
-  // The tabs keep their row: the pages fill what is left below it.
-  auto* strip = new TPanel(this);
-  strip->SetParent(this);
-  strip->SetCaption("");
-  strip->SetBevelOuter(bvNone);
-  strip->SetAlign(alTop);
-  strip->SetHeight(21);
-  for (TSpeedButton* t : FTabs) t->SetParent(strip);
-  SetPageIndex(0);
+  FPageIndex = 0;
+  if (n > 0) SetPageIndex(0);
 }
 
 TPanel* TTabbedPages::Page(int Index) const { return FPages[CheckIndex(Index, 0, PageCount() - 1, "Page")]; }

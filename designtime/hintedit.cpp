@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "classlib/components/registry.h"
+
 namespace korvan {
 
 std::vector<std::string> SplitHintLines(const std::string& Text) {
@@ -160,5 +162,10 @@ void THintProperty::Edit() {
   if (form->ShowModal() != mrOk) return;
   SetStrValue(form->HintValue());
 }
+
+void RegisterHintEditor() { RegisterClasses<TfrmHintEditor>(); }
+
+// Form files find the classes without the program calling anything.
+[[maybe_unused]] const bool kRegistered = (RegisterHintEditor(), true);
 
 }  // namespace korvan

@@ -53,4 +53,7 @@ class THintProperty : public TStringProperty {
   void Edit() override;
 };
 
+// Registers the unit's classes for form files.
+void RegisterHintEditor();
+
 }  // namespace korvan

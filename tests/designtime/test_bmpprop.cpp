@@ -111,7 +111,6 @@ TEST_F(BmpProp, GlyphPagesOfNinetyWithPageDownAndHome) {
   d.ComboBoxDirKeyDown(key);
   EXPECT_EQ(key, 29);
   EXPECT_EQ(ShownHints(&d), Names(90, 180));
-  ClickOn(&d, d.PgDown);  // the dialog is not shown: the handler runs directly
   d.BtnScrollDown();
   EXPECT_EQ(ShownHints(&d), Names(180, 200)) << "the other 70 buttons are hidden";
   EXPECT_FALSE(d.PgDown->Enabled());
@@ -164,6 +163,44 @@ TEST_F(BmpProp, MissingEmptyAndBrokenDirectoriesAreReported) {
   EXPECT_EQ(ShownHints(&d), (std::vector<std::string>{"g000.bmp", "g001.bmp"}));
 }
 
+TEST_F(BmpProp, TypingAPartialNameFailsAndRemovingADirectoryShowsTheNext) {
+  const std::string one = GlyphFolder("one", 1);
+  const std::string two = GlyphFolder("two", 2);
+  Settings(one, {"GlyphDir2=" + two});
+  TKorvBmpDialog d(nullptr);
+  d.SetGraphType(gcBitmap);
+  ASSERT_EQ(d.DelListBox->Count(), 2);
+  EXPECT_THROW(d.ComboBoxDir->SetText(Dir + "/tw"), EInOutError);
+  EXPECT_FALSE(d.PgDown->Enabled());
+  EXPECT_TRUE(d.MultiBmp[0]->GetGlyph()->Empty()) << "the page was emptied";
+
+  d.DelListBox->SetItemIndex(0);
+  d.RemoveDirBtnClick();
+  EXPECT_EQ(d.ComboBoxDir->Items()->Count(), 1);
+  EXPECT_EQ(d.ComboBoxDir->Text(), two);
+  EXPECT_EQ(ShownHints(&d).size(), 2u);
+  EXPECT_EQ(d.BmpName->Caption(), "(Empty)");
+  d.DelListBox->SetItemIndex(0);
+  d.RemoveDirBtnClick();
+  EXPECT_FALSE(d.RemoveDirBtn->Enabled());
+}
+
+TEST_F(BmpProp, TheTemporaryDirectoryIsShownWithoutJoiningTheList) {
+  const std::string one = GlyphFolder("one", 1);
+  const std::string temp = GlyphFolder("temp", 3);
+  Settings(one);
+  TKorvBmpDialog d(nullptr);
+  d.SetGraphType(gcBitmap);
+  d.TempDirBtnClick();
+  EXPECT_TRUE(d.TempDListBox->Visible());
+  d.TempDListBox->SetDirectory(temp);
+  d.TempDirBtnClick();
+  EXPECT_FALSE(d.TempDListBox->Visible());
+  EXPECT_EQ(d.ComboBoxDir->Text(), temp);
+  EXPECT_EQ(d.ComboBoxDir->Items()->IndexOf(temp), -1);
+  EXPECT_EQ(ShownHints(&d).size(), 3u);
+}
+
 TEST_F(BmpProp, SettingsKeepTheShownKindsFifteenDirectories) {
   Settings(Dir, {"IconDir1=/icons", "LastIconDir=/icons"});
   std::vector<std::string> dirs;
@@ -198,12 +235,13 @@ TEST_F(BmpProp, SettingsKeepTheShownKindsFifteenDirectories) {
 
 TEST_F(BmpProp, ADamagedPositionKeepsTheDesignedPlace) {
   const std::string folder = GlyphFolder("pos", 1);
-  Settings(folder, {"MainFormLeft=abc"});
-  fs::path ini = IniName();
-  // The later line does not replace the first; write the damaged one alone.
-  std::vector<std::string> lines = FileLines(ini);
+  Settings(folder);
+  std::vector<std::string> lines = FileLines(IniName());
   lines[0] = "MainFormLeft=abc";
-  { std::ofstream f(ini); for (auto& l : lines) f << l << "\n"; }
+  {
+    std::ofstream f(IniName());
+    for (const std::string& l : lines) f << l << "\n";
+  }
   TKorvBmpDialog d(nullptr);
   d.SetGraphType(gcBitmap);
   EXPECT_EQ(d.Left(), 192);
