@@ -509,26 +509,18 @@ void TKorvBmpDialog::DynamicButtonClick(TObject* Sender) {
   if (ComboBoxDir->CanFocus()) ComboBoxDir->SetFocus();
 }
 
-void TKorvBmpDialog::BmpBtnClick() {
-  FGraphType = gtBitMap;
+void TKorvBmpDialog::ChooseKind(int Kind) {
+  FGraphType = Kind;
   AllIconsUp();
   OptionsSetup();
   DisplayAll();
 }
 
-void TKorvBmpDialog::IconBtnClick() {
-  FGraphType = gtIcon;
-  AllIconsUp();
-  OptionsSetup();
-  DisplayAll();
-}
+void TKorvBmpDialog::BmpBtnClick() { ChooseKind(gtBitMap); }
 
-void TKorvBmpDialog::WMFBtnClick() {
-  FGraphType = gtMetaFile;
-  AllIconsUp();
-  OptionsSetup();
-  DisplayAll();
-}
+void TKorvBmpDialog::IconBtnClick() { ChooseKind(gtIcon); }
+
+void TKorvBmpDialog::WMFBtnClick() { ChooseKind(gtMetaFile); }
 
 void TKorvBmpDialog::TempDListBoxChange() { FTempChanged = true; }
 

@@ -184,6 +184,8 @@ class TKorvBmpDialog : public TForm {
   void FillPage(const char* LoadError);
   void SetDirText(const std::string& Text);  // without the change handler
   void SetKindFilter(int Kind);
+  // The kind buttons: the kind's directories and its first page.
+  void ChooseKind(int Kind);
   int PageSize() const { return FGraphType == gtGlyph ? kGlyphButtons : kFrames; }
 
   int FGraphType = gtGlyph;

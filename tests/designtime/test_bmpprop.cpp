@@ -416,5 +416,41 @@ TEST_F(GlyphEditor, PictureEditorTakesAClickedPictureAndCancelKeepsTheOld) {
   EXPECT_EQ(prop.GetValue(), "none");
 }
 
+TEST_F(GlyphEditor, AnIconPictureOpensTheIconKind) {
+  const std::string icons = Dir + "/icons";
+  fs::create_directories(icons);
+  TIcon icon;
+  {
+    TBitmap b(32, 32);
+    b.Canvas()->Brush()->SetColor(clFuchsia);
+    b.Canvas()->FillRect(TRect(0, 0, 32, 32));
+    icon.Assign(&b);
+  }
+  icon.SaveToFile(icons + "/Pump.ico");
+  WritePicture(icons + "/not-an-icon.bmp", 16, 16, clRed);
+  Settings(Folder, {"IconDir1=" + icons, "LastIconDir=" + icons});
+  auto* image = Host->Place<TImage>(60, 10, 40, 40);
+  image->Picture()->SetIcon(&icon);
+  TKorvPictProp prop({image}, "Picture");
+  EXPECT_EQ(prop.GetValue(), "(TIcon)");
+  WhenShown<TKorvBmpDialog>(
+      [&](TKorvBmpDialog* d) {
+        EXPECT_EQ(d->GraphType(), gtIcon);
+        EXPECT_TRUE(d->IconBtn->Down());
+        EXPECT_EQ(d->Tabb->Tab(0)->Caption(), "Icon");
+        EXPECT_EQ(d->BmpName->Caption(), "(TIcon)");
+        ASSERT_TRUE(d->Icon[0]->Visible());
+        EXPECT_EQ(d->Icon[0]->Hint(), "Pump.ico") << "only the kind's files are listed";
+        EXPECT_FALSE(d->Icon[1]->Visible());
+        ClickOn(d, d->Image[0], 32, 32);
+        EXPECT_EQ(d->BmpName->Caption(), "PUMP.ICO");
+        EXPECT_EQ(d->BmpSize->Caption(), "32 x 32");
+        ClickOn(d, d->EditOkBtn);
+      },
+      [&] { prop.Edit(); });
+  EXPECT_EQ(prop.GetValue(), "(TIcon)");
+  EXPECT_EQ(image->Picture()->Width(), 32);
+}
+
 }  // namespace
 }  // namespace korvan::test
