@@ -83,6 +83,10 @@ done <<'WINDOWS'
 293 4 Drehpoti Demo
 33 4 LedCheck Demo
 294 36 MultiBmp Demo
+149 4 TextSpin Demo
+178 4 Slider Demo
+4 36 SerieSpin Demo
+585 36 BoxLine Demo
 WINDOWS
 
 xdotool mousemove $((cx + 623 + 15)) $((cy + 36 + 15)) click 1
