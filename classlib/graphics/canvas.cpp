@@ -925,75 +925,115 @@ void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
   }
 }
 
-// A thin undashed line from (x0,y0) to before (x1,y1), canvas coordinates, straight to the
-// surface: one ink, each pixel met once. The steps are TStroke::Line's.
-void ThinLine(TTarget& t, const TPen& pen, int x0, int y0, int x1, int y1) {
-  x0 += t.Origin.x, y0 += t.Origin.y, x1 += t.Origin.x, y1 += t.Origin.y;
-  const TRect& b = t.Bounds;
-  if (std::max(x0, x1) < b.Left || std::min(x0, x1) >= b.Right || std::max(y0, y1) < b.Top ||
-      std::min(y0, y1) >= b.Bottom)
-    return;
-  const TInk ink{true, SurfacePixel(pen.Color()), pen.Mode(), bsSolid};
-  const bool fixed = DestinationFree(ink.Mode);
-  std::uint32_t value = MixPixel(ink.Mode, ink.Pixel, 0);
-  value = 0xFF000000u | (t.Mono ? MonoPixel(value) : value);
-  uchar* const bits = t.Image->bits();
-  const qsizetype stride = t.Image->bytesPerLine();
-  const TRect* clips = t.Clips.begin();
-  const int nClips = t.Clips.size();
-  auto put = [&](int sx, int sy) {
-    for (int i = 0; i < nClips; ++i) {
-      const TRect& c = clips[i];
-      if (sx < c.Left || sx >= c.Right || sy < c.Top || sy >= c.Bottom) continue;
-      auto* line = reinterpret_cast<QRgb*>(bits + sy * stride);
-      if (fixed)
-        line[sx] = value;
-      else
-        WriteRun(line, sx, sx + 1, sy, ink, t);
-      return;
-    }
-  };
-  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  if (fixed) {
-    // Wholly inside one clip rectangle: no test per pixel.
-    for (int i = 0; i < nClips; ++i) {
-      const TRect& c = clips[i];
-      if (std::min(x0, x1) < c.Left || std::max(x0, x1) >= c.Right || std::min(y0, y1) < c.Top ||
-          std::max(y0, y1) >= c.Bottom)
-        continue;
-      QRgb* line = reinterpret_cast<QRgb*>(bits + y0 * stride);
-      const qsizetype step = sy * (stride / static_cast<qsizetype>(sizeof(QRgb)));
-      while (x0 != x1 || y0 != y1) {
-        line[x0] = value;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-          err += dy;
-          x0 += sx;
-        }
-        if (e2 <= dx) {
-          err += dx;
-          y0 += sy;
-          line += step;
+// Thin undashed lines straight to the surface: one ink, each pixel of a line met once. The pen
+// and the surface are resolved once for all the lines drawn through one (a polyline, a run of
+// LineTo calls); the steps are TStroke::Line's.
+class TThinLines {
+ public:
+  TThinLines(TTarget& t, const TPen& pen)
+      : FTarget(t),
+        FInk{true, SurfacePixel(pen.Color()), pen.Mode(), bsSolid},
+        FFixed(DestinationFree(pen.Mode())),
+        FBits(t.Image->bits()),
+        FStride(t.Image->bytesPerLine()),
+        FClips(t.Clips.begin()),
+        FCount(t.Clips.size()) {
+    const std::uint32_t v = MixPixel(FInk.Mode, FInk.Pixel, 0);
+    FValue = 0xFF000000u | (t.Mono ? MonoPixel(v) : v);
+  }
+
+  // From (x0,y0) to before (x1,y1), canvas coordinates.
+  void Line(int x0, int y0, int x1, int y1) {
+    const TPoint o = FTarget.Origin;
+    x0 += o.x, y0 += o.y, x1 += o.x, y1 += o.y;
+    const int l = std::min(x0, x1), r = std::max(x0, x1);
+    const int t = std::min(y0, y1), b = std::max(y0, y1);
+    const TRect& bounds = FTarget.Bounds;
+    if (r < bounds.Left || l >= bounds.Right || b < bounds.Top || t >= bounds.Bottom) return;
+    if (FFixed) {
+      // Wholly inside one clip rectangle: no test per pixel.
+      for (int i = 0; i < FCount; ++i) {
+        const TRect& c = FClips[i];
+        if (l >= c.Left && r < c.Right && t >= c.Top && b < c.Bottom) {
+          Unclipped(x0, y0, x1, y1);
+          return;
         }
       }
+    }
+    Clipped(x0, y0, x1, y1);
+  }
+
+ private:
+  void Unclipped(int x0, int y0, int x1, int y1) {
+    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    const qsizetype step = sy * (FStride / static_cast<qsizetype>(sizeof(QRgb)));
+    QRgb* line = reinterpret_cast<QRgb*>(FBits + y0 * FStride);
+    const QRgb value = FValue;
+    if (dy == 0) {  // horizontal: one run
+      if (dx > 0) FillPixels(line + (sx > 0 ? x0 : x1 + 1), dx, value);
+      return;
+    }
+    if (dx == 0) {  // vertical
+      for (int n = -dy; n > 0; --n, line += step) line[x0] = value;
+      return;
+    }
+    int err = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+      line[x0] = value;
+      const int e2 = 2 * err;
+      if (e2 >= dy) {
+        err += dy;
+        x0 += sx;
+      }
+      if (e2 <= dx) {
+        err += dx;
+        y0 += sy;
+        line += step;
+      }
+    }
+  }
+
+  void Clipped(int x0, int y0, int x1, int y1) {
+    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+      Put(x0, y0);
+      const int e2 = 2 * err;
+      if (e2 >= dy) {
+        err += dy;
+        x0 += sx;
+      }
+      if (e2 <= dx) {
+        err += dx;
+        y0 += sy;
+      }
+    }
+  }
+
+  void Put(int sx, int sy) {
+    for (int i = 0; i < FCount; ++i) {
+      const TRect& c = FClips[i];
+      if (sx < c.Left || sx >= c.Right || sy < c.Top || sy >= c.Bottom) continue;
+      auto* line = reinterpret_cast<QRgb*>(FBits + sy * FStride);
+      if (FFixed)
+        line[sx] = FValue;
+      else
+        WriteRun(line, sx, sx + 1, sy, FInk, FTarget);
       return;
     }
   }
-  while (x0 != x1 || y0 != y1) {
-    put(x0, y0);
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
-}
+
+  TTarget& FTarget;
+  const TInk FInk;
+  const bool FFixed;
+  uchar* const FBits;
+  const qsizetype FStride;
+  const TRect* const FClips;
+  const int FCount;
+  std::uint32_t FValue = 0;
+};
 
 bool Thin(const TPen& pen) { return pen.Width() <= 1 && !Dashed(pen); }
 
@@ -1004,7 +1044,7 @@ void TCanvas::LineTo(int x, int y) {
   TTarget t;
   if (FPen->Style() != psClear && TCanvasAccess::Target(*this, t)) {
     if (Thin(*FPen)) {
-      ThinLine(t, *FPen, FPenPos.x, FPenPos.y, x, y);
+      TThinLines(t, *FPen).Line(FPenPos.x, FPenPos.y, x, y);
       FPenPos = {x, y};
       Changed();
       return;
@@ -1029,8 +1069,9 @@ void TCanvas::Polyline(const std::vector<TPoint>& pts) {
   TTarget t;
   if (FPen->Style() != psClear && pts.size() > 1 && TCanvasAccess::Target(*this, t)) {
     if (Thin(*FPen) && DestinationFree(FPen->Mode())) {  // a pixel met twice keeps its colour
+      TThinLines lines(t, *FPen);
       for (std::size_t i = 1; i < pts.size(); ++i)
-        ThinLine(t, *FPen, pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
+        lines.Line(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
       Changed();
       return;
     }
