@@ -316,7 +316,12 @@ void TPlotter::DrawEntries(TCanvas* C, const std::vector<TPlotEntry>& List, doub
   // outside the surface.
   const double l = Box.Left - 64.0, t = Box.Top - 64.0, r = Box.Right + 64.0, b = Box.Bottom + 64.0;
   auto inside = [&](TPointD p) { return p.x >= l && p.x <= r && p.y >= t && p.y <= b; };
-  auto pixel = [](TPointD p) { return TPoint{int(std::lrint(p.x)), int(std::lrint(p.y))}; };
+  // Nearest integer, halves to even as lrint has it, without a library call per point: adding
+  // and taking off 1.5 x 2^52 leaves it. The points lie within the margin here.
+  auto pixel = [](TPointD p) {
+    constexpr double kShift = 6755399441055744.0;
+    return TPoint{int((p.x + kShift) - kShift), int((p.y + kShift) - kShift)};
+  };
   int prevPen = 0;
   const TPointD origin = Map(0.0, 0.0);
   TPointD prev = origin;

@@ -8,6 +8,10 @@
 #include <cwchar>
 #include <memory>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include "classlib/graphics/bitmap_p.h"
 #include "classlib/graphics/canvas_p.h"
 
@@ -466,14 +470,45 @@ int RunEnd(const std::uint8_t* bits, int from, int to, std::uint8_t v) {
   return e;
 }
 
+namespace {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Where the processor has 64-byte vectors: the first and last 16 pixels unaligned, all
+// between in aligned stores, so that no store straddles two cache lines (the library's fill
+// does not align runs this short, and a fill is as fast as its stores).
+// Rows of n pixels (n >= 16) stride bytes apart.
+__attribute__((target("avx512f"))) void FillAligned64(QRgb* p, int n, int rows,
+                                                      qsizetype stride, QRgb v) {
+  const __m512i x = _mm512_set1_epi32(static_cast<int>(v));
+  for (; rows > 0; --rows, p = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(p) + stride)) {
+    QRgb* const end = p + n;
+    _mm512_storeu_si512(p, x);
+    auto* a = reinterpret_cast<QRgb*>((reinterpret_cast<std::uintptr_t>(p) + 64) &
+                                      ~std::uintptr_t{63});
+    for (; a + 16 <= end; a += 16) _mm512_store_si512(a, x);
+    _mm512_storeu_si512(end - 16, x);
+  }
+}
+
+const bool kAligned64 = __builtin_cpu_supports("avx512f");
+#endif
+
+}  // namespace
+
 // One value into a run of pixels; wchar_t is 32 bits here, and wmemset is the library's
-// fastest 32-bit fill.
+// fastest 32-bit fill where no aligned wide path is.
 void FillPixels(QRgb* p, int n, QRgb v) {
   static_assert(sizeof(wchar_t) == sizeof(QRgb));
   if (n <= 8) {  // bevels, frames and glyph strokes: shorter than the call
     for (int i = 0; i < n; ++i) p[i] = v;
     return;
   }
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (n >= 32 && kAligned64) {
+    FillAligned64(p, n, 1, 0, v);
+    return;
+  }
+#endif
   std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(v), n);
 }
 
@@ -546,6 +581,17 @@ void ApplyMask(const TMask& mask, TTarget& t, const TInk inks[4]) {
       }
     }
   }
+}
+
+void FillPixelRows(std::uint32_t* p, int n, int rows, qsizetype stride, std::uint32_t v) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (n >= 32 && kAligned64) {
+    FillAligned64(p, n, rows, stride, v);
+    return;
+  }
+#endif
+  for (; rows > 0; --rows, p = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(p) + stride))
+    FillPixels(p, n, v);
 }
 
 std::vector<TRect> DisjointRects(const std::vector<TRect>& rects) {
@@ -942,6 +988,26 @@ class TThinLines {
     FValue = 0xFF000000u | (t.Mono ? MonoPixel(v) : v);
   }
 
+  // Each point to before the next; the last point is not drawn.
+  void Polyline(const TPoint* pts, std::size_t n) {
+    if (n < 2) return;
+    if (FFixed) {
+      // All of it inside one clip rectangle: no test per line either.
+      int l = pts[0].x, r = l, t = pts[0].y, b = t;
+      for (std::size_t i = 1; i < n; ++i) {
+        l = std::min(l, pts[i].x), r = std::max(r, pts[i].x);
+        t = std::min(t, pts[i].y), b = std::max(b, pts[i].y);
+      }
+      const TPoint o = FTarget.Origin;
+      if (ClipHolding(l + o.x, t + o.y, r + o.x, b + o.y)) {
+        for (std::size_t i = 1; i < n; ++i)
+          Unclipped(pts[i - 1].x + o.x, pts[i - 1].y + o.y, pts[i].x + o.x, pts[i].y + o.y);
+        return;
+      }
+    }
+    for (std::size_t i = 1; i < n; ++i) Line(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
+  }
+
   // From (x0,y0) to before (x1,y1), canvas coordinates.
   void Line(int x0, int y0, int x1, int y1) {
     const TPoint o = FTarget.Origin;
@@ -950,47 +1016,45 @@ class TThinLines {
     const int t = std::min(y0, y1), b = std::max(y0, y1);
     const TRect& bounds = FTarget.Bounds;
     if (r < bounds.Left || l >= bounds.Right || b < bounds.Top || t >= bounds.Bottom) return;
-    if (FFixed) {
-      // Wholly inside one clip rectangle: no test per pixel.
-      for (int i = 0; i < FCount; ++i) {
-        const TRect& c = FClips[i];
-        if (l >= c.Left && r < c.Right && t >= c.Top && b < c.Bottom) {
-          Unclipped(x0, y0, x1, y1);
-          return;
-        }
-      }
-    }
-    Clipped(x0, y0, x1, y1);
+    // Wholly inside one clip rectangle: no test per pixel.
+    if (FFixed && ClipHolding(l, t, r, b))
+      Unclipped(x0, y0, x1, y1);
+    else
+      Clipped(x0, y0, x1, y1);
   }
 
  private:
+  // The clip rectangle holding columns l..r and rows t..b (surface), if one does.
+  const TRect* ClipHolding(int l, int t, int r, int b) const {
+    for (int i = 0; i < FCount; ++i) {
+      const TRect& c = FClips[i];
+      if (l >= c.Left && r < c.Right && t >= c.Top && b < c.Bottom) return &c;
+    }
+    return nullptr;
+  }
+
   void Unclipped(int x0, int y0, int x1, int y1) {
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     const qsizetype step = sy * (FStride / static_cast<qsizetype>(sizeof(QRgb)));
     QRgb* line = reinterpret_cast<QRgb*>(FBits + y0 * FStride);
     const QRgb value = FValue;
-    if (dy == 0) {  // horizontal: one run
-      if (dx > 0) FillPixels(line + (sx > 0 ? x0 : x1 + 1), dx, value);
+    // A line takes as many steps as its longer side has pixels.
+    const int n = std::max(dx, -dy);
+    if (dy == 0 && n > 8) {  // a long horizontal line: one run
+      FillPixels(line + (sx > 0 ? x0 : x1 + 1), n, value);
       return;
     }
-    if (dx == 0) {  // vertical
-      for (int n = -dy; n > 0; --n, line += step) line[x0] = value;
-      return;
-    }
+    // A counted loop and conditional moves: short lines of a curve turn every few pixels, and
+    // branches on that would be guessed wrong as often as not.
     int err = dx + dy;
-    while (x0 != x1 || y0 != y1) {
+    for (int k = n; k > 0; --k) {
       line[x0] = value;
       const int e2 = 2 * err;
-      if (e2 >= dy) {
-        err += dy;
-        x0 += sx;
-      }
-      if (e2 <= dx) {
-        err += dx;
-        y0 += sy;
-        line += step;
-      }
+      const bool stepX = e2 >= dy, stepY = e2 <= dx;
+      err += (stepX ? dy : 0) + (stepY ? dx : 0);
+      x0 += stepX ? sx : 0;
+      line += stepY ? step : 0;
     }
   }
 
@@ -1069,9 +1133,7 @@ void TCanvas::Polyline(const std::vector<TPoint>& pts) {
   TTarget t;
   if (FPen->Style() != psClear && pts.size() > 1 && TCanvasAccess::Target(*this, t)) {
     if (Thin(*FPen) && DestinationFree(FPen->Mode())) {  // a pixel met twice keeps its colour
-      TThinLines lines(t, *FPen);
-      for (std::size_t i = 1; i < pts.size(); ++i)
-        lines.Line(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
+      TThinLines(t, *FPen).Polyline(pts.data(), pts.size());
       Changed();
       return;
     }
@@ -1413,13 +1475,13 @@ void TCanvas::FillRect(const TRect& r) {
         FillPixels(reinterpret_cast<QRgb*>(bits + x.Top * stride), x.Width() * x.Height(), value);
         continue;
       }
-      for (int sy = x.Top; sy < x.Bottom; ++sy) {
-        auto* line = reinterpret_cast<QRgb*>(bits + sy * stride);
-        if (solid)
-          FillPixels(line + x.Left, x.Width(), value);
-        else
-          WriteRun(line, x.Left, x.Right, sy, ink, t);
+      if (solid) {
+        FillPixelRows(reinterpret_cast<QRgb*>(bits + x.Top * stride) + x.Left, x.Width(),
+                      x.Height(), stride, value);
+        continue;
       }
+      for (int sy = x.Top; sy < x.Bottom; ++sy)
+        WriteRun(reinterpret_cast<QRgb*>(bits + sy * stride), x.Left, x.Right, sy, ink, t);
     }
   }
   Changed();
