@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 
 #include "charts/dispbase.h"
 #include "charts/ytgraph.h"
@@ -211,7 +212,7 @@ void TytGraph::Layout() {
     }
   }
   FGridCol->SetSize(1, FH + 1);
-  FInkOwner.assign(static_cast<std::size_t>(FH + 1), 0);
+  FInkRow.assign(static_cast<std::size_t>(FH + 1), 0);
 }
 
 void TytGraph::DrawTextCapt() {
@@ -563,22 +564,26 @@ void TytGraph::DrawColumnBatch(int First, int Count, double DrawTime) {
     }
     return;
   }
-  // The spans overlap much: mark each row with the last channel over it, then write every
-  // pixel of the column once.
+  // The spans overlap much: each row takes the pixel of the last channel over it (the rows
+  // are contiguous here, so the spans fill fast), then every pixel of the column is written
+  // once, without a branch on whether a channel is there.
   int from = INT_MAX, to = INT_MIN;
+  std::uint32_t* const ink = FInkRow.data() - FY0;
   for (int c = 0; c < kytChannels; ++c) {
     if (!FChan[c].Vis) continue;
-    std::memset(&FInkOwner[static_cast<std::size_t>(top[c] - FY0)], c + 1,
-                static_cast<std::size_t>(bottom[c] - top[c] + 1));
+    // wchar_t is 32 bits here: the library's wide fill serves for pixels.
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+    std::wmemset(reinterpret_cast<wchar_t*>(ink + top[c]), static_cast<wchar_t>(FInkPixel[c]),
+                 static_cast<std::size_t>(bottom[c] - top[c] + 1));
     from = std::min(from, top[c]);
     to = std::max(to, bottom[c]);
   }
   if (from > to) return;
   std::uint32_t* p = FInkBase + static_cast<std::ptrdiff_t>(from) * FInkStride + x1;
-  std::uint8_t* owner = &FInkOwner[static_cast<std::size_t>(from - FY0)];
-  for (int y = from; y <= to; ++y, p += FInkStride, ++owner) {
-    if (*owner) *p = FInkPixel[*owner - 1];
-    *owner = 0;
+  for (int y = from; y <= to; ++y, p += FInkStride) {
+    const std::uint32_t v = ink[y];
+    *p = v ? v : *p;
+    ink[y] = 0;
   }
 }
 

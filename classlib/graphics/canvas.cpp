@@ -1016,8 +1016,17 @@ class TThinLines {
     const int t = std::min(y0, y1), b = std::max(y0, y1);
     const TRect& bounds = FTarget.Bounds;
     if (r < bounds.Left || l >= bounds.Right || b < bounds.Top || t >= bounds.Bottom) return;
-    // Wholly inside one clip rectangle: no test per pixel.
-    if (FFixed && ClipHolding(l, t, r, b))
+    // Wholly inside one clip rectangle: no test per pixel. The end point is not drawn: along
+    // the longer side the line stops a pixel short of it (along the other it may reach it).
+    int dl = l, dt = t, dr = r, db = b;
+    if (r - l >= b - t) {
+      if (x1 > x0) --dr;
+      else if (x1 < x0) ++dl;
+    } else {
+      if (y1 > y0) --db;
+      else ++dt;
+    }
+    if (FFixed && ClipHolding(dl, dt, dr, db))
       Unclipped(x0, y0, x1, y1);
     else
       Clipped(x0, y0, x1, y1);
