@@ -325,6 +325,7 @@ void TPlotter::DrawEntries(TCanvas* C, const std::vector<TPlotEntry>& List, doub
   int prevPen = 0;
   const TPointD origin = Map(0.0, 0.0);
   TPointD prev = origin;
+  bool prevInside = inside(prev);
   // Runs of pen-down moves of one pen go out as one polyline.
   std::vector<TPoint>& run = FRun;
   run.clear();
@@ -339,23 +340,27 @@ void TPlotter::DrawEntries(TCanvas* C, const std::vector<TPlotEntry>& List, doub
       SelectPen(C, e.Pen, int(std::min(std::abs(w.x - origin.x) + 0.5, 1000.0)));
     }
     const TPointD p = Map(e.X / Steps, e.Y / Steps);
+    const bool pInside = inside(p);
     if (e.PenDown) {
-      if (inside(prev) && inside(p)) {
+      if (prevInside && pInside) {
         if (run.empty()) run.push_back(pixel(prev));
-        run.push_back(pixel(p));
+        // A repeated pixel adds a line of no length: left out, but a run keeps two points.
+        const TPoint q = pixel(p);
+        if (run.size() < 2 || q != run.back()) run.push_back(q);
       } else {
         flush();
         TPointD a = prev, z = p;
         if (ClipSegment(a, z, l, t, r, b)) {
           run.push_back(pixel(a));
           run.push_back(pixel(z));
-          if (!inside(p)) flush();
+          if (!pInside) flush();
         }
       }
     } else {
       flush();
     }
     prev = p;
+    prevInside = pInside;
     prevPen = e.Pen;
   }
   flush();

@@ -991,21 +991,14 @@ class TThinLines {
   // Each point to before the next; the last point is not drawn.
   void Polyline(const TPoint* pts, std::size_t n) {
     if (n < 2) return;
+    std::size_t done = 0;
     if (FFixed) {
-      // All of it inside one clip rectangle: no test per line either.
-      int l = pts[0].x, r = l, t = pts[0].y, b = t;
-      for (std::size_t i = 1; i < n; ++i) {
-        l = std::min(l, pts[i].x), r = std::max(r, pts[i].x);
-        t = std::min(t, pts[i].y), b = std::max(b, pts[i].y);
-      }
+      // While the points stay inside the clip rectangle of the first: no test per line.
       const TPoint o = FTarget.Origin;
-      if (ClipHolding(l + o.x, t + o.y, r + o.x, b + o.y)) {
-        for (std::size_t i = 1; i < n; ++i)
-          Unclipped(pts[i - 1].x + o.x, pts[i - 1].y + o.y, pts[i].x + o.x, pts[i].y + o.y);
-        return;
-      }
+      if (const TRect* c = ClipHolding(pts[0].x + o.x, pts[0].y + o.y, pts[0].x + o.x, pts[0].y + o.y))
+        done = Chain(pts, n, *c);
     }
-    for (std::size_t i = 1; i < n; ++i) Line(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
+    for (std::size_t i = done + 1; i < n; ++i) Line(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
   }
 
   // From (x0,y0) to before (x1,y1), canvas coordinates.
@@ -1033,6 +1026,53 @@ class TThinLines {
   }
 
  private:
+  // The lines of a polyline from its first point on, as long as their points lie inside the
+  // clip rectangle c, one after the other: each starts where the last one's steps ended, so
+  // the walk goes on from there. Returns the index of the point it stopped at.
+  // Out of line, so that its loop has the registers to itself. Signs and steps come from masks
+  // rather than conditions: the lines of a curve are a few pixels long and turn every few, so
+  // that branches on them would be guessed wrong as often as not.
+  __attribute__((noinline)) std::size_t Chain(const TPoint* pts, std::size_t n, const TRect& c) {
+    const TPoint o = FTarget.Origin;
+    // The box the points may take, in canvas coordinates.
+    const int cl = c.Left - o.x, ct = c.Top - o.y, cr = c.Right - o.x, cb = c.Bottom - o.y;
+    const std::intptr_t row = static_cast<std::intptr_t>(FStride);
+    int x = pts[0].x, y = pts[0].y;  // canvas coordinates
+    // The pixel at (x, y), as an address.
+    std::uintptr_t at = reinterpret_cast<std::uintptr_t>(FBits) + (y + o.y) * row +
+                        (x + o.x) * std::intptr_t(sizeof(QRgb));
+    const QRgb value = FValue;
+    for (std::size_t i = 1; i < n; ++i) {
+      const int x1 = pts[i].x, y1 = pts[i].y;
+      if (x1 < cl || x1 >= cr || y1 < ct || y1 >= cb) return i - 1;
+      const int ddx = x1 - x, ddy = y1 - y;
+      const int negX = ddx >> 31, negY = ddy >> 31;  // 0 or -1
+      const int dx = (ddx ^ negX) - negX, ady = (ddy ^ negY) - negY, dy = -ady;
+      const std::uintptr_t across =
+          static_cast<std::uintptr_t>(std::intptr_t((negX | 1) * int(sizeof(QRgb))));
+      const std::uintptr_t down = static_cast<std::uintptr_t>((row ^ negY) - negY);
+      const int steps = std::max(dx, ady);
+      if (ady == 0 && steps > 8) {  // a long horizontal line: one run
+        auto* p = reinterpret_cast<QRgb*>(at);
+        FillPixels(negX ? p - steps + 1 : p, steps, value);
+        at += static_cast<std::uintptr_t>(std::intptr_t(ddx) * std::intptr_t(sizeof(QRgb)));
+        x = x1;
+        continue;
+      }
+      int err = dx + dy;
+      for (int k = steps; k > 0; --k) {
+        *reinterpret_cast<QRgb*>(at) = value;
+        const int e2 = 2 * err;
+        const int mx = -int(e2 >= dy), my = -int(e2 <= dx);
+        err += (dy & mx) + (dx & my);
+        at += (across & static_cast<std::uintptr_t>(std::intptr_t(mx))) +
+              (down & static_cast<std::uintptr_t>(std::intptr_t(my)));
+      }
+      x = x1, y = y1;  // the steps end on the next point
+    }
+    return n - 1;
+  }
+
   // The clip rectangle holding columns l..r and rows t..b (surface), if one does.
   const TRect* ClipHolding(int l, int t, int r, int b) const {
     for (int i = 0; i < FCount; ++i) {
