@@ -38,7 +38,8 @@ int SaturatedRound(double v) {
   // Adding and taking off 1.5 x 2^52 leaves the nearest integer under the default rounding,
   // without a library call per pixel.
   constexpr double kShift = 6755399441055744.0;
-  volatile double shifted = v + kShift;
+  // (Not folded away: without fast-math the compiler keeps floating-point sums as written.)
+  const double shifted = v + kShift;
   return static_cast<int>(shifted - kShift);
 }
 
@@ -488,6 +489,8 @@ void TytGraph::DrawColumnBatch(int First, int Count, double DrawTime) {
   // of the column in order. Their union is the span between the extremes of all but the last
   // value, stretched towards the last one (whose own row a line does not reach).
   int n0 = nodeOf(First);
+  // A place moved on by at most the ring's length, back into the ring: no division per block.
+  auto Wrapped = [len = FBufferLen](int n) { return n >= len ? n - len : n; };
   const TSample& before = FRing[PrevNode(n0)];
   // The four channels of a sample side by side, so that one instruction serves them all.
   using V4 = float __attribute__((vector_size(16)));
@@ -516,7 +519,7 @@ void TytGraph::DrawColumnBatch(int First, int Count, double DrawTime) {
       take(b.Hi, loB, hiB, nanB);
       nanA |= M4{b.Nan, b.Nan, b.Nan, b.Nan};
       remaining -= b.Written;
-      n0 = (n0 + b.Written) % FBufferLen;
+      n0 = Wrapped(n0 + b.Written);
       continue;
     }
     // Up to the next block boundary, two samples at a time.
@@ -529,7 +532,7 @@ void TytGraph::DrawColumnBatch(int First, int Count, double DrawTime) {
     }
     if (k < run) take(s[k], loA, hiA, nanA);
     remaining -= run;
-    n0 = (n0 + run) % FBufferLen;
+    n0 = Wrapped(n0 + run);
   }
   V4 lo4 = loB < loA ? loB : loA;
   V4 hi4 = hiB > hiA ? hiB : hiA;
@@ -583,8 +586,8 @@ void TytGraph::DrawColumnBatch(int First, int Count, double DrawTime) {
   for (int y = from; y <= to; ++y, p += FInkStride) {
     const std::uint32_t v = ink[y];
     *p = v ? v : *p;
-    ink[y] = 0;
   }
+  std::wmemset(reinterpret_cast<wchar_t*>(ink + from), 0, static_cast<std::size_t>(to - from + 1));
 }
 
 void TytGraph::DrawSegment(int Node, double DrawTime, bool JoinPrev) {
