@@ -95,7 +95,8 @@ void BM_FullRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
 
-// The part of the repaint that is the scope's own: grid and four channels, no frame or texts.
+// The part of the repaint that is the scope's own: grid, four channels, the readouts and the
+// size bar; no frame or head bar.
 // Argument 0: an empty buffer, so only the background and the grid are drawn.
 void BM_DisplayRefresh(benchmark::State& state) {
   TScopeRig rig;

@@ -100,7 +100,10 @@ TOscillo::TOscillo(TComponent* AOwner) : TRahmen(AOwner) {
   AllocBuffers(FBufferLen);
 }
 
-TOscillo::~TOscillo() = default;
+TOscillo::~TOscillo() {
+  // Destroyed with a button down: the cursor is not left confined to where the display was.
+  if (FCursorHeld) ClipMouse(false);
+}
 
 void TOscillo::AllocBuffers(int Len) {
   for (auto& b : FBuf) b.assign(static_cast<std::size_t>(Len), 0.0f);
@@ -272,12 +275,6 @@ void TOscillo::SetBufferLen(int Value) {
   DispRefresh();
 }
 
-void TOscillo::SetMeasEnable(bool Value) {
-  if (Value == FMeasEnable) return;
-  FMeasEnable = Value;
-  ShowPos();
-}
-
 void TOscillo::SetMeasChan(int Value) {
   if (Value < 1 || Value > kOscChannels) Value = 1;
   if (Value == FMeasChan) return;
@@ -291,24 +288,6 @@ void TOscillo::SetChanAddMode(double Value) {
   if (FChanAddA != 0) DispRefresh();
 }
 
-void TOscillo::SetZoomFull(bool Value) {
-  if (Value == FZoomFull) return;
-  FZoomFull = Value;
-  if (Value) {
-    double d = FScalaPartX * FRecTimeBase;
-    FTimeStart = FFullStart;
-    FTimeEnd = FTimeStart + d;
-    SetVerticalFull();
-  } else {
-    FFullStart = FTimeStart;
-    FTimeStart = FZoomStart;
-    FTimeEnd = FZoomEnd;
-    FTop = FZoomTop;
-    FSpan = FZoomBottom - FZoomTop;
-  }
-  DispRefresh();
-}
-
 void TOscillo::SetJoined(bool Value) {
   if (Value == FJoined) return;
   FJoined = Value;
@@ -320,7 +299,9 @@ void TOscillo::SetRecStart(bool Value) {
   FRecStart = Value;
   if (!Value) {
     Unclip();
+    // The recording's refresh wiped the cross-hairs; they come back as when the buffer fills.
     if (FGraphMode == osGraphMode::gmNone) DispRefresh();
+    else RedrawOverlays();
     return;
   }
   FBufferFill = 0;
@@ -347,7 +328,7 @@ void TOscillo::SetBuffer(Single Ch1, Single Ch2, Single Ch3, Single Ch4) {
   if (FRecStart) {
     FRecStart = false;
     Unclip();
-    ShowPos();
+    RedrawOverlays();
   }
   if (FGraphMode == osGraphMode::gmNone) DispRefresh();
   if (onBuffFull) onBuffFull(this);

@@ -68,9 +68,9 @@ class TOscillo : public TRahmen {
   TColor ColRaster() const { return FColRaster; }
   void SetColRaster(TColor Value);
   TColor ColPointer() const { return FColPointer; }
-  void SetColPointer(TColor Value) { FColPointer = Value; }
+  void SetColPointer(TColor Value);  // redraws a shown pointer in the new colour
   TColor ColMarker() const { return FColMarker; }
-  void SetColMarker(TColor Value) { FColMarker = Value; }
+  void SetColMarker(TColor Value);
 
   // Per channel, Ch 1..4 (any other raises ERangeError); the named properties Chan1Col ..
   // Chan4Mode below forward to these.
@@ -133,13 +133,15 @@ class TOscillo : public TRahmen {
   int MeasChan() const { return FMeasChan; }
   void SetMeasChan(int Value);  // other values than 1..4 count as 1
   double PointerPosX() const { return FPointerPosX; }
-  void SetPointerPosX(double Value) { FPointerPosX = Value; }
+  // A time outside the window goes to the window's middle; a raw value beyond +-NormYsize to
+  // +-NormYsize / 2. NaN is ignored.
+  void SetPointerPosX(double Value);
   double PointerPosY() const { return FPointerPosY; }
-  void SetPointerPosY(double Value) { FPointerPosY = Value; }
+  void SetPointerPosY(double Value);
   double MarkerPosX() const { return FMarkerPosX; }
-  void SetMarkerPosX(double Value) { FMarkerPosX = Value; }
+  void SetMarkerPosX(double Value);
   double MarkerPosY() const { return FMarkerPosY; }
-  void SetMarkerPosY(double Value) { FMarkerPosY = Value; }
+  void SetMarkerPosY(double Value);
   double ChanAddMode() const { return FChanAddMode; }
   void SetChanAddMode(double Value);
   int ChanAddA() const { return FChanAddA; }
@@ -151,7 +153,9 @@ class TOscillo : public TRahmen {
   bool ZoomFull() const { return FZoomFull; }
   void SetZoomFull(bool Value);
   bool ZoomLight() const { return FZoomLight; }
-  void SetZoomLight(bool Value) { FZoomLight = Value; }
+  // Outlines the zoom window on the full view; off restores the view it was lit from.
+  // Ignored before the first paint.
+  void SetZoomLight(bool Value);
   bool RecStart() const { return FRecStart; }
   void SetRecStart(bool Value);
   bool Joined() const { return FJoined; }
@@ -180,6 +184,17 @@ class TOscillo : public TRahmen {
   // What the last refresh showed: the time span and the absolute value span (raw units).
   double ShownTimeSpan() const { return FTimeSpan; }
   double ShownValueSpan() const { return FAbsSpan; }
+  // The zoom window: times, and the raw values at its top and bottom edge.
+  double ZoomStart() const { return FZoomStart; }
+  double ZoomEnd() const { return FZoomEnd; }
+  double ZoomTop() const { return FZoomTop; }
+  double ZoomBottom() const { return FZoomBottom; }
+  // The texts of the readout boxes as ShowPos writes them (each cut to 20 characters): the
+  // time box, the left box's two lines and the right box's two lines ("" for no text).
+  struct TReadouts {
+    std::string Time, Left1, Left2, Right1, Right2;
+  };
+  TReadouts ReadoutTexts() const;
 
   // ---- files
   // Writes the recording through a temporary file and a rename; on EInOutError the file that
@@ -202,15 +217,21 @@ class TOscillo : public TRahmen {
   void DrawTextCapt();
   void ShowPos();   // the readout boxes
   void DrawSize();  // the size bar: where the window lies in the buffer
+  // The cross-hairs (NOT-XOR, over the display's height and width) at their positions; a
+  // pointer outside the window goes to its nearer end, a marker outside it stays undrawn.
+  void DrawPointer();
+  void DrawMarker();
+  // True confines the cursor to the display rectangle, False releases it.
+  void ClipMouse(bool On);
   void StyleChanged(TObject* Sender);
 
  protected:
   void Paint() override;
   // The pointer, marker and zoom band belong to the interactive side; the frame's button
   // behaviour does not apply.
-  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override {}
-  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override {}
-  void MouseMove(TShiftState Shift, int X, int Y) override {}
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseMove(TShiftState Shift, int X, int Y) override;
 
  private:
   struct TChannel {
@@ -235,6 +256,13 @@ class TOscillo : public TRahmen {
   void Unclip();
   void LayoutStrip(int Bottom, int StripHeight);
   void DrawBackground();
+  void ShowZoomWindow();     // the view takes the zoom window
+  void RedrawOverlays();     // cross-hairs and zoom frame drawn anew after a refresh
+  void DrawZoomFrame();      // the zoom window outlined in the view
+  void MoveCrossHair(int X, int Y, TShiftState Shift);
+  double WindowTime(double Value) const;  // a cross-hair time held in the window
+  // Moves a cross from its drawn pixel (X, Y) to the one of (Time, Value).
+  void MoveCross(double Time, double Value, int& X, int& Y, TColor Col);
 
   TDrawMode FDrawMode = dmSimultan;
   string32 FCaption;
@@ -300,6 +328,16 @@ class TOscillo : public TRahmen {
   double FZoomEnd = 0.009;
   double FZoomTop = 3276;
   double FZoomBottom = -3276;
+  // The mouse band and its corners, the last mouse position, the drawn cross-hairs (-1: not
+  // drawn), the zoom frame's corners while it is on screen and the view ZoomLight came from.
+  bool FBand = false;
+  int FBandX0 = 0, FBandY0 = 0, FBandX1 = 0, FBandY1 = 0;
+  int FMouseX = -1, FMouseY = -1;
+  int FPtrX = -1, FPtrY = -1, FMrkX = -1, FMrkY = -1;
+  bool FCursorHeld = false;  // ClipMouse(true) is in force
+  bool FFrameShown = false;
+  TRect FFrame;
+  bool FLightKept = true;
   std::unique_ptr<TBitmap> FHardCopyBmp;
   // The display's fill and grid, drawn once per size, colours and divisions and copied by
   // every refresh.

@@ -145,6 +145,7 @@ void TOscillo::PointToScale(int X, int Y, double& Time, double& Value) const {
 void TOscillo::DispRefresh() {
   if (!FPainted) return;
   DrawBackground();
+  FFrameShown = false;  // the background covers the zoom frame and the cross-hairs
   // One clip for the whole trace, so that the segments do not set their own.
   ClipToDisplay();
   TPen* pen = Canvas()->Pen();
@@ -171,6 +172,7 @@ void TOscillo::DispRefresh() {
   // A recording keeps the clip until it ends.
   if (FRecStart) return;
   Unclip();
+  RedrawOverlays();
   DrawSize();
   if (onRefresh) onRefresh(this);
 }
@@ -256,6 +258,30 @@ void TOscillo::DrawSignals(int Index, int Step) {
   if (clipHere) cv->SelectClipRgn(nullptr);
 }
 
+TOscillo::TReadouts TOscillo::ReadoutTexts() const {
+  TReadouts r;
+  auto chan = [this](int c) {
+    return "Ch" + std::to_string(c + 1) + " " + FormatEinh(FRecGain[c], "V/d", false, true);
+  };
+  if (!FMeasEnable) {
+    r.Time = "dT : " + FormatEinh(FTimeEnd - FTimeStart, "s", true, true);
+    r.Left1 = chan(0);
+    r.Left2 = chan(1);
+    r.Right1 = chan(2);
+    r.Right2 = chan(3);
+  } else {
+    double dt = FPointerPosX - FMarkerPosX;
+    r.Time = "dT : " + FormatEinh(dt, "s", true, true);
+    r.Left1 = dt == 0 ? std::string("F: --Hz") : "F: " + FormatEinh(1 / std::abs(dt), "Hz", true, true);
+    int m = FMeasChan - 1;
+    double volts = FScalaPartY * FRecGain[m] / (2 * FNormYsize);
+    r.Right1 = "dV : " + FormatEinh((FPointerPosY - FMarkerPosY) * volts, "V", true, true);
+    r.Right2 = "V   : " + FormatEinh((FPointerPosY - FChan[m].Offs) * volts, "V", true, true);
+  }
+  for (std::string* t : {&r.Time, &r.Left1, &r.Left2, &r.Right1, &r.Right2}) *t = Readout(*t);
+  return r;
+}
+
 void TOscillo::ShowPos() {
   if (!FPainted || !HasStrip()) return;
   TCanvas* c = Canvas();
@@ -265,6 +291,7 @@ void TOscillo::ShowPos() {
   font->SetSize(h >= 11 ? 9 : 8);
   font->SetStyle({fsBold});
   TBrush* brush = c->Brush();
+  // An opaque first line fills its whole box; the second is written over it on a clear brush.
   auto line = [&](const TRect& box, int dy, TColor back, bool clear, TColor text,
                   const std::string& s) {
     if (clear) {
@@ -273,29 +300,20 @@ void TOscillo::ShowPos() {
       brush->SetColor(back);
     }
     font->SetColor(text);
-    c->TextRect(box, box.Left, box.Top + dy, Readout(s));
+    c->TextRect(box, box.Left, box.Top + dy, s);
   };
+  const TReadouts r = ReadoutTexts();
+  line(FTimeBox, -1, clBlack, false, clYellow, r.Time);
   if (!FMeasEnable) {
-    line(FTimeBox, -1, clBlack, false, clYellow, "dT : " + FormatEinh(FTimeEnd - FTimeStart, "s", true, true));
-    const TRect* boxes[2] = {&FLeftBox, &FRightBox};
-    for (int k = 0; k < 2; ++k) {
-      int c1 = 2 * k, c2 = 2 * k + 1;
-      line(*boxes[k], -1, FColDisplay, false, FChan[c1].Col,
-           "Ch" + std::to_string(c1 + 1) + " " + FormatEinh(FRecGain[c1], "V/d", false, true));
-      line(*boxes[k], h, FColDisplay, true, FChan[c2].Col,
-           "Ch" + std::to_string(c2 + 1) + " " + FormatEinh(FRecGain[c2], "V/d", false, true));
-    }
+    line(FLeftBox, -1, FColDisplay, false, FChan[0].Col, r.Left1);
+    line(FLeftBox, h, FColDisplay, true, FChan[1].Col, r.Left2);
+    line(FRightBox, -1, FColDisplay, false, FChan[2].Col, r.Right1);
+    line(FRightBox, h, FColDisplay, true, FChan[3].Col, r.Right2);
   } else {
-    double dt = FPointerPosX - FMarkerPosX;
-    line(FTimeBox, -1, clBlack, false, clYellow, "dT : " + FormatEinh(dt, "s", true, true));
-    line(FLeftBox, -1, clBlack, false, clYellow,
-         dt == 0 ? std::string("F: --Hz") : "F: " + FormatEinh(1 / std::abs(dt), "Hz", true, true));
-    int m = FMeasChan - 1;
-    double volts = FScalaPartY * FRecGain[m] / (2 * FNormYsize);
-    line(FRightBox, -1, FColDisplay, false, FChan[m].Col,
-         "dV : " + FormatEinh((FPointerPosY - FMarkerPosY) * volts, "V", true, true));
-    line(FRightBox, h, FColDisplay, true, FChan[m].Col,
-         "V   : " + FormatEinh((FPointerPosY - FChan[m].Offs) * volts, "V", true, true));
+    const TColor m = FChan[FMeasChan - 1].Col;
+    line(FLeftBox, -1, clBlack, false, clYellow, r.Left1);
+    line(FRightBox, -1, FColDisplay, false, m, r.Right1);
+    line(FRightBox, h, FColDisplay, true, m, r.Right2);
   }
   brush->SetStyle(bsSolid);
 }

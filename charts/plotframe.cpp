@@ -381,7 +381,10 @@ void TPlotFrame::DrawGrid(const TPlotAxis& A, bool XAxis) {
     double v = A.LogStart;
     for (int k = 0; k < n; ++k, v *= 10) {
       line(XAxis ? at(v) : RoundPixel(origin, std::abs(Log10(v) - A.LgEnd) * span / n));
-      for (int o = 2; p > 0 && o <= p + 1; ++o) line(at(v * o * 10 / (p + 1)));
+      if (FDecadeParts)
+        for (int k = 1; k < A.ScalaPart; ++k) line(at(v * k * 10 / A.ScalaPart));
+      else
+        for (int o = 2; p > 0 && o <= p + 1; ++o) line(at(v * o * 10 / (p + 1)));
     }
     return;
   }

@@ -290,6 +290,9 @@ class TPlotFrame : public TRahmen {
   // Scale drawing of the sixteen-channel form: x unit beside the last label, the y label
   // rule for x labels too, no frames round the readout boxes.
   bool FChannelScales = false;
+  // Logarithmic grid of the curve editors: besides each decade, lines at k * 10 / ScalaPart of
+  // its value for k = 1 .. ScalaPart - 1.
+  bool FDecadeParts = false;
 
   // Working fields.
   bool FLaidOut = false;

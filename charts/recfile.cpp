@@ -88,10 +88,7 @@ void WriteRecordBytes(const std::string& FileName, const std::string& Header,
   bytes.push_back(static_cast<Byte>(Header.size()));
   bytes.insert(bytes.end(), Header.begin(), Header.end());
   bytes.insert(bytes.end(), Body.begin(), Body.end());
-  TBinaryFile f(FileName);
-  f.Rewrite(1);
-  f.BlockWrite(bytes.data(), static_cast<int>(bytes.size()));
-  f.Close();
+  SaveFileAtomic(FileName, bytes.data(), bytes.size());
 }
 
 TRecFileReader::TRecFileReader(const std::string& FileName) : FFileName(FileName), FFile(FileName) {

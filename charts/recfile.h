@@ -55,7 +55,7 @@ float GetSingleLE(const Byte* P);
 void WriteRecordFile(const std::string& FileName, const std::string& Header,
                      const std::vector<float>& Values);
 
-// The same with a body of raw bytes after the header.
+// The same with a body of raw bytes after the header, saved the same way.
 void WriteRecordBytes(const std::string& FileName, const std::string& Header,
                       const std::vector<Byte>& Body);
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "charts/graphmouse.h"
 #include "charts/ytgraph.h"
-#include "classlib/backend/backend.h"
 #include "classlib/rtl/sysutils.h"
 
 namespace korvan {
@@ -257,17 +257,7 @@ void TytGraph::SetZoomMode(ytZoomMode Value) {
 }
 
 void TytGraph::DrawBand() {
-  TCanvas* c = Canvas();
-  TPen* pen = c->Pen();
-  pen->SetColor(kBandColor);
-  pen->SetMode(pmXor);
-  pen->SetStyle(psSolid);
-  pen->SetWidth(kCrossWidth);
-  c->Brush()->SetStyle(bsClear);
-  c->Rectangle(FBandX0, FBandY0, FBandX1, FBandY1);
-  pen->SetWidth(1);
-  pen->SetMode(pmCopy);
-  c->Brush()->SetStyle(bsSolid);
+  DrawZoomBand(Canvas(), FBandX0, FBandY0, FBandX1, FBandY1, kBandColor, kCrossWidth);
 }
 
 void TytGraph::SetZoomLight(bool Value) {
@@ -344,23 +334,8 @@ void TytGraph::SetMarkerPosY(double Value) {
 }
 
 void TytGraph::DrawCross(int X, int Y, TColor Col, bool Horizontal, bool Vertical) {
-  TCanvas* c = Canvas();
-  TPen* pen = c->Pen();
-  pen->SetMode(pmNotXor);
-  pen->SetColor(Col);
-  pen->SetStyle(psSolid);
-  pen->SetWidth(kCrossWidth);
   // -1 means no line is on screen.
-  if (Vertical && X >= 0) {
-    c->MoveTo(X, FY0);
-    c->LineTo(X, FY0 + FH);
-  }
-  if (Horizontal && Y >= 0) {
-    c->MoveTo(FX0, Y);
-    c->LineTo(FX0 + FW + 1, Y);
-  }
-  pen->SetMode(pmCopy);
-  pen->SetWidth(1);
+  DrawCrossLines(Canvas(), GetDispRect(), Vertical ? X : -1, Horizontal ? Y : -1, Col, kCrossWidth);
 }
 
 void TytGraph::DrawPointer() {
@@ -415,46 +390,24 @@ void TytGraph::SetMeasEnable(bool Value) {
 }
 
 void TytGraph::SetPointerCol(TColor Value) {
-  if (Value != FPointerCol && FMeasEnable) {
-    SetMeasEnable(false);
-    FPointerCol = Value;
-    SetMeasEnable(true);
-  }
-  FPointerCol = Value;
+  ChangeCrossColor(FPointerCol, Value, FMeasEnable, [this](bool On) { SetMeasEnable(On); });
 }
 
 void TytGraph::SetMarkerCol(TColor Value) {
-  if (Value != FMarkerCol && FMeasEnable) {
-    SetMeasEnable(false);
-    FMarkerCol = Value;
-    SetMeasEnable(true);
-  }
-  FMarkerCol = Value;
+  ChangeCrossColor(FMarkerCol, Value, FMeasEnable, [this](bool On) { SetMeasEnable(On); });
 }
 
 // ---- mouse ----------------------------------------------------------------------------------------
 
 void TytGraph::ClipMouse(bool On) {
-  if (!On) {
-    ClipCursor(nullptr);
-    return;
-  }
   TRect r = GetDispRect();
-  TPoint o = ClientOrigin();
-  OffsetRect(r, o.x, o.y);
-  ClipCursor(&r);
+  ConfineCursor(*this, On ? &r : nullptr);
 }
-
-namespace {
-bool BandGesture(TShiftState Shift) {
-  return Shift == TShiftState{ssShift, ssLeft} || Shift == TShiftState{ssMiddle};
-}
-}  // namespace
 
 void TytGraph::MouseDown(TMouseButton, TShiftState Shift, int X, int Y) {
   if (!FPainted || !PtInRect(GetDispRect(), Point(X, Y))) return;
   ClipMouse(true);
-  if (FZoomEnable && BandGesture(Shift)) {
+  if (FZoomEnable && IsZoomBandShift(Shift)) {
     FBand = true;
     FBandX0 = FBandX1 = X;
     FBandY0 = FBandY1 = Y;
@@ -467,7 +420,7 @@ void TytGraph::MouseDown(TMouseButton, TShiftState Shift, int X, int Y) {
 
 void TytGraph::MouseMove(TShiftState Shift, int X, int Y) {
   if (!FPainted || !PtInRect(GetDispRect(), Point(X, Y))) return;
-  if (FZoomEnable && BandGesture(Shift)) {
+  if (FZoomEnable && IsZoomBandShift(Shift)) {
     if (!FBand) return;
     DrawBand();
     FBandX1 = X;

@@ -273,12 +273,18 @@ void TDigit::Init(const TRect& R, TColor ColBack) {
   FChar = 0;
   FPoint = 0;
   FColor = 0;
+  FShowsChar = false;
+}
+
+bool TDigit::Shows(char Ch, char Pt, TColor Color) const {
+  return FShowsChar && FChar == UpCaseAscii(Ch) && FPoint == Pt && FColor == Color;
 }
 
 void TDigit::Paint(char Ch, char Pt, TCanvas* Canvas, bool Italic, TColor Color) {
   FChar = UpCaseAscii(Ch);
   FPoint = Pt;
   FColor = Color;
+  FShowsChar = true;
   Word mask = 0, pointMask = 0;
   FindSeg7Mask(static_cast<unsigned char>(FChar), mask);
   FindSeg7Mask(static_cast<unsigned char>(Pt), pointMask);
@@ -287,6 +293,7 @@ void TDigit::Paint(char Ch, char Pt, TCanvas* Canvas, bool Italic, TColor Color)
 
 void TDigit::PaintRaw(Word Mask, TCanvas* Canvas, bool Italic, TColor Color) {
   FColor = Color;
+  FShowsChar = false;
   PaintMasks(Mask, 0, Canvas, Italic);
 }
 
@@ -303,12 +310,18 @@ void TDigit14::Init(const TRect& R, TColor ColBack) {
   FChar = 0;
   FPoint = 0;
   FColor = 0;
+  FShowsChar = false;
+}
+
+bool TDigit14::Shows(char Ch, char Pt, TColor Color) const {
+  return FShowsChar && FChar == UpCaseAscii(Ch) && FPoint == Pt && FColor == Color;
 }
 
 void TDigit14::Paint(char Ch, char Pt, TCanvas* Canvas, TColor Color) {
   FChar = UpCaseAscii(Ch);
   FPoint = Pt;
   FColor = Color;
+  FShowsChar = true;
   Word mask = 0, pointMask = 0;
   FindSeg14Mask(static_cast<unsigned char>(FChar), mask);
   FindSeg14Mask(static_cast<unsigned char>(Pt), pointMask);
@@ -317,6 +330,7 @@ void TDigit14::Paint(char Ch, char Pt, TCanvas* Canvas, TColor Color) {
 
 void TDigit14::PaintRaw(Word Mask, TCanvas* Canvas, TColor Color) {
   FColor = Color;
+  FShowsChar = false;
   PaintMasks(Mask, 0, Canvas);
 }
 
@@ -343,6 +357,17 @@ void TDigitRow<Cell>::Init(const TRect& R, int N, TColor ColBack) {
 
 template <class Cell>
 void TDigitRow<Cell>::PaintStr(const std::string& S, TCanvas* Canvas, TColor Color) {
+  PaintText(S, Canvas, Color, false);
+}
+
+template <class Cell>
+TRect TDigitRow<Cell>::PaintChangedStr(const std::string& S, TCanvas* Canvas, TColor Color) {
+  return PaintText(S, Canvas, Color, true);
+}
+
+template <class Cell>
+TRect TDigitRow<Cell>::PaintText(const std::string& S, TCanvas* Canvas, TColor Color, bool OnlyChanged) {
+  TRect painted{};
   const std::string text = S.empty() ? std::string(8, ' ') : S;
   FText = text;
   const std::string codes = TextToAnsiCodes(text);
@@ -357,8 +382,20 @@ void TDigitRow<Cell>::PaintStr(const std::string& S, TCanvas* Canvas, TColor Col
     } else {
       i += 1;
     }
-    PaintCell(*FCells[j - 1], ch, pt, Canvas, Color);
+    Cell& cell = *FCells[j - 1];
+    if (OnlyChanged && cell.Shows(ch, pt, Color)) continue;
+    PaintCell(cell, ch, pt, Canvas, Color);
+    const TRect& r = cell.CellRect();
+    if (painted.Right <= painted.Left) {
+      painted = r;
+    } else {
+      painted.Left = std::min(painted.Left, r.Left);
+      painted.Top = std::min(painted.Top, r.Top);
+      painted.Right = std::max(painted.Right, r.Right);
+      painted.Bottom = std::max(painted.Bottom, r.Bottom);
+    }
   }
+  return painted;
 }
 
 template <class Cell>

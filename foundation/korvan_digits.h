@@ -50,6 +50,8 @@ class TDigit : public TObject {
   void PaintRaw(Word Mask, TCanvas* Canvas, bool Italic, TColor Color);
 
   const TRect& CellRect() const { return FRect; }
+  // True when the cell's last painting since Init was this character, point and colour.
+  bool Shows(char Ch, char Pt, TColor Color) const;
 
  private:
   void PaintMasks(Word Mask, Word PointMask, TCanvas* Canvas, bool Italic);
@@ -59,6 +61,7 @@ class TDigit : public TObject {
   char FChar = 0;
   TColor FColor = 0;
   char FPoint = 0;
+  bool FShowsChar = false;
 };
 
 // One fourteen-segment cell (letters and symbols).
@@ -69,6 +72,7 @@ class TDigit14 : public TObject {
   void PaintRaw(Word Mask, TCanvas* Canvas, TColor Color);  // bits 0 to 14
 
   const TRect& CellRect() const { return FRect; }
+  bool Shows(char Ch, char Pt, TColor Color) const;
 
  private:
   void PaintMasks(Word Mask, Word PointMask, TCanvas* Canvas);
@@ -78,6 +82,7 @@ class TDigit14 : public TObject {
   char FChar = 0;
   TColor FColor = 0;
   char FPoint = 0;
+  bool FShowsChar = false;
 };
 
 // Row of up to 8 cells side by side painting a string; a ".", ",", ":" or ";" after a character
@@ -90,6 +95,9 @@ class TDigitRow : public TObject {
   // Paints from the first cell on until the text or the cells run out; cells after a shorter
   // text keep their picture; an empty text paints 8 blanks. Keeps the first 10 characters.
   void PaintStr(const std::string& S, TCanvas* Canvas, TColor Color);
+  // PaintStr for a caller that keeps the canvas the row paints on: cells that already show
+  // their character are left alone. Returns the bounds of the cells painted (empty if none).
+  TRect PaintChangedStr(const std::string& S, TCanvas* Canvas, TColor Color);
   void PaintCh(char Ch, char Pt, int Pos, TCanvas* Canvas, TColor Color);
   void PaintSegs(Word Mask, int Pos, TCanvas* Canvas, TColor Color);
   // The first 10 characters of the last text painted by PaintStr.
@@ -101,6 +109,8 @@ class TDigitRow : public TObject {
   virtual void PaintCellRaw(Cell& C, Word Mask, TCanvas* Canvas, TColor Color) = 0;
 
  private:
+  TRect PaintText(const std::string& S, TCanvas* Canvas, TColor Color, bool OnlyChanged);
+
   int FCount = 0;
   string10 FText;
   std::array<std::unique_ptr<Cell>, kMaxDigitCells> FCells;

@@ -355,10 +355,10 @@ void TSlider::DrawValue(bool Force) {
   UnionRect(dirty, dirty, FThumbRect);
   const TRect all = Rect(0, 0, Width(), Height());
   if (Force || !IntersectRect(dirty, dirty, all)) dirty = all;
-  TCanvas* w = FWorkBmp->Canvas();
-  w->CopyRect(dirty, FBackBmp->Canvas(), dirty);
-  w->Draw(FThumbRect.Left, FThumbRect.Top, FThumbBmp.get());
-  Canvas()->CopyRect(dirty, w, dirty);
+  // The control's surface is retained and shown only when the loop composes it, so the thumb
+  // is drawn on it directly, with no work copy between.
+  Canvas()->CopyRect(dirty, FBackBmp->Canvas(), dirty);
+  Canvas()->Draw(FThumbRect.Left, FThumbRect.Top, FThumbBmp.get());
 }
 
 // ---- Mouse and drag ---------------------------------------------------------------------------

@@ -277,8 +277,9 @@ void TPoti10T::DrawValue(bool Force) {
     if (static_cast<int>(text.size()) < kReadoutMinChars)
       text.insert(0, kReadoutMinChars - text.size(), ' ');
     if (text != FDigits->GetString().str()) {
-      FDigits->PaintStr(text, FBackBmp->Canvas(), FColDisplay);
-      dirty.push_back(FReadoutRect);
+      // Only the cells whose digit changed are painted and copied.
+      const TRect changed = FDigits->PaintChangedStr(text, FBackBmp->Canvas(), FColDisplay);
+      if (!changed.IsEmpty()) dirty.push_back(changed);
     }
   }
   const double a = FRange.Span() > 0 ? kScaleSweep / FRange.Span() * (FRange.Value - FRange.Start) : 0;
@@ -287,6 +288,7 @@ void TPoti10T::DrawValue(bool Force) {
   if (!Force && dirty.empty() && tip == FTriangle[0] && grip == FGrip) return;
 
   const TRect oldPointer = BoxOf(FTriangle);
+  const bool gripMoved = grip != FGrip;
   TRect knob = Around(FGrip, FGripRadius);
   FTriangle[0] = tip;
   FTriangle[1] = Rotated(a, FCentre, FTriangleZero[1]);
@@ -300,7 +302,7 @@ void TPoti10T::DrawValue(bool Force) {
   } else {
     // The old and new pointer are copied apart: one box round both spans the knob when it
     // swings far.
-    dirty.push_back(knob);
+    if (gripMoved) dirty.push_back(knob);
     TRect both;
     Unite(both, oldPointer);
     Unite(both, pointer);
@@ -323,8 +325,13 @@ void TPoti10T::DrawValue(bool Force) {
   w->Brush()->SetColor(FColPointer1);
   w->Brush()->SetStyle(bsSolid);
   w->Polygon({FTriangle[0], FTriangle[1], FTriangle[2]});
-  w->Brush()->SetColor(FColPointer2);
-  w->Ellipse(Around(FGrip, FGripRadius));
+  // The grip lies over the pointer: it is drawn again where a copy covered it.
+  const TRect gripBox = Around(FGrip, FGripRadius + 1);
+  TRect gripCut;
+  if (std::any_of(dirty.begin(), dirty.end(), [&](const TRect& r) { return IntersectRect(gripCut, r, gripBox); })) {
+    w->Brush()->SetColor(FColPointer2);
+    w->Ellipse(Around(FGrip, FGripRadius));
+  }
   // A lamp needs drawing again only where the copy from the background covered it.
   for (int i = 0; i < 2; ++i) {
     const TRect lamp = Around(FLed[i].Pos, FLedRadius + 1);

@@ -220,7 +220,12 @@ void TBevel3D::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   DrawText(true);
 }
 
-void RegisterTasten() { RegisterClasses<TBevel3D, TLedCheck, TLedButton, TArrowBtn, TPictButton, TSlideButton, TMultiBmp>(); }
+void RegisterTasten() {
+  RegisterClasses<TBevel3D, TLedCheck, TLedButton, TArrowBtn, TPictButton, TSlideButton, TMultiBmp>();
+  RegisterTastenSpin();
+  RegisterTastenBoxLine();
+  RegisterTastenNC();
+}
 
 // Form files find the classes without the program calling anything.
 [[maybe_unused]] const bool kRegistered = (RegisterTasten(), true);

@@ -698,7 +698,12 @@ class TMultiBmp : public TRahmen, public TGroupMember {
   int FEnabledSel = 0;
 };
 
-// Registers the classes of the unit for form files.
+// Registers the classes of the unit for form files (those of the headers below too).
 void RegisterTasten();
 
 }  // namespace korvan
+
+// The rest of the unit: spinners, the bit-box row and the caption-bar button.
+#include "operating/tasten_boxline.h"
+#include "operating/tasten_ncbutton.h"
+#include "operating/tasten_spin.h"

@@ -46,7 +46,13 @@ class TRealTimer : public TMultimediaTimer {
     auto e = std::make_shared<TEvent>();
     std::lock_guard l(FLock);
     const unsigned id = ++FLastId == 0 ? ++FLastId : FLastId;
-    e->Thread = std::thread([e, id, Delay, Flags, cb = std::move(Callback)] { Run(*e, id, Delay, Flags, cb); });
+    // The first deadline counts from this call, not from the thread's start, so the time a
+    // new thread takes to run is not added to every tick.
+    timespec start;
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    e->Thread = std::thread([e, id, Delay, Flags, start, cb = std::move(Callback)] {
+      Run(*e, id, Delay, Flags, start, cb);
+    });
     FEvents[id] = e;
     (void)Resolution;
     return id;
@@ -89,13 +95,12 @@ class TRealTimer : public TMultimediaTimer {
 
   // Sleeps to absolute deadlines, so the period does not drift with the callback's time;
   // sleeps are cut into short slices so a kill is seen soon.
-  static void Run(TEvent& e, unsigned id, unsigned delay, unsigned flags, const TTimeCallback& cb) {
+  static void Run(TEvent& e, unsigned id, unsigned delay, unsigned flags, timespec start,
+                  const TTimeCallback& cb) {
     prctl(PR_SET_TIMERSLACK, 1UL);
     const long long period = static_cast<long long>(delay) * 1000000LL;
     constexpr long long kSlice = 20000000LL;
-    timespec deadline;
-    clock_gettime(CLOCK_MONOTONIC, &deadline);
-    deadline = AddNs(deadline, period);
+    timespec deadline = AddNs(start, period);
     while (!e.Stopping) {
       timespec now;
       clock_gettime(CLOCK_MONOTONIC, &now);

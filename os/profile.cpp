@@ -1,6 +1,7 @@
 #include "os/profile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,6 +153,42 @@ int SaveAtomically(const std::string& Target, const std::string& Text) {
   return err;
 }
 
+// Holds an advisory lock on the folder of a profile file while one writer reads, changes and
+// replaces it, so writers in other processes do not lose each other's updates. The folder is
+// locked rather than the file, since each save replaces the file by a new one.
+class TFolderLock {
+ public:
+  explicit TFolderLock(const std::string& Path) {
+    std::string real = Path;
+    if (char* r = realpath(Path.c_str(), nullptr)) {
+      real = r;
+      std::free(r);
+    }
+    const std::string dir = Folder(real);
+    if (real.rfind(ProfileFolder(), 0) == 0) MakeDirectories(dir);
+    FFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (FFd < 0) {
+      FError = errno;
+      return;
+    }
+    while (flock(FFd, LOCK_EX) != 0)
+      if (errno != EINTR) {
+        FError = errno;
+        break;
+      }
+  }
+  ~TFolderLock() {
+    if (FFd >= 0) close(FFd);
+  }
+  TFolderLock(const TFolderLock&) = delete;
+  TFolderLock& operator=(const TFolderLock&) = delete;
+  int Error() const { return FError; }
+
+ private:
+  int FFd = -1;
+  int FError = 0;
+};
+
 }  // namespace
 
 std::vector<TProfileLine> ParseProfile(const std::string& Text) {
@@ -216,9 +253,12 @@ std::vector<std::string> ProfileSectionNames(const std::string& FileName) {
 
 int ProfileWriteString(const std::string& FileName, const std::string& Section,
                        const std::optional<std::string>& Key, const std::optional<std::string>& Value) {
-  // One writer at a time in the process, so two writes to one file both land.
+  // One writer at a time in the process and among processes, so two writes to one file both
+  // land.
   std::lock_guard guard(WriteLock());
   const std::string path = ResolveProfilePath(FileName);
+  const TFolderLock folderLock(path);
+  if (folderLock.Error()) return folderLock.Error();
   auto text = ReadFile(path);
   auto lines = text ? ParseProfile(*text) : std::vector<TProfileLine>{};
   auto r = FindSection(lines, Section);

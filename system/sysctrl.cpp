@@ -66,14 +66,18 @@ void TSysInfo::SetEvaluate(bool) {
     default: break;
   }
   FCPUspeed = IntToStr(CyclesToMHz(f.CyclesPerHalfSecond()));
+  CollectMemory();
+  CollectDrives();
+  if (ComponentState().Contains(csLoading)) FCollectedWhileLoading = true;
+}
+
+void TSysInfo::CollectMemory() {
   TMemoryFacts m;
-  if (f.Memory(m) == 0) {
+  if (SystemFacts().Memory(m) == 0) {
     FSysMem = std::to_string(m.TotalPhys / 1000) + "KB";
     FSysMemUsed = IntToStr(m.MemoryLoad) + "%";
     FSysMemFree = std::to_string(m.AvailPhys / 1000) + "KB";
   }
-  CollectDrives();
-  if (ComponentState().Contains(csLoading)) FCollectedWhileLoading = true;
 }
 
 void TSysInfo::CollectDrives() {

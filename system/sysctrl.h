@@ -54,6 +54,8 @@ class TSysInfo : public TComponent {
 
   // Writing either, with any value, collects.
   void SetEvaluate(bool Value);
+  // Collects the three memory figures alone (the part of the collection that changes).
+  void CollectMemory();
   void SetDiskSize(bool Value);
   // The stored texts, list and count are read-only in effect.
   void SetDummy(const std::string& Value);

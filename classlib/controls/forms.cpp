@@ -297,6 +297,7 @@ TCustomForm::~TCustomForm() {
   if (AppPtr() && AppPtr()->FMainForm == this) AppPtr()->FMainForm = nullptr;
   if (controls_detail::FocusedControl() == this) controls_detail::ChangeFocus(nullptr);
   Backend().DestroyNativeWindow(Handle());
+  ReleaseFrameHooks();
 }
 
 void TCustomForm::AfterConstruction() {
@@ -539,7 +540,10 @@ void TCustomForm::PaintWindow() {
 }
 
 void TCustomForm::WndProc(TMessage& m) {
-  if (NonClientMessage(m)) return;
+  if (NonClientMessage(m)) {
+    CallFrameHooks(m);
+    return;
+  }
   switch (m.Msg) {
     case WM_CLOSE: Close(); break;
     case CM_RELEASE:
@@ -552,6 +556,7 @@ void TCustomForm::WndProc(TMessage& m) {
       break;
     default: TWinControl::WndProc(m); break;
   }
+  CallFrameHooks(m);
 }
 
 namespace {

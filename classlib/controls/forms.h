@@ -76,12 +76,43 @@ constexpr TModalResult mrYesToAll = 10;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
+class TCustomForm;
+
+// A component's share of a form's frame, such as a button of its own in the caption bar. The
+// form hands every message it handles to its hooks after its own handling (Result set), the
+// oldest hook first: a hook draws on WindowCanvas after WM_NCPAINT and WM_NCACTIVATE, gives
+// WM_NCHITTEST a code of its own over its place (the non-client presses, moves and releases
+// there then carry that code), and acts on them; InvalidateFrame has it drawn again. Hooks come
+// and go in any order: a hook unhooks itself when destroyed, and a form that goes first lets go
+// of its hooks and tells them (FrameGone).
+class TFrameHook {
+ public:
+  TFrameHook() = default;
+  TFrameHook(const TFrameHook&) = delete;
+  TFrameHook& operator=(const TFrameHook&) = delete;
+  virtual ~TFrameHook();
+
+  // Hooks into the frame of Form (nullptr: into none), out of any other first; the frames
+  // concerned are drawn again.
+  void HookFrame(TCustomForm* Form);
+  TCustomForm* HookedForm() const { return FHookedForm; }
+
+ protected:
+  virtual void FrameMessage(TMessage& Message) = 0;
+  // The hooked form is being destroyed; the hook is out of it already.
+  virtual void FrameGone() {}
+
+ private:
+  friend class TCustomForm;
+  TCustomForm* FHookedForm = nullptr;
+};
+
 // A top-level window. Left/Top are screen coordinates; Width/Height include the frame that the
 // form draws itself (border, caption bar with icon, title and system buttons); the client area
 // holds the children. ComposedImage is what the window shows. The frame is the non-client
 // area of the system: hit-tested (WM_NCHITTEST), painted (WM_NCPAINT, WM_NCACTIVATE) and
-// pressed (WM_NCLBUTTONDOWN ...) through the form's message map, so that a component which
-// replaces WindowProc sees and extends it; WindowCanvas draws on it.
+// pressed (WM_NCLBUTTONDOWN ...) through the form's message map, which its frame hooks
+// (TFrameHook) extend; WindowCanvas draws on it.
 class TCustomForm : public TWinControl {
   KORVAN_CLASS(TCustomForm, TWinControl)
 
@@ -169,6 +200,7 @@ class TCustomForm : public TWinControl {
   friend class TScreen;
   friend class TApplication;
   friend class TInputRouter;
+  friend class TFrameHook;
   friend void controls_detail::RouterForget(TControl* Control);
   void Activate();
   void Deactivate();
@@ -186,6 +218,8 @@ class TCustomForm : public TWinControl {
   bool CaptionButtonEnabled(LRESULT Hit) const;
   void SystemCommand(WPARAM Command);
   void ComposeCaret(TCanvas& Canvas);
+  void CallFrameHooks(TMessage& Message);
+  void ReleaseFrameHooks();
   // Sizes the window image to the form; a new size leaves the frame to be painted again.
   void EnsureWindowImage();
 
@@ -208,6 +242,7 @@ class TCustomForm : public TWinControl {
   bool FFrameValid = false;
   LRESULT FTrackedButton = HTNOWHERE;  // the caption button held down, while the mouse is held
   bool FTrackedDown = false;           // drawn pressed: the mouse is over it
+  std::vector<TFrameHook*> FFrameHooks;  // oldest first
 };
 
 class TForm : public TCustomForm {

@@ -387,6 +387,41 @@ void TCustomForm::SystemCommand(WPARAM Command) {
   }
 }
 
+// ---- frame hooks -----------------------------------------------------------------------------
+
+TFrameHook::~TFrameHook() { HookFrame(nullptr); }
+
+void TFrameHook::HookFrame(TCustomForm* Form) {
+  if (Form == FHookedForm) return;
+  if (FHookedForm) {
+    auto& hooks = FHookedForm->FFrameHooks;
+    hooks.erase(std::remove(hooks.begin(), hooks.end(), this), hooks.end());
+    FHookedForm->InvalidateFrame();
+  }
+  FHookedForm = Form;
+  if (Form) {
+    Form->FFrameHooks.push_back(this);
+    Form->InvalidateFrame();
+  }
+}
+
+void TCustomForm::CallFrameHooks(TMessage& m) {
+  if (FFrameHooks.empty()) return;
+  // A hook may unhook itself or another one while it handles the message.
+  const std::vector<TFrameHook*> hooks = FFrameHooks;
+  for (TFrameHook* h : hooks)
+    if (std::find(FFrameHooks.begin(), FFrameHooks.end(), h) != FFrameHooks.end()) h->FrameMessage(m);
+}
+
+void TCustomForm::ReleaseFrameHooks() {
+  while (!FFrameHooks.empty()) {
+    TFrameHook* h = FFrameHooks.front();
+    FFrameHooks.erase(FFrameHooks.begin());
+    h->FHookedForm = nullptr;
+    h->FrameGone();
+  }
+}
+
 void TCustomForm::ComposeCaret(TCanvas& c) {
   const TCaretState caret = CaretState();
   if (!caret.Drawn) return;

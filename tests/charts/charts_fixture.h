@@ -24,6 +24,14 @@ class ChartTest : public testing::AppFixture {
   static TColor Pixel(Chart* c, int x, int y) {
     return ColorToRGB(c->Surface()->Canvas()->Pixels(x, y));
   }
+  // A press, two moves and the release, with the same keys held all along.
+  static void DragMouse(testing::FormHost& Host, TControl* Target, int X0, int Y0, int X1, int Y1,
+                        TMouseButton Button, TShiftState Mods) {
+    Host.Press(Target, X0, Y0, Button, Mods);
+    Host.Move(Target, (X0 + X1) / 2, (Y0 + Y1) / 2, Mods);
+    Host.Move(Target, X1, Y1, Mods);
+    Host.Release(Target, X1, Y1, Button, Mods);
+  }
   // Number of pixels of a colour in an area of the surface.
   template <class Chart>
   static int Count(Chart* c, const TRect& area, TColor color) {

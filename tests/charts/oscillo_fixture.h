@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "charts/oscillo.h"
@@ -33,6 +34,16 @@ class OscilloTest : public ChartTest {
   static int CountOutside(TOscillo* o, const TRect& inside, TColor color) {
     TRect above = Rect(0, 0, o->Width(), inside.Bottom + 2);
     return Count(o, above, color) - Count(o, inside, color);
+  }
+  // Four channels a person can tell apart: sine, cosine, square and sawtooth.
+  static Single Wave(int Channel, int Index) {
+    double t = Index / 1000.0;
+    switch (Channel) {
+      case 0: return Single(3000 * std::sin(2 * M_PI * 5 * t));
+      case 1: return Single(1500 * std::cos(2 * M_PI * 3 * t) + 1000);
+      case 2: return Single((Index / 100) % 2 ? 2000 : -2000);
+      default: return Single(4000 * std::fmod(t * 4, 1.0) - 3500);
+    }
   }
   // Fills the whole buffer through recording, with f(channel, index).
   template <class F>

@@ -447,15 +447,7 @@ TEST_F(OscilloTest, FourChannelPictureForAPerson) {
   TOscillo* o = Make(600, 400);
   o->SetJoined(true);
   Host.Process();
-  Record(o, [](int c, int i) {
-    double t = i / 1000.0;
-    switch (c) {
-      case 0: return Single(3000 * std::sin(2 * M_PI * 5 * t));
-      case 1: return Single(1500 * std::cos(2 * M_PI * 3 * t) + 1000);
-      case 2: return Single(((i / 100) % 2 ? 2000 : -2000));
-      default: return Single(4000 * (std::fmod(t * 4, 1.0)) - 3500);
-    }
-  });
+  Record(o, Wave);
   EXPECT_GT(Count(o, o->GetDispRect(), clYellow), 100);
   std::string png = testing::DumpImage(o->Surface(), "scope");
   if (std::getenv("KORVAN_ARTIFACTS")) {

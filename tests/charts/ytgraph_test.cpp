@@ -325,10 +325,7 @@ class YtZoomTest : public YtReplayTest {
  protected:
   void Drag(TytGraph* g, int x0, int y0, int x1, int y1, TMouseButton b = mbLeft,
             TShiftState mods = {ssShift}) {
-    Host.Press(g, x0, y0, b, mods);
-    Host.Move(g, (x0 + x1) / 2, (y0 + y1) / 2, mods);
-    Host.Move(g, x1, y1, mods);
-    Host.Release(g, x1, y1, b, mods);
+    DragMouse(Host, g, x0, y0, x1, y1, b, mods);
   }
 };
 

@@ -270,6 +270,27 @@ TEST_F(RowTest, EmptyTextPaintsBlanksAndTextsKeepTenCharacters) {
   EXPECT_EQ(row.GetString(), "ÄÖÜäöüßéèê");  // cut by characters, not bytes
 }
 
+TEST_F(RowTest, ChangedTextsPaintOnlyTheCellsThatDiffer) {
+  TBitmap bmp(200, 50);
+  TDigDisplay row;
+  row.Init({0, 0, 200, 50}, 5, kBack);
+  EXPECT_EQ(row.PaintChangedStr("-1.25", bmp.Canvas(), kInk), (TRect{0, 0, 160, 50}))
+      << "after Init every cell paints";
+  Fill(bmp, kMarker);
+  EXPECT_EQ(row.PaintChangedStr("-1.35", bmp.Canvas(), kInk), (TRect{80, 0, 120, 50}));
+  EXPECT_EQ(Cell(bmp, 3), 0x04F);
+  EXPECT_EQ(bmp.Canvas()->Pixels(20, 25), kMarker) << "unchanged cells are not painted";
+  EXPECT_EQ(row.GetString(), "-1.35");
+  EXPECT_EQ(row.PaintChangedStr("-1,35", bmp.Canvas(), kInk), (TRect{40, 0, 80, 50})) << "a new point";
+  EXPECT_EQ(row.PaintChangedStr("-1,35", bmp.Canvas(), clRed), (TRect{0, 0, 160, 50})) << "a new colour";
+  EXPECT_TRUE(row.PaintChangedStr("-1,35", bmp.Canvas(), clRed).IsEmpty());
+  row.PaintSegs(0x7F, 1, bmp.Canvas(), clRed);
+  EXPECT_EQ(row.PaintChangedStr("-1,35", bmp.Canvas(), clRed), (TRect{0, 0, 40, 50}))
+      << "raw segments leave the cell's character unknown";
+  row.Init({0, 0, 200, 50}, 5, kBack);
+  EXPECT_EQ(row.PaintChangedStr("-1,35", bmp.Canvas(), clRed), (TRect{0, 0, 160, 50}));
+}
+
 TEST_F(RowTest, PositionsOutsideTheRowPaintNothing) {
   TBitmap bmp(120, 50);
   Fill(bmp, kMarker);

@@ -126,6 +126,20 @@ TEST_F(Poti10TTest, KnobTurnsTenTimesOverTheRange) {
   EXPECT_NEAR(p->Value(), 3.5, 0.02);
 }
 
+// A value change draws only what changed (readout cells, pointer, grip where covered); after
+// any run of changes the picture is the one a full repaint gives.
+TEST_F(Poti10TTest, ValueChangesDrawWhatAFullRepaintDraws) {
+  TPoti10T* p = Poti();
+  Host->Process();
+  for (double v : {0.5, 1.25, 9.99, 10.0, 0.0, 5.55, 5.56, 3.07, 7.0}) {
+    p->SetValue(v);
+    const auto drawn = SurfacePixels(p);
+    p->Invalidate();
+    Host->Process();
+    EXPECT_EQ(drawn, SurfacePixels(p)) << "after the change to " << v;
+  }
+}
+
 // The press takes the focus, which repaints; the grip stays under the mouse all the same.
 TEST_F(Poti10TTest, GripFollowsThePressOnTheKnob) {
   TPoti10T* p = Poti();

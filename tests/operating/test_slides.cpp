@@ -331,6 +331,22 @@ TEST_F(SlideTest, SliderCaptionsAndRoundTrip) {
   delete copyForm;
 }
 
+// A value change redraws the thumb's old and new place only; the picture is the one a full
+// repaint gives, across both orientations and jumps of every length.
+TEST_F(SlideTest, SliderValueChangesDrawWhatAFullRepaintDraws) {
+  for (const TPoint size : {TPoint{150, 20}, TPoint{40, 150}}) {
+    TSlider* s = Slider(size.x, size.y);
+    Host->Process();
+    for (double v : {1.0, 2.0, 50.0, 49.0, 100.0, 0.0, 73.0}) {
+      s->SetValue(v);
+      const auto drawn = SurfacePixels(s);
+      s->Invalidate();
+      Host->Process();
+      EXPECT_EQ(drawn, SurfacePixels(s)) << size.x << "x" << size.y << " after the change to " << v;
+    }
+  }
+}
+
 TEST_F(SlideTest, VerticalSliderCaptionRunsUpwards) {
   TSlider* s = Slider(40, 150);
   s->SetCaptEna(true);

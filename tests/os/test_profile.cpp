@@ -2,6 +2,7 @@
 // back, name matching, removal, and that readers never see a half-written file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -132,6 +133,28 @@ TEST_F(Profile, ConcurrentWritersInTheProcessLoseNothing) {
     });
   for (auto& w : writers) w.join();
   EXPECT_EQ(ProfileKeyNames(File, "S").size(), 100u);
+}
+
+// Two processes writing keys of their own into one file: every key lands.
+TEST_F(Profile, ConcurrentWritersInTwoProcessesLoseNothing) {
+  std::vector<pid_t> children;
+  for (int p = 0; p < 2; ++p) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      int failed = 0;
+      for (int i = 0; i < 60; ++i)
+        failed += ProfileWriteString(File, "S", "k" + std::to_string(p * 100 + i), std::string("v")) != 0;
+      _exit(failed ? 1 : 0);
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(ProfileKeyNames(File, "S").size(), 120u);
 }
 
 TEST_F(Profile, BareNamesLiveInTheProfileFolderWhichIsMadeOnWrite) {

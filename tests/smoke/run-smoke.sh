@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the smoke program in a real window under Xvfb: clicks its button through the window
-# system, checks the answer and a screenshot, drags the window by its caption and closes it
-# with its close button. Usage: run-smoke.sh <build dir> [artifact dir]
+# system, checks the answer and a screenshot, clicks the button a component put into the
+# caption (its pressed look, its events in order) and looks for the caption mark, drags the
+# window by its caption and closes it with its close button.
+# Usage: run-smoke.sh <build dir> [artifact dir]
 set -euo pipefail
 build=${1:?build dir}
 art=${2:-$build/artifacts/smoke}
@@ -41,6 +43,20 @@ sleep 0.3
 [ "$(pixel "$sx" "$sy")" = "0,255,0" ] || fail "status panel did not turn green"
 cp "$art/shot.png" "$art/clicked.png"
 
+read -r _ nx ny nfx nfy mx my < <(grep '^NCREADY' "$out")
+[ "$(pixel "$mx" "$my")" = "255,255,255" ] || fail "the caption mark is not in the frame"
+up_face=$(pixel "$nfx" "$nfy")
+xdotool mousemove "$nx" "$ny" mousedown 1
+wait_for NCDOWN
+sleep 0.3
+[ "$(pixel "$nfx" "$nfy")" != "$up_face" ] || fail "the caption button did not sink while held"
+cp "$art/shot.png" "$art/ncpressed.png"
+xdotool mouseup 1
+wait_for NCUP
+sleep 0.3
+[ "$(grep '^NC[A-Z]*$' "$out" | tr '\n' ' ')" = "NCDOWN NCCLICKED NCUP " ] || fail "caption button events out of order"
+[ "$(pixel "$nfx" "$nfy")" = "$up_face" ] || fail "the caption button did not come up"
+
 xdotool mousemove "$tx" "$ty" mousedown 1
 sleep 0.2
 xdotool mousemove "$((tx + 30))" "$((ty + 20))"
@@ -56,4 +72,4 @@ xdotool mousemove "$((cx + 60))" "$((cy + 40))" click 1
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "close button did not end the program"
 wait "$pid" || fail "program ended with code $?"
-echo "smoke: real window clicked, moved and closed"
+echo "smoke: real window clicked, caption button clicked, moved and closed"

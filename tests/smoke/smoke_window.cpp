@@ -2,12 +2,17 @@
 // window. It prints where to click ("READY ..."), answers a click on the button with "CLICKED"
 // and a green panel, reports a move of the window by its caption ("MOVED x y") and ends with
 // exit code 0 when its close button is clicked; after 30 seconds it gives up with code 3.
+// Its caption carries a button of a component (a frame hook) that reports its press, click and
+// release ("NCDOWN", "NCCLICKED", "NCUP") and the mark of a form caption button; "NCREADY" says
+// where they are.
 #include <cstdio>
 
 #include "classlib/backend/qtbackend.h"
 #include "classlib/controls/extctrls.h"
 #include "classlib/controls/forms.h"
 #include "classlib/controls/stdctrls.h"
+#include "operating/tasten.h"
+#include "system/korvbits_captbtn.h"
 
 using namespace korvan;
 
@@ -41,6 +46,17 @@ int main() {
     std::fflush(stdout);
   };
 
+  auto* nc = new TKvNCButton(form);
+  nc->SetCaption("NC");
+  auto report = [](const char* line) {
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+  };
+  nc->OnDown = [&](TObject*) { report("NCDOWN"); };
+  nc->OnClick = [&](TObject*) { report("NCCLICKED"); };
+  nc->OnUp = [&](TObject*) { report("NCUP"); };
+  new TFormCaptBtn(form);
+
   int exitCode = 0;
   TPoint placed{form->Left(), form->Top()};
   auto* ready = new TTimer(form);
@@ -51,6 +67,10 @@ int main() {
     const TPoint s = status->ClientToScreen({130, 30});
     const TPoint close{form->Left() + form->Width() - 3 - 2 - 8, form->Top() + 3 + 9};
     const TPoint caption{form->Left() + 60, form->Top() + 10};
+    const TRect n = nc->ButtonRect();
+    std::printf("NCREADY %d %d %d %d %d %d\n", form->Left() + n.Left + n.Width() / 2, form->Top() + n.Top + n.Height() / 2,
+                form->Left() + n.Left + 1, form->Top() + n.Top + 1, form->Left() + TFormCaptBtn::kMark.Left + 10,
+                form->Top() + TFormCaptBtn::kMark.Top + 5);
     std::printf("READY %d %d %d %d %d %d %d %d\n", b.x, b.y, s.x, s.y, close.x, close.y, caption.x, caption.y);
     std::fflush(stdout);
   };

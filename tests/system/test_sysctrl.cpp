@@ -93,6 +93,19 @@ TEST_F(SysCtrlTest, EvaluateCollectsEveryFigure) {
   EXPECT_EQ(info.GetCompName(), "");
 }
 
+TEST_F(SysCtrlTest, CollectMemoryReadsTheMemoryFiguresAlone) {
+  TSysInfo info(nullptr);
+  info.CollectMemory();
+  EXPECT_EQ(info.SysMem(), "17179869KB");
+  EXPECT_EQ(info.SysMemUsed(), "42%");
+  EXPECT_EQ(info.SysMemFree(), "1KB");
+  EXPECT_EQ(info.CPUspeed(), "") << "no clock measurement";
+  EXPECT_EQ(info.DriveCount(), 0);
+  Facts.Mem.MemoryLoad = 43;
+  info.CollectMemory();
+  EXPECT_EQ(info.SysMemUsed(), "43%");
+}
+
 TEST(SysCtrlClock, CyclesRoundHalfToEvenInThirtyTwoBits) {
   struct Case {
     std::uint64_t Cycles;

@@ -3,6 +3,10 @@
 // into the caption and restored.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "classlib/backend/backend.h"
 #include "classlib/backend/clock.h"
 #include "classlib/backend/metrics.h"
@@ -308,6 +312,83 @@ TEST_F(Frame, ShowModalEndsWhenTheModalFormIsHidden) {
   KillTimer(timer);
   EXPECT_FALSE(dialog.Visible());
   EXPECT_TRUE(owner->Enabled());
+}
+
+}  // namespace
+}  // namespace korvan
+
+namespace korvan {
+namespace {
+
+// A mark of its own in the caption: red over Place, its code there, its presses logged.
+class TMarkHook : public TFrameHook {
+ public:
+  TMarkHook(TRect Place, LRESULT Code, std::vector<std::string>& Log) : FPlace(Place), FCode(Code), FLog(Log) {}
+  bool Gone = false;
+
+ protected:
+  void FrameMessage(TMessage& m) override {
+    switch (m.Msg) {
+      case WM_NCPAINT:
+      case WM_NCACTIVATE: {
+        TCanvas* c = HookedForm()->WindowCanvas();
+        c->Brush()->SetColor(clRed);
+        c->FillRect(FPlace);
+        break;
+      }
+      case WM_NCHITTEST: {
+        const TPoint p = LParamToPoint(m.LParam);
+        if (m.Result == HTCAPTION && PtInRect(FPlace, {p.x - HookedForm()->Left(), p.y - HookedForm()->Top()}))
+          m.Result = FCode;
+        break;
+      }
+      case WM_NCLBUTTONDOWN:
+        if (static_cast<LRESULT>(m.WParam) == FCode) FLog.push_back(std::to_string(FCode) + " down");
+        break;
+      case WM_NCLBUTTONUP:
+        if (static_cast<LRESULT>(m.WParam) == FCode) FLog.push_back(std::to_string(FCode) + " up");
+        break;
+      default: break;
+    }
+  }
+  void FrameGone() override { Gone = true; }
+
+ private:
+  TRect FPlace;
+  LRESULT FCode;
+  std::vector<std::string>& FLog;
+};
+
+TEST_F(Frame, FrameHooksDrawInTheCaptionTakeTheirPressesAndComeAndGoInAnyOrder) {
+  std::vector<std::string> log;
+  auto host = std::make_unique<FormHost>(200, 80, bsSizeable);
+  auto first = std::make_unique<TMarkHook>(Rect(40, 6, 60, 18), 700, log);
+  TMarkHook second(Rect(80, 6, 100, 18), 701, log);
+  first->HookFrame(host->Form());
+  second.HookFrame(host->Form());
+  EXPECT_TRUE(PixelIs(host->Image(), 50, 12, clRed));
+  EXPECT_TRUE(PixelIs(host->Image(), 90, 12, clRed));
+  EXPECT_TRUE(PixelIs(host->Image(), 70, 12, clActiveCaption));
+  EXPECT_EQ(HitAt(host->Form(), 50, 12), 700);
+  EXPECT_EQ(HitAt(host->Form(), 90, 12), 701);
+  EXPECT_EQ(HitAt(host->Form(), 70, 12), HTCAPTION);
+  EXPECT_EQ(HitAt(host->Form(), 50, 40), HTCLIENT);  // only the caption is theirs here
+
+  ClickAt(*host, {50, 12});
+  AdvanceTime(1000);
+  ClickAt(*host, {90, 12});
+  EXPECT_EQ(log, (std::vector<std::string>{"700 down", "700 up", "701 down", "701 up"}));
+
+  // The older hook goes first; the newer one keeps working and the frame forgets the old mark.
+  first.reset();
+  host->Form()->InvalidateFrame();
+  EXPECT_TRUE(PixelIs(host->Image(), 50, 12, clActiveCaption));
+  EXPECT_EQ(HitAt(host->Form(), 50, 12), HTCAPTION);
+  EXPECT_EQ(HitAt(host->Form(), 90, 12), 701);
+  // The form goes before its last hook, which hears of it.
+  host.reset();
+  EXPECT_TRUE(second.Gone);
+  EXPECT_EQ(second.HookedForm(), nullptr);
 }
 
 }  // namespace

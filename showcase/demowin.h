@@ -1,0 +1,62 @@
+// The demo windows of the showcase's tool bar: each unit of a demo window registers how its
+// tool-bar button opens it; a button whose window is not registered is disabled.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "classlib/controls/extctrls.h"
+#include "classlib/controls/forms.h"
+#include "foundation/korvan_frames.h"
+
+namespace korvan {
+
+using TDemoOpener = std::function<void()>;
+
+// An empty opener takes the button's window away again.
+void RegisterDemoWindow(const std::string& ButtonName, TDemoOpener Open);
+// The opener of the button's window, or nullptr.
+const TDemoOpener* FindDemoWindow(const std::string& ButtonName);
+
+// Builds the window from its form resource (owned by the application, Variable set to it),
+// runs it modally and destroys it. Variable is cleared again, so it never points at a freed
+// window.
+template <class T>
+void RunDemoWindow(T*& Variable) {
+  Application->CreateForm<T>(&Variable);
+  T* window = Variable;
+  try {
+    window->ShowModal();
+  } catch (...) {
+    delete window;
+    Variable = nullptr;
+    throw;
+  }
+  delete window;
+  Variable = nullptr;
+}
+
+// Registers the window class T for the button: a unit's static initialiser calls it.
+template <class T>
+bool RegisterDemoWindowOf(const std::string& ButtonName, T*& Variable) {
+  RegisterDemoWindow(ButtonName, [&Variable] { RunDemoWindow(Variable); });
+  return true;
+}
+
+// The recurring selectors of the demo windows, written at a click of their group:
+// "kein Rahmen", "erhoeht", "vertieft" give BevelOut (Outer) or BevelIn bvNone, bvRaised,
+// bvLowered; "kein Schalter", "Rast-Schalter", "Tast-Schalter" give ButtonStyle tsNone,
+// tsPushPull, tsPush. A group with no item chosen writes nothing.
+void ApplyBevelSelector(TFrameBase* Target, const TRadioGroup* Group, bool Outer);
+void ApplySwitchSelector(TFrameBase* Target, const TRadioGroup* Group);
+// The system beep the demo windows give ($FFFF).
+void DemoBeep();
+
+// The component of the name that a window's form file made, as its class; nullptr if the
+// file made none of that name and class.
+template <class T>
+T* FormPart(TComponent* Root, const char* Name) {
+  return dynamic_cast<T*>(Root->FindComponent(Name));
+}
+
+}  // namespace korvan
