@@ -61,6 +61,26 @@ const std::vector<TPoint>& DiscOf(int width) {
   return disc;
 }
 
+// Bresenham's pixels from (x0,y0) to before (x1,y1), in order.
+template <class Put>
+void WalkLine(int x0, int y0, int x1, int y1, Put put) {
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  while (x0 != x1 || y0 != y1) {
+    put(x0, y0);
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
+  }
+}
+
 // Lays pen pixels along a path: a round tip for wide pens, the dash pattern for thin ones. The
 // sink is a mask or the surface itself (TDirect).
 template <class Sink>
@@ -94,25 +114,8 @@ class TStroke {
 
   // Bresenham from (x0,y0) towards (x1,y1); the end point only when asked.
   void Line(int x0, int y0, int x1, int y1, bool withEnd) {
-    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-      if (x0 == x1 && y0 == y1) {
-        if (withEnd) Pixel(x0, y0);
-        return;
-      }
-      Pixel(x0, y0);
-      int e2 = 2 * err;
-      if (e2 >= dy) {
-        err += dy;
-        x0 += sx;
-      }
-      if (e2 <= dx) {
-        err += dx;
-        y0 += sy;
-      }
-    }
+    WalkLine(x0, y0, x1, y1, [this](int x, int y) { Pixel(x, y); });
+    if (withEnd) Pixel(x1, y1);
   }
 
  private:
@@ -1108,21 +1111,7 @@ class TThinLines {
   }
 
   void Clipped(int x0, int y0, int x1, int y1) {
-    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    while (x0 != x1 || y0 != y1) {
-      Put(x0, y0);
-      const int e2 = 2 * err;
-      if (e2 >= dy) {
-        err += dy;
-        x0 += sx;
-      }
-      if (e2 <= dx) {
-        err += dx;
-        y0 += sy;
-      }
-    }
+    WalkLine(x0, y0, x1, y1, [this](int x, int y) { Put(x, y); });
   }
 
   void Put(int sx, int sy) {
