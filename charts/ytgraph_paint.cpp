@@ -87,17 +87,25 @@ int TytGraph::ScaleX(double t) const {
   return static_cast<int>(std::clamp<long long>(r, INT_MIN, INT_MAX));
 }
 
-int TytGraph::ScaleY(double v) const {
-  double d;
-  if (FNonLinearY) {
-    if (v <= 0) v = FLogStartY / 10;
-    d = -(std::log10(v) - FLgEnd) * FH / (FLgEnd - FLgStart);
-  } else {
-    d = -(v - FTop) * FH / FSpan;
-  }
+namespace {
+// The row of a distance d below the display's top row Y0.
+inline int RowOf(double d, int Y0) {
   int y = SaturatedRound(d);
   if (y == INT_MIN || y == INT_MAX) return y;
-  return static_cast<int>(std::clamp<long long>(static_cast<long long>(y) + FY0, INT_MIN, INT_MAX));
+  return static_cast<int>(std::clamp<long long>(static_cast<long long>(y) + Y0, INT_MIN, INT_MAX));
+}
+
+// A value's row on a linear scale; here in the file, so that the redraw of many columns has
+// it inlined.
+inline int LinearRow(double v, double Top, int H, double Span, int Y0) {
+  return RowOf(-(v - Top) * H / Span, Y0);
+}
+}  // namespace
+
+int TytGraph::ScaleY(double v) const {
+  if (!FNonLinearY) return LinearRow(v, FTop, FH, FSpan, FY0);
+  if (v <= 0) v = FLogStartY / 10;
+  return RowOf(-(std::log10(v) - FLgEnd) * FH / (FLgEnd - FLgStart), FY0);
 }
 
 void TytGraph::PointToScale(int X, int Y, double& t, double& v) const {
@@ -546,7 +554,9 @@ void TytGraph::DrawColumnBatch(int First, int Count, double DrawTime) {
   int top[kytChannels], bottom[kytChannels];
   for (int c = 0; c < kytChannels; ++c) {
     if (!FChan[c].Vis) continue;
-    int ra = ScaleY(lo[c]), rb = ScaleY(hi[c]), rn = ScaleY(last.V[c]);
+    // A linear scale here (see above).
+    auto row = [this](double v) { return LinearRow(v, FTop, FH, FSpan, FY0); };
+    int ra = row(lo[c]), rb = row(hi[c]), rn = row(last.V[c]);
     top[c] = std::min(ra, rb);
     bottom[c] = std::max(ra, rb);
     if (bad || top[c] <= FY0 || bottom[c] >= FY0 + FH || rn <= FY0 || rn >= FY0 + FH) {
