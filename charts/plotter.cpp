@@ -314,7 +314,7 @@ template <class M>
 void TPlotter::TraceEntries(const std::vector<TPlotEntry>& List, double Steps, M Map,
                             const TRect& Box, TPlotTrace& Out) const {
   Out.Steps.clear();
-  Out.Points.clear();
+  Out.Used = 0;
   // Segments are cut to a margin around Box first, so that a deep zoom draws no line far
   // outside the surface.
   const double l = Box.Left - 64.0, t = Box.Top - 64.0, r = Box.Right + 64.0, b = Box.Bottom + 64.0;
@@ -329,34 +329,41 @@ void TPlotter::TraceEntries(const std::vector<TPlotEntry>& List, double Steps, M
   TPointD prev = Map(0.0, 0.0);
   bool prevInside = inside(prev);
   // Runs of pen-down moves of one pen go out as one polyline.
-  std::vector<TPoint>& run = Out.Points;
-  std::size_t begin = 0;  // of the open run
+  auto openRun = [&] {
+    if (Out.Used == Out.Lines.size()) Out.Lines.emplace_back();
+    std::vector<TPoint>* r = &Out.Lines[Out.Used];
+    r->clear();
+    return r;
+  };
+  std::vector<TPoint>* run = openRun();
   auto flush = [&] {
-    if (run.size() - begin > 1)
-      Out.Steps.push_back({-1, run.size()});
-    else
-      run.resize(begin);
-    begin = run.size();
+    if (run->size() > 1) {
+      Out.Steps.push_back(-1);
+      ++Out.Used;
+      run = openRun();
+    } else {
+      run->clear();
+    }
   };
   for (const TPlotEntry& e : List) {
     if (e.Pen != prevPen) {
       flush();
-      Out.Steps.push_back({e.Pen, 0});
+      Out.Steps.push_back(e.Pen);
     }
     const TPointD p = Map(e.X / Steps, e.Y / Steps);
     const bool pInside = inside(p);
     if (e.PenDown) {
       if (prevInside && pInside) {
-        if (run.size() == begin) run.push_back(pixel(prev));
+        if (run->empty()) run->push_back(pixel(prev));
         // A repeated pixel adds a line of no length: left out, but a run keeps two points.
         const TPoint q = pixel(p);
-        if (run.size() - begin < 2 || q != run.back()) run.push_back(q);
+        if (run->size() < 2 || q != run->back()) run->push_back(q);
       } else {
         flush();
         TPointD a = prev, z = p;
         if (ClipSegment(a, z, l, t, r, b)) {
-          run.push_back(pixel(a));
-          run.push_back(pixel(z));
+          run->push_back(pixel(a));
+          run->push_back(pixel(z));
           if (!pInside) flush();
         }
       }
@@ -373,16 +380,14 @@ void TPlotter::TraceEntries(const std::vector<TPlotEntry>& List, double Steps, M
 template <class M>
 void TPlotter::DrawTrace(TCanvas* C, const TPlotTrace& Trace, M Map) {
   const TPointD origin = Map(0.0, 0.0);
-  std::size_t begin = 0;
-  for (const TPlotTrace::TStep& s : Trace.Steps) {
-    if (s.Pen >= 0) {
-      const TPointD w = Map(PenWidthMM(s.Pen), 0.0);
-      SelectPen(C, s.Pen, int(std::min(std::abs(w.x - origin.x) + 0.5, 1000.0)));
+  std::size_t next = 0;
+  for (const int pen : Trace.Steps) {
+    if (pen >= 0) {
+      const TPointD w = Map(PenWidthMM(pen), 0.0);
+      SelectPen(C, pen, int(std::min(std::abs(w.x - origin.x) + 0.5, 1000.0)));
       continue;
     }
-    FRun.assign(Trace.Points.begin() + std::ptrdiff_t(begin), Trace.Points.begin() + std::ptrdiff_t(s.End));
-    C->Polyline(FRun);
-    begin = s.End;
+    C->Polyline(Trace.Lines[next++]);
   }
 }
 

@@ -108,12 +108,9 @@ class TPlotter : public TRahmen {
   // The drawing of a list of entries as calls to the canvas: pen changes and polylines, in
   // their order.
   struct TPlotTrace {
-    struct TStep {
-      int Pen;              // >= 0: select this pen; -1: a polyline
-      std::size_t End = 0;  // a polyline: its points end here in Points
-    };
-    std::vector<TStep> Steps;
-    std::vector<TPoint> Points;
+    std::vector<int> Steps;  // >= 0: select this pen; -1: the next of the polylines
+    std::vector<std::vector<TPoint>> Lines;
+    std::size_t Used = 0;  // Lines past it are spare, kept for their room
   };
   // Draws the entries on C, cut to Box; Map converts millimetres to pixels.
   template <class M>
@@ -131,7 +128,6 @@ class TPlotter : public TRahmen {
   TColor FColDisplay = static_cast<TColor>(0xE8FFFF);
   bool FFullSize = true;
   std::vector<TPlotEntry> FPlotList;
-  std::vector<TPoint> FRun;  // scratch of DrawTrace
   TPlotTrace FScratch;       // scratch of DrawEntries
   // The plot list's trace for the view it was made for: a repaint of the same view draws it
   // again without mapping every entry anew. FPlotGeneration counts the list's changes.

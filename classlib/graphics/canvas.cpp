@@ -1045,10 +1045,36 @@ class TThinLines {
     std::uintptr_t at = reinterpret_cast<std::uintptr_t>(FBits) + (y + o.y) * row +
                         (x + o.x) * std::intptr_t(sizeof(QRgb));
     const QRgb value = FValue;
+    // Lines of one or two steps, the most of a curve's, from a table: the addresses of their
+    // two pixels (the same twice for one step: a copied pixel may be written twice) and of
+    // their end, by the step in x and y (-2..2 each), walked here once.
+    struct TShort {
+      std::intptr_t First = 0, Second = 0, End = 0;
+    } shortLines[25];
+    const bool tabled = n > 16;
+    if (tabled)
+      for (int sx = -2; sx <= 2; ++sx)
+        for (int sy = -2; sy <= 2; ++sy) {
+          TShort& t = shortLines[(sx + 2) * 5 + sy + 2];
+          int k = 0;
+          WalkLine(0, 0, sx, sy, [&](int px, int py) {
+            (k++ ? t.Second : t.First) = py * row + px * std::intptr_t(sizeof(QRgb));
+          });
+          if (k == 1) t.Second = t.First;
+          t.End = sy * row + sx * std::intptr_t(sizeof(QRgb));
+        }
     for (std::size_t i = 1; i < n; ++i) {
       const int x1 = pts[i].x, y1 = pts[i].y;
       if (x1 < cl || x1 >= cr || y1 < ct || y1 >= cb) return i - 1;
       const int ddx = x1 - x, ddy = y1 - y;
+      if (tabled && unsigned(ddx + 2) <= 4 && unsigned(ddy + 2) <= 4 && (ddx | ddy)) {
+        const TShort& t = shortLines[(ddx + 2) * 5 + ddy + 2];
+        *reinterpret_cast<QRgb*>(at + static_cast<std::uintptr_t>(t.First)) = value;
+        *reinterpret_cast<QRgb*>(at + static_cast<std::uintptr_t>(t.Second)) = value;
+        at += static_cast<std::uintptr_t>(t.End);
+        x = x1, y = y1;
+        continue;
+      }
       const int negX = ddx >> 31, negY = ddy >> 31;  // 0 or -1
       const int dx = (ddx ^ negX) - negX, ady = (ddy ^ negY) - negY, dy = -ady;
       const std::uintptr_t across =
