@@ -65,10 +65,14 @@ finish() {
 }
 # The about box, centred on the screen, shows its grey panel (neither the green nor the white
 # of the displays behind it).
+# Three points are probed, so a grid line of a display behind does not pass for the box.
 box_shown() {
-  local r g
-  r=$(channel "$1" r 620 440) g=$(channel "$1" g 620 440)
-  [ "$r" -gt 150 ] && [ "$r" -lt 240 ] && [ "$g" -gt 150 ] && [ "$g" -lt 240 ]
+  local r g x y
+  for p in "620 440" "583 431" "641 452"; do
+    read -r x y <<< "$p"
+    r=$(channel "$1" r "$x" "$y") g=$(channel "$1" g "$x" "$y")
+    [ "$r" -gt 150 ] && [ "$r" -lt 240 ] && [ "$g" -gt 150 ] && [ "$g" -lt 240 ] || return 1
+  done
 }
 # The client origin of a window that is not maximised, from its frame's geometry.
 origin() {
