@@ -1,0 +1,273 @@
+// The demo windows of the system components, the smart timer and the digital displays: the
+// settings their form files give, and what their controls write into the components, driven
+// by clicks, typing and the manual clock.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "os/profile.h"
+#include "showcase/ffifo.h"
+#include "showcase/finifile.h"
+#include "showcase/fkeybrd.h"
+#include "showcase/fsmrttim.h"
+#include "tests/showcase/showcase_fixture.h"
+
+namespace korvan::test {
+namespace {
+
+class SystemWindows : public DemoWindowTest {
+ protected:
+  // One step of a spinner by its up or down button (press and release).
+  void Step(TSpinBase* Spin, bool Up) {
+    const TRect r = Up ? Spin->UpRect() : Spin->DownRect();
+    ClickOn(Spin, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  }
+  void StepTo(TSpinBase* Spin, int Position) {
+    for (int n = 0; n < 20 && Spin->Position() != Position; ++n) Step(Spin, Spin->Position() < Position);
+    ASSERT_EQ(Spin->Position(), Position) << Spin->Name();
+  }
+  // Advances the manual clock by whole ticks of the shared timer.
+  void Ticks(int N) {
+    for (int i = 0; i < N; ++i) {
+      AdvanceTime(kTickMs);
+      Host->Process();
+    }
+  }
+};
+
+TEST_F(SystemWindows, FifoWindowPassesTypedCharactersOn) {
+  TFifoDemo* w = Open<TFifoDemo>();
+  EXPECT_EQ(w->Caption(), "Fifo Demo");
+  EXPECT_EQ(w->FormStyle(), fsStayOnTop);
+  EXPECT_EQ(w->FiFo1->ColTxtBack(), clAqua);
+  EXPECT_FALSE(w->FiFo1->ReadOnly());
+  EXPECT_TRUE(w->FiFo2->ReadOnly());
+  EXPECT_EQ(w->FiFo2->ColTxtBack(), clWhite);
+  ClickOn(w->FiFo1);
+  Host->Type("Korvan");
+  Host->Process();
+  EXPECT_EQ(w->FiFo1->Text(), "Korvan");
+  EXPECT_EQ(w->FiFo2->Text(), "Korvan") << "each character typed above scrolls in below";
+  korvan::testing::DumpImage(Host->Image());
+}
+
+TEST_F(SystemWindows, KeyboardWindowShowsTheChosenLetters) {
+  TKeyBoardDemo* w = Open<TKeyBoardDemo>();
+  EXPECT_EQ(w->Caption(), "KeyBoard Demo");
+  ASSERT_EQ(w->AlphaBar1->AlphaButtons()->Count(), 4);
+  EXPECT_EQ(w->AlphaBar1->AlphaButtons()->Strings(3), " yxcvbnm +-*/");
+  EXPECT_FALSE(w->AlphaBar1->RastButtons());
+  EXPECT_TRUE(w->AlphaBar2->RastButtons());
+  EXPECT_TRUE(w->AlphaBar2->AllowAllUp());
+  struct Case { TAlphaBar* bar; char letter; TLabel* label; } cases[] = {
+      {w->AlphaBar1, 'q', w->Label1}, {w->AlphaBar1, '*', w->Label1}, {w->AlphaBar2, '7', w->Label2}};
+  for (const Case& c : cases) {
+    TSpeedButton* b = c.bar->GetButton(c.letter);
+    ASSERT_NE(b, nullptr) << c.letter;
+    const int before = Beeps();
+    ClickOn(b, 4, 4);
+    EXPECT_EQ(c.label->Caption(), std::string(1, c.letter));
+    EXPECT_EQ(Beeps(), before + 1) << c.letter;
+    EXPECT_EQ(ScriptedDialogs()->Beeps().back(), 0xFFFFu);
+  }
+  EXPECT_EQ(w->Label1->Caption(), "*") << "the other bar's choice leaves the label alone";
+  korvan::testing::DumpImage(Host->Image());
+}
+
+class IniWindow : public SystemWindows {
+ protected:
+  void SetUp() override {
+    SystemWindows::SetUp();
+    Folder = std::filesystem::temp_directory_path() /
+             ("korvan-ini-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(Folder);
+    std::filesystem::create_directories(Folder);
+    SetProgramFolderOverride(Folder.string() + "/");
+  }
+  void TearDown() override {
+    SystemWindows::TearDown();
+    SetProgramFolderOverride("");
+    std::filesystem::remove_all(Folder);
+  }
+  std::filesystem::path Ini() const { return Folder / "Korvan.ini"; }
+  void Fill(TIniFileDemo* W, const std::string& S, const std::string& K, const std::string& V) {
+    Retype(W->SectionFld, S);
+    Retype(W->EntryFld, K);
+    Retype(W->ValueFld, V);
+  }
+  std::filesystem::path Folder;
+};
+
+TEST_F(IniWindow, CreatesTheFileAndReadsWritesAndErases) {
+  TIniFileDemo* w = Open<TIniFileDemo>();
+  EXPECT_EQ(w->Caption(), "Ini-File Editor Demo");
+  ASSERT_TRUE(std::filesystem::exists(Ini())) << "a missing file is made at the window's creation";
+  EXPECT_EQ(std::filesystem::file_size(Ini()), 0u);
+  EXPECT_EQ(w->IniFnameFld->Text(), Ini().string());
+  EXPECT_EQ(w->IniEditor->FullFileName(), Ini().string()) << "the component works on the same file";
+  EXPECT_EQ(w->ValueFld->MaxLength(), 20);
+
+  Fill(w, "S", "K", "V");
+  ClickOn(w->WriteBtn);
+  Retype(w->ValueFld, "");
+  ClickOn(w->ReadBtn);
+  EXPECT_EQ(w->ValueFld->Text(), "V");
+  ClickOn(w->DelEntryBtn);
+  ClickOn(w->ReadBtn);
+  EXPECT_EQ(w->ValueFld->Text(), "not found");
+
+  Fill(w, "S", "A", "1");
+  ClickOn(w->WriteBtn);
+  Fill(w, "S", "B", "2");
+  ClickOn(w->WriteBtn);
+  ClickOn(w->DelSectionBtn);
+  for (const char* key : {"A", "B"}) {
+    Retype(w->EntryFld, key);
+    ClickOn(w->ReadBtn);
+    EXPECT_EQ(w->ValueFld->Text(), "not found") << key;
+  }
+
+  Fill(w, "S", "K", "V");
+  ClickOn(w->WriteBtn);
+  ClickOn(w->CreateBtn);
+  ClickOn(w->CreateBtn);
+  EXPECT_TRUE(std::filesystem::exists(Ini()));
+  EXPECT_EQ(std::filesystem::file_size(Ini()), 0u) << "\"&Neu\" twice leaves one empty file";
+  ClickOn(w->ReadBtn);
+  EXPECT_EQ(w->ValueFld->Text(), "not found");
+  korvan::testing::DumpImage(Host->Image());
+}
+
+TEST_F(IniWindow, KeepsAnExistingFileAndRefusesNamesThatBreakIt) {
+  { std::ofstream(Ini()) << "[Old]\r\nKey=kept\r\n"; }
+  TIniFileDemo* w = Open<TIniFileDemo>();
+  Fill(w, "Old", "Key", "");
+  ClickOn(w->ReadBtn);
+  EXPECT_EQ(w->ValueFld->Text(), "kept") << "an existing file is not emptied";
+
+  struct Case { const char* section; const char* entry; } bad[] = {
+      {"a]b", "K"}, {"S", "k=v"}, {";S", "K"}, {"S", "[K"}};
+  for (const Case& c : bad) {
+    const auto size = std::filesystem::file_size(Ini());
+    Fill(w, c.section, c.entry, "x");
+    const int before = Beeps();
+    ClickOn(w->WriteBtn);
+    EXPECT_EQ(Beeps(), before + 1) << c.section << " " << c.entry;
+    EXPECT_EQ(std::filesystem::file_size(Ini()), size) << "nothing written for " << c.section << " " << c.entry;
+  }
+}
+
+TEST_F(IniWindow, TellsAFileThatCannotBeMade) {
+  SetProgramFolderOverride((Folder / "missing" / "").string());
+  const int before = Beeps();
+  TIniFileDemo* w = Open<TIniFileDemo>();
+  EXPECT_EQ(Beeps(), before + 1) << "a file that cannot be made is told at once";
+  Fill(w, "S", "K", "V");
+  const int written = Beeps();
+  ClickOn(w->WriteBtn);
+  EXPECT_EQ(Beeps(), written + 1) << "a write that did not arrive is not shown as done";
+}
+
+class SmartTimerWindow : public SystemWindows {
+ protected:
+  // The ticks (counted from 1) at which Lamp changed over N ticks.
+  std::vector<int> Toggles(TLedButton* Lamp, int N) {
+    std::vector<int> at;
+    bool was = Lamp->LedOn();
+    for (int t = 1; t <= N; ++t) {
+      Ticks(1);
+      if (Lamp->LedOn() != was) at.push_back(t);
+      was = Lamp->LedOn();
+    }
+    return at;
+  }
+};
+
+TEST_F(SmartTimerWindow, FormSettings) {
+  TSmartTimeDemo* w = Open<TSmartTimeDemo>();
+  EXPECT_EQ(w->Caption(), "SmartTimer Demo");
+  EXPECT_EQ(w->SmartTimer->TimerMode(), tmStopped);
+  EXPECT_EQ(w->SmartTimer->Time(), 50);
+  EXPECT_EQ(w->OneShotTime->PosInteger(), 1000);
+  EXPECT_EQ(w->TickTime->PosInteger(), 500);
+  EXPECT_EQ(w->IterateTicks->PosInteger(), 3);
+  struct Lamp { TLedButton* led; const char* caption; TColor colour; } lamps[] = {
+      {w->OneShotLed, "S", clLime}, {w->TickerLed, "T", clYellow},
+      {w->BlinkerLed, "B", clRed}, {w->IterateLed, "I", clFuchsia}};
+  for (const Lamp& l : lamps) {
+    EXPECT_EQ(l.led->Caption(), l.caption);
+    EXPECT_EQ(l.led->ColLed(), l.colour);
+    EXPECT_EQ(l.led->LedShape(), ledRectangle);
+    EXPECT_FALSE(l.led->LedOn());
+  }
+  for (TBevel3D* b : {w->ShotBtn, w->TickerBtn, w->BlinkerBtn, w->IterateBtn})
+    EXPECT_EQ(b->ButtonStyle(), tsPushPull) << b->Name();
+}
+
+TEST_F(SmartTimerWindow, IterateTogglesItsLampThreeTimesAndReleases) {
+  TSmartTimeDemo* w = Open<TSmartTimeDemo>();
+  const int before = Beeps();
+  ClickOn(w->IterateBtn, 20, 20);
+  EXPECT_TRUE(w->IterateBtn->Down());
+  EXPECT_EQ(w->SmartTimer->Time(), 500);
+  EXPECT_EQ(w->SmartTimer->TimerMode(), tmIterate);
+  const std::vector<int> at = Toggles(w->IterateLed, 60);
+  ASSERT_EQ(at.size(), 3u);
+  EXPECT_EQ(at[1] - at[0], at[0]) << "one period of 500 ms apart";
+  EXPECT_EQ(at[2] - at[1], at[0]);
+  EXPECT_NEAR(at[0] * kTickMs, 500, kTickMs);
+  EXPECT_FALSE(w->IterateBtn->Down()) << "released at the third call";
+  EXPECT_TRUE(w->IterateLed->LedOn()) << "odd number of toggles";
+  EXPECT_EQ(Beeps(), before + 3);
+  korvan::testing::DumpImage(Host->Image());
+}
+
+TEST_F(SmartTimerWindow, OneShotLightsOnceAndHandReleaseStops) {
+  TSmartTimeDemo* w = Open<TSmartTimeDemo>();
+  ClickOn(w->ShotBtn, 20, 20);
+  const std::vector<int> at = Toggles(w->OneShotLed, 60);
+  ASSERT_EQ(at.size(), 1u) << "lit once";
+  EXPECT_NEAR(at[0] * kTickMs, 1000, kTickMs);
+  EXPECT_FALSE(w->ShotBtn->Down());
+
+  // A button released by hand before its call stops the timer; the S, T and B lamps go out.
+  w->IterateLed->SetLedOn(true);
+  StepTo(w->OneShotTime, 3);
+  ClickOn(w->ShotBtn, 20, 20);
+  Ticks(3);
+  ClickOn(w->ShotBtn, 20, 20);
+  EXPECT_FALSE(w->ShotBtn->Down());
+  EXPECT_EQ(w->SmartTimer->TimerMode(), tmStopped);
+  EXPECT_FALSE(w->OneShotLed->LedOn());
+  EXPECT_TRUE(w->IterateLed->LedOn()) << "the reset keeps the iterate lamp";
+  const int before = Beeps();
+  Ticks(40);
+  EXPECT_EQ(Beeps(), before) << "no call after the release";
+}
+
+TEST_F(SmartTimerWindow, TickerFollowsItsSpinnerAndOneButtonIsDown) {
+  TSmartTimeDemo* w = Open<TSmartTimeDemo>();
+  ClickOn(w->TickerBtn, 20, 20);
+  EXPECT_EQ(w->SmartTimer->TimerMode(), tmTicking);
+  std::vector<int> at = Toggles(w->TickerLed, 40);
+  ASSERT_GE(at.size(), 3u);
+  const int slow = at[1] - at[0];
+  StepTo(w->TickTime, 0);
+  EXPECT_EQ(w->SmartTimer->Time(), 100) << "applied at once while ticking";
+  at = Toggles(w->TickerLed, 40);
+  ASSERT_GE(at.size(), 3u);
+  EXPECT_LT(at[2] - at[1], slow);
+
+  ClickOn(w->BlinkerBtn, 20, 20);
+  EXPECT_FALSE(w->TickerBtn->Down()) << "the others are released";
+  EXPECT_FALSE(w->TickerLed->LedOn());
+  EXPECT_EQ(w->SmartTimer->TimerMode(), tmBlinking);
+  EXPECT_GE(Toggles(w->BlinkerLed, 40).size(), 2u);
+  EXPECT_TRUE(w->BlinkerBtn->Down());
+}
+
+}  // namespace
+}  // namespace korvan::test
