@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,10 @@
 #include "showcase/ffifo.h"
 #include "showcase/finifile.h"
 #include "showcase/fkeybrd.h"
+#include "showcase/fjoystck.h"
+#include "showcase/flftrght.h"
 #include "showcase/fsmrttim.h"
+#include "showcase/fupdown.h"
 #include "tests/showcase/showcase_fixture.h"
 
 namespace korvan::test {
@@ -267,6 +271,108 @@ TEST_F(SmartTimerWindow, TickerFollowsItsSpinnerAndOneButtonIsDown) {
   EXPECT_EQ(w->SmartTimer->TimerMode(), tmBlinking);
   EXPECT_GE(Toggles(w->BlinkerLed, 40).size(), 2u);
   EXPECT_TRUE(w->BlinkerBtn->Down());
+}
+
+// The three pad windows alike: the pad each form file gives, the side its scroll bar sets, and
+// the shared selectors, boxes, status and repeat spinner.
+struct PadCase {
+  const char* name;
+  std::function<TPadDemo*(SystemWindows&)> open;
+  const char* caption;
+  int width, height;  // as the form gives them
+  bool widthFromBar;  // the bar sets the width (else the height)
+  int barMin, barMax, barPos;
+};
+
+class PadWindows : public SystemWindows, public ::testing::WithParamInterface<PadCase> {
+ public:
+  template <class T>
+  T* OpenWindow() { return Open<T>(); }
+};
+
+TEST_P(PadWindows, WriteThePadAndShowItsStatus) {
+  const PadCase& c = GetParam();
+  TPadDemo* w = c.open(*this);
+  ASSERT_NE(w->Pad, nullptr);
+  EXPECT_EQ(w->Caption(), c.caption);
+  EXPECT_EQ(w->Pad->Width(), c.width);
+  EXPECT_EQ(w->Pad->Height(), c.height);
+  EXPECT_EQ(w->SizeBar->Min(), c.barMin);
+  EXPECT_EQ(w->SizeBar->Max(), c.barMax);
+  EXPECT_EQ(w->SizeBar->Position(), c.barPos);
+
+  const TBevelCut cuts[] = {bvNone, bvRaised, bvLowered};
+  for (int i = 0; i < 3; ++i) {
+    Choose(w->SelBevelOut, i);
+    EXPECT_EQ(w->Pad->BevelOut(), cuts[i]);
+    Choose(w->SelBevelIn, i);
+    EXPECT_EQ(w->Pad->BevelIn(), cuts[i]);
+  }
+  ClickOn(w->RastMode);
+  EXPECT_TRUE(w->RastMode->Checked());
+  EXPECT_FALSE(w->Pad->AllowAllUp()) << "\"rast\" ticked latches";
+  ClickOn(w->RastMode);
+  EXPECT_TRUE(w->Pad->AllowAllUp());
+  ClickOn(w->LockMode);
+  EXPECT_TRUE(w->Pad->LockMode());
+  ClickOn(w->LockMode);
+  EXPECT_FALSE(w->Pad->LockMode());
+
+  StepTo(w->RepeatSpeed, 2);
+  EXPECT_EQ(w->Pad->RepSpeed(), 500);
+  StepTo(w->RepeatSpeed, 0);
+  EXPECT_EQ(w->Pad->RepSpeed(), 0) << "\"off\"";
+
+  // A press and a release each beep and show the letter and the bits.
+  const TRect r = w->Pad->ButtonRect(0);
+  const int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
+  int before = Beeps();
+  AdvanceTime(1000);
+  Host->Press(w->Pad, x, y);
+  Host->Process();
+  EXPECT_EQ(Beeps(), before + 1);
+  ASSERT_NE(w->Pad->Button(), 0);
+  EXPECT_EQ(w->StatusChar->Text(), std::string(1, w->Pad->Button()));
+  EXPECT_NE(w->Pad->ButtonStatus(), 0);
+  EXPECT_EQ(w->StatusWord->Text(), "$" + IntToHex(w->Pad->ButtonStatus(), 4));
+  EXPECT_EQ(w->StatusWord->Text().size(), 5u);
+  Host->Release(w->Pad, x, y);
+  Host->Process();
+  EXPECT_EQ(Beeps(), before + 2);
+  EXPECT_EQ(w->StatusWord->Text(), "$0000");
+  korvan::testing::DumpImage(Host->Image());
+
+  // The bar sets one side; the pad derives the other.
+  const int size = (c.barMin + c.barMax) / 2;
+  w->SizeBar->SetPosition(size);
+  Host->Process();
+  EXPECT_EQ(c.widthFromBar ? w->Pad->Width() : w->Pad->Height(), size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pads, PadWindows,
+    ::testing::Values(
+        PadCase{"JoyStick", [](SystemWindows& t) -> TPadDemo* { return static_cast<PadWindows&>(t).OpenWindow<TJoyStickDemo>(); },
+                "JoyStick Demo", 190, 190, true, 60, 190, 190},
+        PadCase{"LeftRight", [](SystemWindows& t) -> TPadDemo* { return static_cast<PadWindows&>(t).OpenWindow<TLeftRightDemo>(); },
+                "LeftRight Demo", 106, 57, false, 25, 100, 60},
+        PadCase{"UpDown", [](SystemWindows& t) -> TPadDemo* { return static_cast<PadWindows&>(t).OpenWindow<TUpDownDemo>(); },
+                "UpDown Demo", 61, 114, true, 25, 100, 60}),
+    [](const ::testing::TestParamInfo<PadCase>& i) { return std::string(i.param.name); });
+
+TEST_F(SystemWindows, PadFormSettings) {
+  TJoyStickDemo* j = Open<TJoyStickDemo>();
+  EXPECT_EQ(j->JoyStick->ColorMain(), clRed);
+  EXPECT_EQ(j->JoyStick->ColorSek(), clBlue);
+  EXPECT_EQ(j->Color(), clSilver);
+  TLeftRightDemo* l = Open<TLeftRightDemo>();
+  EXPECT_EQ(l->LeftRightBtn->ColorLeft(), clLime);
+  EXPECT_EQ(l->LeftRightBtn->ColorRight(), clRed);
+  EXPECT_EQ(l->FormStyle(), fsStayOnTop);
+  TUpDownDemo* u = Open<TUpDownDemo>();
+  EXPECT_EQ(u->UpDownBtn->ColorUp(), clAqua);
+  EXPECT_EQ(u->UpDownBtn->ColorDown(), clRed);
+  EXPECT_EQ(u->FormStyle(), fsStayOnTop);
 }
 
 }  // namespace
