@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "os/profile.h"
+#include "os/sysfacts.h"
 #include "showcase/ffifo.h"
 #include "showcase/finifile.h"
 #include "showcase/fkeybrd.h"
+#include "showcase/frotlab.h"
+#include "showcase/fsysinf.h"
 #include "showcase/fjoystck.h"
 #include "showcase/flftrght.h"
 #include "showcase/fsmrttim.h"
@@ -271,6 +274,109 @@ TEST_F(SmartTimerWindow, TickerFollowsItsSpinnerAndOneButtonIsDown) {
   EXPECT_EQ(w->SmartTimer->TimerMode(), tmBlinking);
   EXPECT_GE(Toggles(w->BlinkerLed, 40).size(), 2u);
   EXPECT_TRUE(w->BlinkerBtn->Down());
+}
+
+TEST_F(SystemWindows, RotatedLabelAnimatesAndSettles) {
+  TRotLabelDemo* w = Open<TRotLabelDemo>();
+  EXPECT_EQ(w->Caption(), "RotLabel Demo");
+  EXPECT_EQ(w->RotLabel->Caption(), "Korvan");
+  EXPECT_EQ(w->RotLabel->rlShOffSetV(), 5);
+  EXPECT_EQ(w->SmartTimer->Time(), 100);
+  // The opening: shadowed, 6 points, 9 degrees, ticking.
+  EXPECT_EQ(w->RotLabel->rlStyle3D(), rlShadowed);
+  EXPECT_EQ(w->RotLabel->Font()->Size(), 6);
+  EXPECT_EQ(w->RotLabel->rlAngle(), 9);
+  EXPECT_EQ(w->SmartTimer->TimerMode(), tmTicking);
+  w->AngleScroll->SetPosition(200);
+  Host->Process();
+  EXPECT_EQ(w->RotLabel->rlAngle(), 200) << "the scroll bar sets the angle";
+
+  // 66 calls grow it to 72 points, turning 9 degrees each; the 67th settles it.
+  for (int i = 0; i < 66; ++i) w->SmartTimerTimerEvent(w->SmartTimer, true);
+  EXPECT_EQ(w->RotLabel->Font()->Size(), 72);
+  EXPECT_EQ(w->RotLabel->rlAngle(), (200 + 66 * 9) % 360);
+  EXPECT_EQ(w->SmartTimer->TimerMode(), tmTicking);
+  w->SmartTimerTimerEvent(w->SmartTimer, true);
+  EXPECT_EQ(w->RotLabel->Font()->Size(), 48);
+  EXPECT_EQ(w->RotLabel->rlAngle(), 0);
+  EXPECT_EQ(w->RotLabel->rlStyle3D(), rlRaised);
+  EXPECT_EQ(w->SmartTimer->TimerMode(), tmStopped);
+  korvan::testing::DumpImage(Host->Image());
+
+  const T3DEffect styles[] = {rlRaised, rlLowered, rlShadowed, rlNormal};
+  for (int i : {1, 2, 3, 0}) {
+    Choose(w->AttrSel, i);
+    EXPECT_EQ(w->RotLabel->rlStyle3D(), styles[i]);
+  }
+  EXPECT_EQ(w->HorOffset->PosInteger(), 5);
+  Step(w->HorOffset, false);
+  EXPECT_EQ(w->RotLabel->rlShOffSetH(), 4);
+  StepTo(w->VertOffset, 0);
+  EXPECT_EQ(w->RotLabel->rlShOffSetV(), -10);
+}
+
+TEST_F(SystemWindows, RotatedLabelTimerDrivesTheAnimation) {
+  TRotLabelDemo* w = Open<TRotLabelDemo>();
+  for (int i = 0; i < 400 && w->SmartTimer->TimerMode() != tmStopped; ++i) Ticks(1);
+  EXPECT_EQ(w->SmartTimer->TimerMode(), tmStopped) << "the shared timer runs the animation to its end";
+  EXPECT_EQ(w->RotLabel->Font()->Size(), 48);
+  EXPECT_EQ(w->RotLabel->rlAngle(), 0);
+}
+
+TEST(DriveLines, NameInCapitalsAndTypeName) {
+  struct Case { const char* item; const char* line; } cases[] = {
+      {"c|3", "C: Fixed"},     {"a|2", "A: Floppy"},  {"n|132", "N: Network"},
+      {"r|6", "R: RAMDisk"},   {"d|5", "D: CDROM"},   {"z|1", "Z: "},
+      {"/mnt/x|3", "/MNT/X: Fixed"}};
+  for (const Case& c : cases) EXPECT_EQ(DriveLine(c.item), c.line) << c.item;
+}
+
+class FixedFacts : public TSystemFacts {
+ public:
+  void Version(int& Major, int& Minor) override { Major = 6, Minor = 8; }
+  int ProcessorType() override { return 8664; }
+  std::uint64_t CyclesPerHalfSecond() override { return 1000000000; }
+  int Memory(TMemoryFacts& F) override {
+    F.TotalPhys = 8000000000ull;
+    F.AvailPhys = 3000000000ull;
+    F.MemoryLoad = 62;
+    return 0;
+  }
+  std::vector<TVolumeFacts> Volumes() override {
+    return {{"/", DRIVE_FIXED, "ext4", "/dev/sda1"}, {"/net", DRIVE_REMOTE, "nfs", "srv:/x"},
+            {"/run/ram", DRIVE_RAMDISK, "tmpfs", "tmpfs"}};
+  }
+  int DiskSpace(const std::string&, std::uint64_t& Free, std::uint64_t& Total) override {
+    Free = 20000000000ull;
+    Total = 100000000000ull;
+    return 0;
+  }
+  std::string OwnerName(int) override { return "Anna"; }
+  std::string OrganizationName(int) override { return ""; }
+};
+
+TEST_F(SystemWindows, SystemInformationFillsThePanelsWhenShown) {
+  FixedFacts facts;
+  SetSystemFacts(&facts);
+  TSysInfoDemo* w = Open<TSysInfoDemo>();
+  EXPECT_EQ(w->Caption(), "Z-VOR Korvan SysInfo Demo");
+  ASSERT_EQ(w->DriveList->Items()->Count(), 3);
+  EXPECT_EQ(w->DriveList->Items()->Strings(0), "/: Fixed");
+  EXPECT_EQ(w->DriveList->Items()->Strings(1), "/NET: Network");
+  EXPECT_EQ(w->DriveList->Items()->Strings(2), "/RUN/RAM: RAMDisk");
+  EXPECT_EQ(w->DriveCount->Caption(), "3");
+  EXPECT_EQ(w->CpuTyp->Caption(), w->SysInfo->CPUtyp() + "  ");
+  EXPECT_EQ(w->NameUser->Caption(), w->SysInfo->GetUserNameA());
+  EXPECT_EQ(w->VersWin->Caption(), w->SysInfo->VersWin());
+  EXPECT_EQ(w->SysMem->Caption(), w->SysInfo->SysMem());
+  EXPECT_FALSE(w->SysMem->Caption().empty());
+  EXPECT_EQ(w->MemUsed->Caption(), w->SysInfo->SysMemUsed());
+  EXPECT_EQ(w->MemFree->Caption(), w->SysInfo->SysMemFree());
+  EXPECT_EQ(w->DiskSpace->Caption(), "20000MB");
+  EXPECT_EQ(w->DiskSize->Caption(), "100000MB");
+  korvan::testing::DumpImage(Host->Image());
+  Host.reset();
+  SetSystemFacts(nullptr);
 }
 
 // The three pad windows alike: the pad each form file gives, the side its scroll bar sets, and
