@@ -13,6 +13,7 @@
 #include "showcase/ffifo.h"
 #include "showcase/finifile.h"
 #include "showcase/fkeybrd.h"
+#include "showcase/frollfrm.h"
 #include "showcase/frotlab.h"
 #include "showcase/fsysinf.h"
 #include "showcase/fjoystck.h"
@@ -377,6 +378,51 @@ TEST_F(SystemWindows, SystemInformationFillsThePanelsWhenShown) {
   korvan::testing::DumpImage(Host->Image());
   Host.reset();
   SetSystemFacts(nullptr);
+}
+
+TEST_F(SystemWindows, RollBarWindowWritesTheArrowButton) {
+  TRollFormDemo* w = Open<TRollFormDemo>();
+  EXPECT_EQ(w->Caption(), "RollBar Demo");
+  EXPECT_EQ(w->FormStyle(), fsStayOnTop);
+  EXPECT_EQ(w->MainBar->Caption(), "Main");
+  EXPECT_EQ(w->MainBar->ColCaptBack(), clMaroon);
+  EXPECT_TRUE(w->MainBar->Down());
+  EXPECT_FALSE(w->MainBar->CanClose());
+  EXPECT_FALSE(w->MainBar->CanMove());
+  struct Bar { TRollBar* bar; const char* caption; TColor colour; trRollSpeed speed; } bars[] = {
+      {w->RollBar1, "RollBar 1", clGreen, trSlow}, {w->RollBar2, "RollBar 2", clNavy, trMedium},
+      {w->RollBar3, "RollBar 3", clRed, trFast}};
+  for (const Bar& b : bars) {
+    EXPECT_EQ(b.bar->Caption(), b.caption);
+    EXPECT_EQ(b.bar->ColCaptBack(), b.colour);
+    EXPECT_EQ(b.bar->RollSpeed(), b.speed);
+    EXPECT_TRUE(b.bar->CanClose());
+    EXPECT_FALSE(b.bar->Down()) << "rolled up";
+    EXPECT_EQ(b.bar->Parent(), w->MainBar);
+  }
+  EXPECT_EQ(w->ArrowBtn->Orientation(), orLeft);
+  EXPECT_EQ(w->ArrowBtn->ColorUp(), clLime);
+  EXPECT_EQ(w->ArrowBtn->ColorDown(), clRed);
+
+  const TOrientType ways[] = {orLeft, orBottom, orRight, orTop};
+  for (int i : {1, 2, 3, 0}) {
+    StepTo(w->OrSpin, i);
+    EXPECT_EQ(w->ArrowBtn->Orientation(), ways[i]) << i;
+  }
+  const TArrBtnShape shapes[] = {taArrow, taCircle, taSquare};
+  for (int i : {1, 2, 0}) {
+    StepTo(w->ShapeSpin, i);
+    EXPECT_EQ(w->ArrowBtn->Shape(), shapes[i]) << i;
+  }
+  struct Blink { int pos; bool enabled, blink, on; } blinks[] = {
+      {1, true, false, false}, {2, true, true, false}, {3, false, false, false}, {0, true, false, true}};
+  for (const Blink& b : blinks) {
+    StepTo(w->BlinkSpin, b.pos);
+    EXPECT_EQ(w->ArrowBtn->Enabled(), b.enabled) << b.pos;
+    EXPECT_EQ(w->ArrowBtn->ShapeBlink(), b.blink) << b.pos;
+    EXPECT_EQ(w->ArrowBtn->ShapeOn(), b.on) << b.pos;
+  }
+  korvan::testing::DumpImage(Host->Image());
 }
 
 // The three pad windows alike: the pad each form file gives, the side its scroll bar sets, and
