@@ -13,6 +13,7 @@
 #include "showcase/ffifo.h"
 #include "showcase/finifile.h"
 #include "showcase/fkeybrd.h"
+#include "showcase/fnumedit.h"
 #include "showcase/frollfrm.h"
 #include "showcase/frotlab.h"
 #include "showcase/fsysinf.h"
@@ -422,6 +423,52 @@ TEST_F(SystemWindows, RollBarWindowWritesTheArrowButton) {
     EXPECT_EQ(w->ArrowBtn->ShapeBlink(), b.blink) << b.pos;
     EXPECT_EQ(w->ArrowBtn->ShapeOn(), b.on) << b.pos;
   }
+  korvan::testing::DumpImage(Host->Image());
+}
+
+TEST_F(SystemWindows, NumEditWindowShowsTheInternalValuesAndTheKnob) {
+  TNumEditDemo* w = Open<TNumEditDemo>();
+  EXPECT_EQ(w->Caption(), "NumEdit Demo");
+  EXPECT_EQ(w->NumEdit1->ValueMin(), -100);
+  EXPECT_DOUBLE_EQ(w->NumEdit1->ValueMax(), 999.9);
+  EXPECT_EQ(w->NumEdit1->UnitText(), "ºC");
+  EXPECT_TRUE(w->NumEdit2->ReadOnly());
+  EXPECT_EQ(w->NumEdit2->ColTxtBack(), clMaroon);
+  EXPECT_EQ(w->NumEdit3->ColTxtBack(), clTeal);
+  EXPECT_EQ(w->NumEdit4->UnitText(), "µA");
+  EXPECT_EQ(w->NumEdit4->Digits(), 3);
+  EXPECT_DOUBLE_EQ(w->Poti2701->ValueEnd(), 10);
+
+  w->NumEdit1->SetValueFloat(123.4);
+  w->NumEdit1Change(w->NumEdit1);
+  EXPECT_EQ(w->NumEdit2->ValueInt(), w->NumEdit1->ValueInt());
+  EXPECT_DOUBLE_EQ(w->NumEdit3->ValueFloat(), 123.4);
+  ClickOn(w->NumEdit1, 20, 15);
+  Host->Type("56");
+  Host->Key(VK_RETURN);
+  Host->Process();
+  EXPECT_EQ(w->NumEdit2->ValueInt(), w->NumEdit1->ValueInt()) << "typing reaches the integer readout";
+  EXPECT_DOUBLE_EQ(w->NumEdit3->ValueFloat(), w->NumEdit1->ValueFloat());
+
+  // The knob: with "OnChanged" unticked every step shows, ticked only the end of the press.
+  const int cx = w->Poti2701->Width() / 2, cy = w->Poti2701->Height() / 2;
+  AdvanceTime(1000);
+  Host->Press(w->Poti2701, cx + 40, cy - 30);
+  Host->Process();
+  EXPECT_NE(w->Poti2701->Value(), 0);
+  EXPECT_DOUBLE_EQ(w->NumEdit4->ValueFloat(), w->Poti2701->Value());
+  Host->Release(w->Poti2701, cx + 40, cy - 30);
+  ClickOn(w->OnChSel);
+  ASSERT_TRUE(w->OnChSel->Checked());
+  const double shown = w->NumEdit4->ValueFloat();
+  AdvanceTime(1000);
+  Host->Press(w->Poti2701, cx - 40, cy - 30);
+  Host->Process();
+  ASSERT_NE(w->Poti2701->Value(), shown);
+  EXPECT_DOUBLE_EQ(w->NumEdit4->ValueFloat(), shown) << "nothing while the press lasts";
+  Host->Release(w->Poti2701, cx - 40, cy - 30);
+  Host->Process();
+  EXPECT_DOUBLE_EQ(w->NumEdit4->ValueFloat(), w->Poti2701->Value());
   korvan::testing::DumpImage(Host->Image());
 }
 
