@@ -21,30 +21,11 @@
 #include "showcase/flftrght.h"
 #include "showcase/fsmrttim.h"
 #include "showcase/fupdown.h"
-#include "tests/showcase/showcase_fixture.h"
+#include "tests/showcase/system_fixture.h"
 
 namespace korvan::test {
 namespace {
 
-class SystemWindows : public DemoWindowTest {
- protected:
-  // One step of a spinner by its up or down button (press and release).
-  void Step(TSpinBase* Spin, bool Up) {
-    const TRect r = Up ? Spin->UpRect() : Spin->DownRect();
-    ClickOn(Spin, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-  }
-  void StepTo(TSpinBase* Spin, int Position) {
-    for (int n = 0; n < 20 && Spin->Position() != Position; ++n) Step(Spin, Spin->Position() < Position);
-    ASSERT_EQ(Spin->Position(), Position) << Spin->Name();
-  }
-  // Advances the manual clock by whole ticks of the shared timer.
-  void Ticks(int N) {
-    for (int i = 0; i < N; ++i) {
-      AdvanceTime(kTickMs);
-      Host->Process();
-    }
-  }
-};
 
 TEST_F(SystemWindows, FifoWindowPassesTypedCharactersOn) {
   TFifoDemo* w = Open<TFifoDemo>();
