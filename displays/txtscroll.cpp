@@ -11,30 +11,22 @@
 #include <cstring>
 
 #include "classlib/components/registry.h"
+#include "classlib/backend/clock.h"
 #include "classlib/controls/dialogs.h"
+#include "classlib/controls/menus.h"
 #include "classlib/rtl/exceptions.h"
 #include "classlib/rtl/safesave.h"
+#include "displays/txtscroll_p.h"
 
 namespace korvan {
 
 namespace {
 
-// The 8-bit text model of the fixed-pitch font: first, last and replacement character.
-constexpr unsigned char kFontFirstChar = 32;
-constexpr unsigned char kFontLastChar = 255;
-constexpr char kFontDefaultChar = '?';
-
 [[noreturn]] void RaiseIo(int Err) { throw EInOutError(std::strerror(Err), Err); }
 
-// The effective column after the first Count characters of Text.
-int ExpandedColumn(std::string_view Text, int Count, int Tab) {
-  int col = 0;
-  const int n = std::min<int>(Count, static_cast<int>(Text.size()));
-  for (int i = 0; i < n; ++i) col = Text[i] == '\t' ? (col / Tab + 1) * Tab : col + 1;
-  return col;
-}
-
 }  // namespace
+
+using txtscroll_detail::ExpandedColumn;
 
 // ---- line list ----
 
@@ -42,6 +34,7 @@ void TtsStringList::Append(std::string_view Text) {
   TStringNode n;
   n.Offset = FPool.size();
   n.Length = static_cast<std::uint32_t>(Text.size());
+  FLongest = std::max(FLongest, n.Length);
   FPool.append(Text);
   FNodes.push_back(n);
 }
@@ -65,12 +58,14 @@ bool TtsStringList::SetS(int Index, std::string_view Text) {
     FPool.append(Text);
   }
   n->Length = static_cast<std::uint32_t>(Text.size());
+  FLongest = std::max(FLongest, n->Length);
   return true;
 }
 
 void TtsStringList::AssignContent(std::string&& Content) {
   FPool = std::move(Content);
   FNodes.clear();
+  FLongest = 0;
   const std::size_t size = FPool.size();
   FNodes.reserve(static_cast<std::size_t>(std::count(FPool.begin(), FPool.end(), '\n')) + 2);
   std::size_t start = 0;
@@ -80,6 +75,7 @@ void TtsStringList::AssignContent(std::string&& Content) {
     std::size_t len = end - start;
     if (hit && len > 0 && FPool[end - 1] == '\r') --len;
     FNodes.push_back({start, static_cast<std::uint32_t>(len), false});
+    FLongest = std::max(FLongest, static_cast<std::uint32_t>(len));
     start = end + 1;
   }
   FNodes.push_back({size, 0, false});
@@ -87,7 +83,41 @@ void TtsStringList::AssignContent(std::string&& Content) {
 
 // ---- component ----
 
+namespace {
+
+// Ten bookmark glyphs of 12 x 12 in one strip: a yellow tab with the bookmark's digit.
+void MakeDefaultGlyphs(TBitmap* Strip, TBitmap* LineMark) {
+  Strip->SetSize(120, 12);
+  TCanvas* c = Strip->Canvas();
+  c->Brush()->SetColor(clWhite);
+  c->FillRect(Rect(0, 0, 120, 12));
+  c->Font()->SetName("Arial");
+  c->Font()->SetHeight(-9);
+  c->Font()->SetColor(clBlack);
+  for (int n = 0; n < 10; ++n) {
+    c->Brush()->SetStyle(bsSolid);
+    c->Brush()->SetColor(clYellow);
+    c->Pen()->SetColor(clBlack);
+    c->Rectangle(12 * n, 0, 12 * n + 12, 12);
+    c->Brush()->SetStyle(bsClear);
+    const std::string d(1, static_cast<char>('0' + n));
+    c->TextOut(12 * n + (12 - c->TextWidth(d)) / 2, (12 - c->TextHeight(d)) / 2, d);
+  }
+  c->Brush()->SetStyle(bsSolid);
+  LineMark->SetSize(12, 12);
+  TCanvas* m = LineMark->Canvas();
+  m->Brush()->SetColor(clWhite);
+  m->FillRect(Rect(0, 0, 12, 12));
+  m->Brush()->SetColor(clRed);
+  m->Pen()->SetColor(clMaroon);
+  m->Ellipse(1, 1, 11, 11);
+}
+
+}  // namespace
+
 KORVAN_PUBLISHED(TTextScroller) {
+  p.Enum("BorderStyle", &TTextScroller::BorderStyle, &TTextScroller::SetBorderStyle, bsSingle);
+  p.Object("Caret", &TTextScroller::Caret);
   p.Bool("ExpandTabs", &TTextScroller::ExpandTabs, &TTextScroller::SetExpandTabs, true);
   p.Int("FontSize", &TTextScroller::FontSize, &TTextScroller::SetFontSize);
   p.Color("ColorHBack", &TTextScroller::ColorHBack, &TTextScroller::SetColorHBack);
@@ -98,14 +128,24 @@ KORVAN_PUBLISHED(TTextScroller) {
   p.Int("MarginLeft", &TTextScroller::MarginLeft, &TTextScroller::SetMarginLeft);
   p.Int("MarginTop", &TTextScroller::MarginTop, &TTextScroller::SetMarginTop);
   p.String("MarginCapt", &TTextScroller::MarginCapt, &TTextScroller::SetMarginCapt);
+  p.Int("MargCursor", &TTextScroller::MargCursor, &TTextScroller::SetMargCursor);
   p.Color("MargTxtCol", &TTextScroller::MargTxtCol, &TTextScroller::SetMargTxtCol);
   p.Color("MargLeftColor", &TTextScroller::MargLeftColor, &TTextScroller::SetMargLeftColor, 0xC0C0C0);
   p.Color("MargTopColor", &TTextScroller::MargTopColor, &TTextScroller::SetMargTopColor, 0xC0C0C0);
+  p.Enum("ScrollBars", &TTextScroller::ScrollBars, &TTextScroller::SetScrollBars, ssBoth);
   p.Bool("ShowBookmarks", &TTextScroller::ShowBookmarks, &TTextScroller::SetShowBookmarks, true);
   p.Bool("ShowCaret", &TTextScroller::ShowCaret, &TTextScroller::SetShowCaret, true);
+  p.Bitmap("MarkGlyphs", &TTextScroller::MarkGlyphs);
+  p.Bitmap("MarkDbGlyph", &TTextScroller::MarkDbGlyph);
   p.Bool("Passive", &TTextScroller::Passive, &TTextScroller::SetPassive);
   p.Bool("ReadOnly", &TTextScroller::ReadOnly, &TTextScroller::SetReadOnly);
+  p.Bool("OverWrite", &TTextScroller::OverWrite, &TTextScroller::SetOverWrite);
   p.Char("NonHexChar", &TTextScroller::NonHexChar, &TTextScroller::SetNonHexChar);
+  p.Bool("HexMode", &TTextScroller::HexMode, &TTextScroller::SetHexMode);
+  p.Bool("IntegHeight", &TTextScroller::IntegHeight, &TTextScroller::SetIntegHeight);
+  p.Enum("HexSize", &TTextScroller::HexSize, &TTextScroller::SetHexSize);
+  p.Int("HexBufLen", &TTextScroller::HexBufLen, &TTextScroller::SetHexBufLen);
+  p.Int("HexOffset", &TTextScroller::HexOffset, &TTextScroller::SetHexOffset);
   p.Int("TabSize", &TTextScroller::TabSize, &TTextScroller::SetTabSize, 8);
   p.String("FileName", &TTextScroller::FileName, &TTextScroller::SetFileName);
   p.Bool("IsOpen", &TTextScroller::IsOpen, &TTextScroller::SetIsOpen, false);
@@ -116,88 +156,129 @@ KORVAN_PUBLISHED(TTextScroller) {
   p.Event("OnTextChange", &TTextScroller::OnTextChange);
   p.Event("OnFontChange", &TTextScroller::OnFontChange);
   p.Enum("Align", &TTextScroller::Align, &TTextScroller::SetAlign, alNone);
+  p.Int("DragCursor", &TTextScroller::DragCursor, &TTextScroller::SetDragCursor, crDrag);
+  p.Enum("DragMode", &TTextScroller::DragMode, &TTextScroller::SetDragMode, dmManual);
+  p.Bool("ParentShowHint", &TTextScroller::ParentShowHint, &TTextScroller::SetParentShowHint, true);
+  p.Component("PopupMenu", &TTextScroller::PopupMenu, &TTextScroller::SetPopupMenu);
+  p.Bool("ShowHint", &TTextScroller::ShowHint, &TTextScroller::SetShowHint)
+      .SetStoredIf([](TObject* o) { return !static_cast<TTextScroller*>(o)->ParentShowHint(); });
+  p.Int("TabOrder", &TTextScroller::TabOrder, &TTextScroller::SetTabOrder);
+  p.Bool("TabStop", &TTextScroller::TabStop, &TTextScroller::SetTabStop, true);
+  p.Bool("Visible", &TTextScroller::Visible, &TTextScroller::SetVisible, true);
+  p.Event("OnClick", &TTextScroller::OnClick);
+  p.Event("OnDblClick", &TTextScroller::OnDblClick);
+  p.Event("OnDragDrop", &TTextScroller::OnDragDrop);
+  p.Event("OnDragOver", &TTextScroller::OnDragOver);
+  p.Event("OnEndDrag", &TTextScroller::OnEndDrag);
+  p.Event("OnEnter", &TTextScroller::OnEnter);
+  p.Event("OnExit", &TTextScroller::OnExit);
+  p.Event("OnKeyDown", &TTextScroller::OnKeyDown);
+  p.Event("OnKeyPress", &TTextScroller::OnKeyPress);
+  p.Event("OnKeyUp", &TTextScroller::OnKeyUp);
+  p.Event("OnMouseDown", &TTextScroller::OnMouseDown);
+  p.Event("OnMouseMove", &TTextScroller::OnMouseMove);
+  p.Event("OnMouseUp", &TTextScroller::OnMouseUp);
+  p.Event("OnStartDrag", &TTextScroller::OnStartDrag);
 }
 
-TTextScroller::TTextScroller(TComponent* AOwner) : TCustomControl(AOwner) {
-  std::fill(std::begin(FBookmarks), std::end(FBookmarks), -1);
-  SetBounds(Left(), Top(), 200, 150);
+TTextScroller::TTextScroller(TComponent* AOwner)
+    : TCustomControl(AOwner),
+      FCaretObj(std::make_unique<TtsSingleCaret>(this)),
+      FMarkGlyphs(std::make_unique<TBitmap>()),
+      FMarkDbGlyph(std::make_unique<TBitmap>()) {
+  std::fill(std::begin(FBookmarks), std::end(FBookmarks), TtsTextPos{-1, -1});
+  SetControlStyle(ControlStyle().Include(csCaptureMouse).Include(csClickEvents).Include(csDoubleClicks).Include(csOpaque));
+  MakeDefaultGlyphs(FMarkGlyphs.get(), FMarkDbGlyph.get());
+  for (TScrollBar** bar : {&FVBar, &FHBar}) {
+    *bar = new TScrollBar(this);
+    (*bar)->SetTabStop(false);
+    (*bar)->SetParent(this);
+  }
+  FVBar->SetKind(sbVertical);
+  FHBar->SetKind(sbHorizontal);
+  FVBar->OnScroll = [this](TObject*, TScrollCode Code, int& Pos) {
+    if (Code > scTrack) return;
+    tsVScroll(Code, Pos);
+    Pos = FTopLine / ScrollDivisor();
+  };
+  FHBar->OnScroll = [this](TObject*, TScrollCode Code, int& Pos) {
+    if (Code > scTrack) return;
+    tsHScroll(Code, Pos);
+    Pos = FHorzOffset;
+  };
   SetTabStop(true);
   SetColor(FColorBack);
   Canvas()->Font()->SetName("Courier New");
   Canvas()->Font()->SetSize(FFontSize);
   Canvas()->Font()->SetColor(FColorText);
+  BuildHexCaption();
+  tsCalcColorFields();
+  tsCalcFontFields();
+  SetBounds(Left(), Top(), 200, 150);
+  LayoutBars();
+  CalcView();
+  UpdateScrollBars();
 }
 
-TTextScroller::~TTextScroller() = default;
-
-void TTextScroller::SetExpandTabs(bool V) {
-  if (V == FExpandTabs) return;
-  FExpandTabs = V;
-  Invalidate();
+TTextScroller::~TTextScroller() {
+  if (FDragging) KillTimer(Handle(), txtscroll_detail::kDragTimer);
+  FCaretObj.reset();
 }
 
-void TTextScroller::SetFontSize(int V) {
-  V = std::clamp(V, 6, 14);
-  if (V == FFontSize) return;
-  FFontSize = V;
-  Canvas()->Font()->SetSize(V);
-  Invalidate();
+TtsCaret* TTextScroller::Caret() const { return FCaretObj->CaretType(); }
+
+void TTextScroller::SetCaret(TtsCaret* V) { FCaretObj->SetCaretType(V); }
+
+void TTextScroller::Loaded() {
+  TCustomControl::Loaded();
+  tsCalcFontFields();
+  tsCalcColorFields();
 }
 
-#define KORVAN_TS_COLOR(Name)                      \
-  void TTextScroller::Set##Name(TColor V) {        \
-    if (V == F##Name) return;                      \
-    F##Name = V;                                   \
-    Invalidate();                                  \
+void TTextScroller::WndProc(TMessage& Message) {
+  switch (Message.Msg) {
+    case TOMShowStatus:
+      DoOnShowStatus(static_cast<int>(Message.LParam), static_cast<int>(Message.WParam));
+      return;
+    case WM_VSCROLL:
+      tsVScroll(static_cast<int>(Message.WParam & 0xFFFF), static_cast<int>((Message.WParam >> 16) & 0xFFFF));
+      return;
+    case WM_HSCROLL:
+      tsHScroll(static_cast<int>(Message.WParam & 0xFFFF), static_cast<int>((Message.WParam >> 16) & 0xFFFF));
+      return;
+    case WM_TIMER:
+      if (Message.WParam == txtscroll_detail::kDragTimer) {
+        DragTimer();
+        return;
+      }
+      break;
+    case WM_RBUTTONUP:
+      if (FOverWrite) {
+        SetOverWrite(false);
+        return;
+      }
+      break;
+    case CM_FONTCHANGED:
+      TCustomControl::WndProc(Message);
+      if (!ComponentState().Contains(csLoading)) {
+        tsCalcFontFields();
+        Invalidate();
+        if (OnFontChange) OnFontChange(this, FRowHeight, FColWidth);
+      }
+      return;
+    case CM_COLORCHANGED:
+      TCustomControl::WndProc(Message);
+      tsCalcColorFields();
+      return;
+    default: break;
   }
-KORVAN_TS_COLOR(ColorHBack)
-KORVAN_TS_COLOR(ColorHText)
-KORVAN_TS_COLOR(ColorBack2)
-KORVAN_TS_COLOR(MargTxtCol)
-KORVAN_TS_COLOR(MargLeftColor)
-KORVAN_TS_COLOR(MargTopColor)
-#undef KORVAN_TS_COLOR
-
-void TTextScroller::SetColorBack(TColor V) {
-  FColorBack = V;
-  SetColor(V);
-  Invalidate();
-}
-
-void TTextScroller::SetColorText(TColor V) {
-  FColorText = V;
-  Canvas()->Font()->SetColor(V);
-  Invalidate();
-}
-
-void TTextScroller::SetMarginLeft(int V) {
-  if (V != 0) V = std::clamp(V, 2, 15);
-  if (V == FMarginLeft) return;
-  FMarginLeft = V;
-  Invalidate();
-}
-
-void TTextScroller::SetMarginTop(int V) {
-  V = V != 0 ? 1 : 0;
-  if (V == FMarginTop) return;
-  FMarginTop = V;
-  Invalidate();
-}
-
-void TTextScroller::SetMarginCapt(const std::string& V) {
-  FMarginCapt = V;
-  Invalidate();
-}
-
-void TTextScroller::SetShowBookmarks(bool V) {
-  FShowBookmarks = V;
-  Invalidate();
-}
-
-void TTextScroller::SetTabSize(int V) {
-  if (V <= 0 || V > 255 || V == FTabSize) return;
-  FTabSize = V;
-  Invalidate();
+  TCustomControl::WndProc(Message);
+  if (Message.Msg == WM_SETFOCUS && !ComponentState().Contains(csDesigning)) {
+    FCaretObj->SetVisible(FShowCaret);
+    FCaretObj->SetLinked(true);
+  } else if (Message.Msg == WM_KILLFOCUS) {
+    FCaretObj->SetLinked(false);
+  }
 }
 
 // ---- line access ----
@@ -244,7 +325,7 @@ int TTextScroller::GetPrintableLine(int Line, char* Dest, int MaxLen) const {
       continue;
     }
     const auto u = static_cast<unsigned char>(c);
-    Dest[out++] = u < kFontFirstChar || u > kFontLastChar ? kFontDefaultChar : c;
+    Dest[out++] = u < FFontFirst || u > FFontLast ? FFontDefault : c;
     ++col;
   }
   return out;
@@ -271,17 +352,8 @@ int TTextScroller::EffectiveColumn(int Line, int Actual) const {
 
 int TTextScroller::ActualColumn(int Line, int Effective) const {
   if (!FExpandTabs) return Effective;
-  if (Effective <= 0) return 0;
   int len = 0;
-  const std::string_view text = GetLinePtr(Line, len);
-  int col = 0;
-  for (int i = 0; i < static_cast<int>(text.size()); ++i) {
-    const int next = text[i] == '\t' ? (col / FTabSize + 1) * FTabSize : col + 1;
-    if (text[i] == '\t' && next > Effective) return i;
-    col = next;
-    if (col >= Effective) return i + 1;
-  }
-  return std::max(len, 0);
+  return txtscroll_detail::ActualFromEffective(GetLinePtr(Line, len), Effective, FTabSize);
 }
 
 bool TTextScroller::isMiniMarkerSet(int Line) const {
@@ -295,12 +367,12 @@ void TTextScroller::SetMiniMarker(int Line, bool On) {
   TStringNode* n = FList ? FList->Nth(Line) : nullptr;
   if (n == nullptr) return;
   n->MiniMarker = On;
-  Invalidate();
+  tsInvalidateLine(Line);
 }
 
 // ---- files ----
 
-std::unique_ptr<TtsStringList> TTextScroller::ReadTextFile(const std::string& Name, std::int64_t& Size) const {
+std::string TTextScroller::ReadFileBytes(const std::string& Name, std::size_t Limit) {
   const int fd = ::open(Name.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) RaiseIo(errno);
   struct stat st {};
@@ -309,11 +381,14 @@ std::unique_ptr<TtsStringList> TTextScroller::ReadTextFile(const std::string& Na
     ::close(fd);
     RaiseIo(err);
   }
+  // Read straight into the text's own storage; a file that grows while read is read on.
   std::string content;
-  if (S_ISREG(st.st_mode)) content.reserve(static_cast<std::size_t>(st.st_size));
-  char buf[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buf, sizeof buf);
+  std::size_t used = 0;
+  std::size_t room = S_ISREG(st.st_mode) ? std::min(Limit, static_cast<std::size_t>(st.st_size) + 1) : 65536;
+  content.resize(std::min(room, Limit));
+  while (used < Limit) {
+    if (used == content.size()) content.resize(std::min(Limit, content.size() * 2 + 65536));
+    const ssize_t got = ::read(fd, content.data() + used, content.size() - used);
     if (got < 0) {
       if (errno == EINTR) continue;
       const int err = errno;
@@ -321,33 +396,53 @@ std::unique_ptr<TtsStringList> TTextScroller::ReadTextFile(const std::string& Na
       RaiseIo(err);
     }
     if (got == 0) break;
-    content.append(buf, static_cast<std::size_t>(got));
+    used += static_cast<std::size_t>(got);
   }
   ::close(fd);
-  Size = static_cast<std::int64_t>(content.size());
+  content.resize(used);
+  return content;
+}
+
+void TTextScroller::ShowFile(std::string&& Content) {
+  if (FHexMode) {
+    if (!FHexBuf || FHexBufSize != static_cast<std::size_t>(FHexBufLen)) {
+      FHexBufSize = static_cast<std::size_t>(FHexBufLen);
+      FHexBuf = std::make_unique<std::uint8_t[]>(FHexBufSize);
+    }
+    std::copy(Content.begin(), Content.end(), FHexBuf.get());
+    FDataLength = static_cast<std::int64_t>(Content.size());
+    FList = std::make_unique<TtsStringList>();
+    FModified = false;
+    tsFileBinHex();
+    return;
+  }
+  FDataLength = static_cast<std::int64_t>(Content.size());
   auto list = std::make_unique<TtsStringList>();
-  list->AssignContent(std::move(content));
-  return list;
+  list->AssignContent(std::move(Content));
+  FList = std::move(list);
+  FModified = false;
+  SetLineCount(0);
+  SetLineCount(FList->Count());
 }
 
 void TTextScroller::OpenFile() {
   FDataLength = 0;
-  if (FFileName.empty()) return;
+  if (FExternHex || FFileName.empty()) return;
   struct stat st {};
   if (::stat(FFileName.c_str(), &st) != 0 && errno == ENOENT)
     MessageDlg("File\r" + FFileName + "\r not found", mtError, TMsgDlgButtons{mbAbort}, 0);
+  tsShowWaitCursor(true);
   try {
-    std::int64_t size = 0;
-    FList = ReadTextFile(FFileName, size);
-    FDataLength = size;
-    FModified = false;
-    SetLineCount(FList->Count());
+    ShowFile(ReadFileBytes(FFileName, FHexMode ? static_cast<std::size_t>(FHexBufLen) : std::string::npos));
   } catch (EInOutError&) {
+    tsShowWaitCursor(false);
     FList.reset();
     FDataLength = 0;
     SetLineCount(0);
     if (!ComponentState().Contains(csDesigning)) throw;
+    return;
   }
+  tsShowWaitCursor(false);
 }
 
 void TTextScroller::SetIsOpen(bool V) {
@@ -372,30 +467,38 @@ bool TTextScroller::LoadFromFile(const std::string& Name) {
   struct stat st {};
   if (::stat(Name.c_str(), &st) != 0) return false;
   // Read first, so a file that cannot be read leaves the shown text as it was.
-  std::int64_t size = 0;
-  std::unique_ptr<TtsStringList> list = ReadTextFile(Name, size);
-  FList = std::move(list);
+  std::string content = ReadFileBytes(Name, FHexMode ? static_cast<std::size_t>(FHexBufLen) : std::string::npos);
+  if (FExternHex) ExternHexBuf(nullptr, 0);
   FFileName = Name;
-  FDataLength = size;
-  FModified = false;
-  FLineCount = -1;
-  SetLineCount(FList->Count());
+  ShowFile(std::move(content));
   return true;
 }
 
 bool TTextScroller::SaveToFile(const std::string& Name, bool Overwrite) {
   if (FList == nullptr || FList->Count() == 0) return false;
+  if (FHexMode && (FDataLength <= 0 || HexData() == nullptr)) return false;
   struct stat st {};
   if (!Overwrite && ::stat(Name.c_str(), &st) == 0) return false;
-  // Lines are joined by CR LF: the empty line that closes an opened text adds nothing, so a
-  // saved and reopened file has the lines it had.
-  std::string out;
-  out.reserve(FList->PoolSize() + static_cast<std::size_t>(FList->Count()) * 2);
-  for (int i = 0; i < FList->Count(); ++i) {
-    if (i > 0) out += "\r\n";
-    out.append(FList->Text(*FList->Nth(i)));
+  tsShowWaitCursor(true);
+  try {
+    if (FHexMode) {
+      SaveFileAtomic(Name, HexData(), static_cast<std::size_t>(FDataLength));
+    } else {
+      // Lines are joined by CR LF: the empty line that closes an opened text adds nothing, so
+      // a saved and reopened file has the lines it had.
+      std::string out;
+      out.reserve(FList->PoolSize() + static_cast<std::size_t>(FList->Count()) * 2);
+      for (int i = 0; i < FList->Count(); ++i) {
+        if (i > 0) out += "\r\n";
+        out.append(FList->Text(*FList->Nth(i)));
+      }
+      SaveFileAtomic(Name, out.data(), out.size());
+    }
+  } catch (...) {
+    tsShowWaitCursor(false);
+    throw;
   }
-  SaveFileAtomic(Name, out.data(), out.size());
+  tsShowWaitCursor(false);
   FModified = false;
   return true;
 }
@@ -412,30 +515,39 @@ void TTextScroller::AppendString(const std::string& Text) {
   FList->Append(Text);
   tsChangeLineCount(FList->Count());
   FModified = true;
-  Invalidate();
+  tsInvalidateLine(FList->Count() - 1);
   DoOnShowStatus(FCaret.Line, FCaret.Column);
 }
 
 bool TTextScroller::ReplaceString(int Line, const std::string& Text) {
   if (FHexMode || !FList || !FList->SetS(Line, Text)) return false;
   FModified = true;
-  Invalidate();
+  UpdateScrollBars();
+  tsInvalidateLine(Line);
   DoOnShowStatus(FCaret.Line, FCaret.Column);
   return true;
+}
+
+void TTextScroller::tsChangeLineCount(int Count) {
+  FLineCount = Count;
+  UpdateScrollBars();
 }
 
 void TTextScroller::SetLineCount(int Count) {
   if (Count == FLineCount) return;
   FLineCount = Count;
   FCaret = {};
+  FCaretEff = 0;
+  FSelAnchor = FSelStart = FSelEnd = FCaret;
   FHorzOffset = 0;
   FTopLine = 0;
-  std::fill(std::begin(FBookmarks), std::end(FBookmarks), -1);
-  std::fill(FLineMarks.begin(), FLineMarks.end(), false);
+  std::fill(std::begin(FBookmarks), std::end(FBookmarks), TtsTextPos{-1, -1});
+  std::fill(FLineMarks.begin(), FLineMarks.end(), -1);
+  UpdateScrollBars();
   Invalidate();
 }
 
-// ---- events and painting ----
+// ---- events ----
 
 void TTextScroller::DoOnShowStatus(int Line, int Column) {
   if (FPainted && OnShowStatus) OnShowStatus(this, Line, Column, FOverWrite, FModified);
@@ -447,20 +559,6 @@ void TTextScroller::DoOnTopLineChanged(int Line) {
 
 void TTextScroller::DoOnUserCommand(int Command) {
   if (Command >= 256 && OnUserCommand) OnUserCommand(this, Command);
-}
-
-void TTextScroller::Paint() {
-  FPainted = true;
-  TCanvas* c = Canvas();
-  const TRect r = ClientRect();
-  c->Brush()->SetColor(FColorBack);
-  c->FillRect(r);
-  const int rowH = std::max(1, c->TextHeight("X"));
-  char buf[1024];
-  for (int y = 0, line = FTopLine; y < r.Bottom && line < FLineCount; y += rowH, ++line) {
-    const int n = GetPrintableLine(line, buf, static_cast<int>(sizeof buf));
-    if (n > 0) c->TextOut(0, y, std::string(buf, static_cast<std::size_t>(n)));
-  }
 }
 
 void RegisterTxtScroll() { RegisterClasses<TTextScroller>(); }

@@ -1,12 +1,16 @@
-// TMeterPanelH: the meter value model on a straight horizontal scale. The pointers move along
-// x only, so the value path compares and moves x positions instead of turning templates.
+// The straight-scale panel meters on the meter value model: TMeterPanel (what both share),
+// the horizontal TMeterPanelH and the vertical TMeterPanelV. Their pointers move along one
+// axis, so the value path moves positions instead of turning templates, and a value change
+// copies only what the moving parts cover before and after.
 #include "instruments/instrect.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "classlib/components/registry.h"
+#include "classlib/rtl/sysutils.h"
 #include "foundation/korvan_drawing.h"
 #include "instruments/instrund_p.h"
 
@@ -14,186 +18,243 @@ namespace korvan {
 
 namespace {
 
-constexpr double kLogFloor = 0.001;  // what a logarithmic scale makes of values <= 0
-
 int Rnd(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 std::vector<TPoint> AsVector(const TPointerPoly& P) { return {P.begin(), P.end()}; }
 
-void MoveToX(TPointerPoly& P, int x) {
-  const int d = x - P[0].x;
-  for (TPoint& p : P) p.x += d;
+void Join(TRect& Area, const TRect& R) { UnionRect(Area, Area, R); }
+
+// Moves a pointer so that its tip stands at P along the axis.
+void MoveAlong(TPointerPoly& P, int p, bool Vertical) {
+  const int d = p - (Vertical ? P[0].y : P[0].x);
+  for (TPoint& q : P) (Vertical ? q.y : q.x) += d;
 }
 
 }  // namespace
 
-KORVAN_PUBLISHED(TMeterPanelH) {
-  p.Enum("Align", &TMeterPanelH::Align, &TMeterPanelH::SetAlign);
-  p.Font("Font", &TMeterPanelH::Font);
-  p.Event("onDblClick", &TMeterPanelH::OnDblClick);
-  p.Event("onClick", &TMeterPanelH::onClick);
-  p.Color("ColBack", &TMeterPanelH::ColBack, &TMeterPanelH::SetColBack);
-  p.Color("ColLed1", &TMeterPanelH::ColLed1, &TMeterPanelH::SetColLed1);
-  p.Color("ColLed2", &TMeterPanelH::ColLed2, &TMeterPanelH::SetColLed2);
-  p.Bool("LedEnable", &TMeterPanelH::LedEnable, &TMeterPanelH::SetLedEnable);
-  p.Bool("LedOn1", &TMeterPanelH::LedOn1, &TMeterPanelH::SetLedOn1);
-  p.Bool("LedOn2", &TMeterPanelH::LedOn2, &TMeterPanelH::SetLedOn2);
-  p.Bool("LedBlink1", &TMeterPanelH::LedBlink1, &TMeterPanelH::SetLedBlink1);
-  p.Bool("LedBlink2", &TMeterPanelH::LedBlink2, &TMeterPanelH::SetLedBlink2);
-  p.Bool("NonLinear", &TMeterPanelH::NonLinear, &TMeterPanelH::SetNonLinear);
-  p.String("Caption", &TMeterPanelH::Caption, &TMeterPanelH::SetCaption, std::nullopt);
-  p.Font("FontCapt", &TMeterPanelH::FontCapt);
-  p.Enum("Shape", &TMeterPanelH::Shape, &TMeterPanelH::SetShape);
-  p.Color("ColScala", &TMeterPanelH::ColScala, &TMeterPanelH::SetColScala);
-  p.Color("ColShape", &TMeterPanelH::ColShape, &TMeterPanelH::SetColShape);
-  p.Color("ColPointer", &TMeterPanelH::ColPointer, &TMeterPanelH::SetColPointer);
-  p.Float("UpperLimit", &TMeterPanelH::UpperLimit, &TMeterPanelH::SetUpperLimit);
-  p.Float("LowerLimit", &TMeterPanelH::LowerLimit, &TMeterPanelH::SetLowerLimit);
-  p.Float("Value", &TMeterPanelH::Value, &TMeterPanelH::SetValue);
-  p.Float("ValueTrip", &TMeterPanelH::ValueTrip, &TMeterPanelH::SetValueTrip);
-  p.Float("ValueStart", &TMeterPanelH::ValueStart, &TMeterPanelH::SetValueStart);
-  p.Float("ValueEnd", &TMeterPanelH::ValueEnd, &TMeterPanelH::SetValueEnd);
-  p.Int("ScalaPart", &TMeterPanelH::ScalaPart, &TMeterPanelH::SetScalaPart);
-  p.Int("ScalaPsub", &TMeterPanelH::ScalaPsub, &TMeterPanelH::SetScalaPsub);
-  p.Int("Damping", &TMeterPanelH::Damping, &TMeterPanelH::SetDamping);
-  p.Color("ColPeakPtr", &TMeterPanelH::ColPeakPtr, &TMeterPanelH::SetColPeakPtr);
-  p.Color("ColTripPtr", &TMeterPanelH::ColTripPtr, &TMeterPanelH::SetColTripPtr);
-  p.Bool("TripPointer", &TMeterPanelH::TripPointer, &TMeterPanelH::SetTripPointer);
-  p.Int("DampPeak", &TMeterPanelH::DampPeak, &TMeterPanelH::SetDampPeak);
-  p.Enum("PeakMode", &TMeterPanelH::PeakMode, &TMeterPanelH::SetPeakMode);
-  p.Event("OnUpperLim", &TMeterPanelH::OnUpperLim);
-  p.Event("OnLowerLim", &TMeterPanelH::OnLowerLim);
-  p.Event("OnTrip", &TMeterPanelH::OnTrip);
-}
+// ---- TMeterPanel ----------------------------------------------------------------------------------
 
-void RegisterInstrect() { RegisterClasses<TMeterPanelH>(); }
+KORVAN_PUBLISHED(TMeterPanel) {}
 
-namespace {
-[[maybe_unused]] const bool kRegistered = (RegisterInstrect(), true);
-}  // namespace
-
-TMeterPanelH::TMeterPanelH(TComponent* AOwner)
-    : TMeterBase(AOwner), FFontCapt(std::make_unique<TFont>()) {
-  FColBack = clBlack;
-  Font()->SetColor(clLime);
+TMeterPanel::TMeterPanel(TComponent* AOwner)
+    : TMeterValue(AOwner), FFontCapt(std::make_unique<TFont>()) {
+  FLedsHeldWhileOff = true;
   Font()->SetName("Arial");
   FFontCapt->SetColor(clWhite);
   FFontCapt->SetName("Arial");
   FFontCapt->OnChange = [this](TObject* Sender) { StyleChanged(Sender); };
+  FValueEnd = 50;
+  FUpperLimit = 45;
+  FScalaPart = 5;
+}
+
+TMeterPanel::~TMeterPanel() = default;
+
+void TMeterPanel::SetFontCapt(TFont* v) {
+  if (v) FFontCapt->Assign(*v);
+  Invalidate();
+}
+
+void TMeterPanel::SetShape(TmShapeType v) {
+  if (v == FShape) return;
+  FShape = v;
+  Redraw();
+}
+
+void TMeterPanel::ScalePnt(int X, int Y, int& PX, int& PY) const {
+  auto map = [](long long v, long long org, long long ext, long long span, int base) {
+    return span == 0 ? base : static_cast<int>(std::llabs(v - org) * ext / span + base);
+  };
+  PX = map(X, FWinOrg.x, FDialExt.x, FWinExt.x, FDialOrg.x);
+  PY = map(Y, FWinOrg.y, FDialExt.y, FWinExt.y, FDialOrg.y);
+}
+
+int TMeterPanel::LogOffset(double V, double From, int Length) const {
+  const double span = FLogEnd - FLogStart;
+  return span == 0 ? 0 : Rnd(std::abs(Log10(V) - From) * Length / span);
+}
+
+TMeterPanel::TSteps TMeterPanel::Steps(int Side) {
+  const int r = std::min(Side / 16, 20);
+  return {Side / 86, r, std::min(2 * r, 20)};
+}
+
+void TMeterPanel::FaceSide(bool Bord, int& Inner, int& Face, int Inward, const TSteps& S) {
+  if (Bord) {
+    Inner += Inward * S.q;
+    Face = Inner;
+  } else {
+    Face = Inner - Inward * S.r;
+  }
+}
+
+void TMeterPanel::DrawFace(TCanvas* C, const TRect& Face, int Corner) {
+  C->Pen()->SetStyle(psSolid);
+  C->Pen()->SetWidth(1);
+  C->Pen()->SetMode(pmCopy);
+  C->Pen()->SetColor(FColShape);
+  C->Brush()->SetStyle(bsSolid);
+  C->Brush()->SetColor(FColBack);
+  if (FShape == smtRectangle)
+    C->Rectangle(Face);
+  else
+    C->RoundRect(Face.Left, Face.Top, Face.Right, Face.Bottom, Corner, Corner);
+}
+
+void TMeterPanel::DrawImprint(TCanvas* C, int CentreX, int Top) {
+  meter_detail::SelectImprintFont(C);
+  const std::string imprint(ZvorStr);
+  C->TextOut(CentreX - C->TextWidth(imprint) / 2, Top, imprint);
+}
+
+void TMeterPanel::DrawBoxText(TCanvas* C, const TRect& Box, int Top, const std::string& Text) {
+  C->Brush()->SetStyle(bsSolid);
+  C->Brush()->SetColor(FColBack);
+  C->FillRect(Box);
+  C->Brush()->SetStyle(bsClear);
+  if (!Text.empty())
+    C->TextRect(Box, Box.Left + (Box.Right - Box.Left - C->TextWidth(Text)) / 2, Top, Text);
+}
+
+void TMeterPanel::DrawScaleTicks(TCanvas* C, const TScaleAxis& A, int From, int To,
+                                 const std::function<int(int)>& Along,
+                                 const std::function<int(double)>& LogPos,
+                                 const std::function<void(int, bool, double, int)>& Label) {
+  auto line = [&](int p1, int q1, int p2, int q2) {
+    if (A.Vertical) {
+      C->MoveTo(q1, p1);
+      C->LineTo(q2, p2);
+    } else {
+      C->MoveTo(p1, q1);
+      C->LineTo(p2, q2);
+    }
+  };
+  auto tick = [&](int p, int end, int width) {
+    C->Pen()->SetWidth(width);
+    line(p, A.Line, p, end);
+  };
+  C->Pen()->SetColor(FColScala);
+  C->Pen()->SetStyle(psSolid);
+  C->Pen()->SetWidth(2);
+  line(From, A.Line, To, A.Line);
+  C->Brush()->SetStyle(bsClear);
+  const int N = FScalaPart;
+  if (!FNonLinear) {
+    int minors = FScalaPsub;
+    if (minors < 0) minors = A.Length / N > 30 ? 1 : 0;
+    const double span = FValueEnd - FValueStart;
+    for (int i = 0; i <= N; ++i) {
+      const int p = Along(i);
+      tick(p, A.Major, 2);
+      if (i < N)
+        for (int k = 1; k <= minors; ++k)
+          tick(p + A.Sign * Rnd(static_cast<double>(A.Length) / N / (minors + 1) * k), A.Minor,
+               1);
+      Label(i, i == N, FValueStart + span / N * i, p);
+    }
+    return;
+  }
+  const int n = Rnd(FLogEnd - FLogStart);
+  for (int i = 0; i <= n; ++i) {
+    const double c = FValueStart * std::pow(10.0, i);
+    const int p = LogPos(c);
+    tick(p, A.Major, 2);
+    Label(i, i == n, c, p);
+    C->Brush()->SetStyle(bsClear);
+    if (N > 1 && i < n)
+      for (int k = 1; k < N; ++k) tick(LogPos(10.0 / N * c * k), A.Minor, 1);
+  }
+}
+
+TRect TMeterPanel::MovingBounds() const {
+  TRect r = meter_detail::PolyBounds(FPtrPoly);
+  if (FPeakMode != ppNone) Join(r, meter_detail::PolyBounds(FPeakPoly));
+  if (FTripPointer) Join(r, meter_detail::PolyBounds(FTripPoly));
+  return r;
+}
+
+void TMeterPanel::DrawValue(bool Force) {
+  if (!StepValue(Force)) return;
+  TAreas areas{FMovingRect, TRect{}, TRect{}};
+  FStaticArea1 = FCoveredArea2 = false;
+  if (!PlaceMoving(Force, areas)) return;
+  FMovingRect = MovingBounds();
+  Join(areas[0], FMovingRect);
+  if (FOverShown) Join(areas[0], FLastLabelRect);
+  if (FUnderShown) Join(areas[0], FFirstLabelRect);
+  const TRect client = ClientRect();
+  if (Force) areas = {client, TRect{}, TRect{}};
+  for (TRect& a : areas)
+    if (!IntersectRect(a, a, client)) a = {};
+  TRect common;
+  // What only the background shows goes straight to the screen: the work bitmap is brought
+  // up to date wherever it is copied to the screen, before it is.
+  const bool direct1 = FStaticArea1 && !IntersectRect(common, areas[1], areas[0]) &&
+                       !IntersectRect(common, areas[1], areas[2]);
+  TCanvas* work = FWorkBmp->Canvas();
+  TCanvas* back = FBackBmp->Canvas();
+  for (int i = 0; i < 3; ++i) {
+    const TRect& a = areas[i];
+    if (a.IsEmpty() || (i == 2 && FCoveredArea2)) continue;
+    if (i == 1 && direct1)
+      Canvas()->CopyRect(a, back, a);
+    else
+      work->CopyRect(a, back, a);
+  }
+  work->Pen()->SetMode(pmCopy);
+  work->Pen()->SetColor(clBlack);
+  work->Pen()->SetWidth(1);
+  work->Pen()->SetStyle(psClear);
+  work->Brush()->SetStyle(bsSolid);
+  DrawMoving(work, areas);
+  // An LED the copies did not reach still stands on the screen and in the work bitmap.
+  if (LedTouched(1, areas.data(), 3)) DrawLed1();
+  if (LedTouched(2, areas.data(), 3)) DrawLed2();
+  for (int i = 0; i < 3; ++i)
+    if (!areas[i].IsEmpty() && !(i == 1 && direct1)) Canvas()->CopyRect(areas[i], work, areas[i]);
+  FOverShown = FUnderShown = false;  // the copies covered the markers
+  DrawRange(false);
+}
+
+// ---- TMeterPanelH ---------------------------------------------------------------------------------
+
+KORVAN_PUBLISHED(TMeterPanelH) {
+  using T = TMeterPanelH;
+  PublishHead(p);
+  p.String("Caption", &T::Caption, &T::SetCaption, std::nullopt);
+  PublishLook(p);
+  p.Float("Value", &T::Value, &T::SetValue);
+  p.Float("ValueTrip", &T::ValueTrip, &T::SetValueTrip);
+  p.Float("ValueStart", &T::ValueStart, &T::SetValueStart);
+  p.Float("ValueEnd", &T::ValueEnd, &T::SetValueEnd);
+  p.Int("ScalaPart", &T::ScalaPart, &T::SetScalaPart);
+  p.Int("ScalaPsub", &T::ScalaPsub, &T::SetScalaPsub);
+  PublishPointers(p);
+  p.Event("OnTrip", &T::OnTrip);
+}
+
+TMeterPanelH::TMeterPanelH(TComponent* AOwner) : TMeterPanel(AOwner) {
+  FColBack = clBlack;
+  Font()->SetColor(clLime);
+  FPeakBeforeEvents = true;
   SetBounds(Left(), Top(), 250, 73);
 }
 
 TMeterPanelH::~TMeterPanelH() = default;
 
-void TMeterPanelH::Redraw() {
-  if (FPainted && FRedrawLock == 0) Paint();
-}
-
-// ---- writers ------------------------------------------------------------------------------------
-
-#define KORVAN_PANEL_REDRAWING_SETTER(Prop, Type, Field) \
-  void TMeterPanelH::Set##Prop(Type v) {                 \
-    if (v == Field) return;                              \
-    Field = v;                                           \
-    Redraw();                                            \
-  }
-KORVAN_PANEL_REDRAWING_SETTER(LedEnable, bool, FLedEnable)
-KORVAN_PANEL_REDRAWING_SETTER(Shape, TmShapeType, FShape)
-KORVAN_PANEL_REDRAWING_SETTER(ColScala, TColor, FColScala)
-KORVAN_PANEL_REDRAWING_SETTER(ColShape, TColor, FColShape)
-KORVAN_PANEL_REDRAWING_SETTER(ColPointer, TColor, FColPointer)
-KORVAN_PANEL_REDRAWING_SETTER(ColPeakPtr, TColor, FColPeakPtr)
-KORVAN_PANEL_REDRAWING_SETTER(ColTripPtr, TColor, FColTripPtr)
-KORVAN_PANEL_REDRAWING_SETTER(TripPointer, bool, FTripPointer)
-KORVAN_PANEL_REDRAWING_SETTER(PeakMode, TPeakPtrMode, FPeakMode)
-#undef KORVAN_PANEL_REDRAWING_SETTER
-
+// The first 32 characters, counted as characters, not as bytes of their UTF-8 text.
 void TMeterPanelH::SetCaption(const std::string& v) {
-  FCaption = v.substr(0, kCaptionLength);
+  FCaption = string32(v).str();
   Redraw();
 }
 
-void TMeterPanelH::SetFontCapt(TFont* v) {
-  if (v) FFontCapt->Assign(*v);
-  Invalidate();
-}
-
-// LED switches are held while the LEDs are switched off.
-void TMeterPanelH::SetLedOn1(bool v) {
-  if (!FLedEnable || v == FLedOn1) return;
-  FLedOn1 = v;
-  DrawLed1();
-}
-
-void TMeterPanelH::SetLedOn2(bool v) {
-  if (!FLedEnable || v == FLedOn2) return;
-  FLedOn2 = v;
-  DrawLed2();
-}
-
-void TMeterPanelH::SetLedBlink1(bool v) {
-  if (!FLedEnable || v == FLedBlink1) return;
-  FLedBlink1 = v;
-  DrawLed1();
-}
-
-void TMeterPanelH::SetLedBlink2(bool v) {
-  if (!FLedEnable || v == FLedBlink2) return;
-  FLedBlink2 = v;
-  DrawLed2();
-}
-
-void TMeterPanelH::SetColLed1(TColor v) {
-  FColLed1 = v;
-  SetLedOn1(!FLedOn1);
-  SetLedOn1(!FLedOn1);
-}
-
-void TMeterPanelH::SetColLed2(TColor v) {
-  FColLed2 = v;
-  SetLedOn2(!FLedOn2);
-  SetLedOn2(!FLedOn2);
-}
-
-void TMeterPanelH::SetValue(double v) {
-  // A NaN or an infinity would stay in the damped value for good.
-  if (!std::isfinite(v) || v == FValue) return;
-  FValue = v;
-  DrawValue(false);
-}
-
-void TMeterPanelH::SetValueTrip(double v) {
-  if (Reading()) {
-    FValueTrip = v;
-    return;
-  }
-  v = std::clamp(v, FValueStart, FValueEnd);
-  if (v == FValueTrip) return;
-  FValueTrip = v;
-  DrawValue(false);
-}
-
-void TMeterPanelH::SetLowerLimit(double v) {
-  if (!Reading() && (v < FValueStart || v >= FValueEnd)) v = FValueStart;
-  FLowerLimit = v;
-}
-
-void TMeterPanelH::SetUpperLimit(double v) {
-  if (!Reading() && (v < FValueStart || v > FValueEnd)) v = FValueEnd;
-  FUpperLimit = v;
-}
-
 void TMeterPanelH::SetValueStart(double x) {
+  if (!std::isfinite(x)) return;
   if (Reading()) {
     FValueStart = x;
     return;
   }
-  if (x < -kBoundLimit)
-    x = -kBoundLimit;
-  else if (x >= FValueEnd)
-    x = FValueEnd - 1;
-  x = std::max(x, -kBoundLimit);
-  if (FNonLinear) x = NextNonLinear(x);
+  x = ClampedStart(x);
   if (x == FValueStart) return;
   FValueStart = x;
   FLowerLimit = FValueStart + 0.2 * (FValueEnd - FValueStart);
@@ -202,19 +263,12 @@ void TMeterPanelH::SetValueStart(double x) {
 }
 
 void TMeterPanelH::SetValueEnd(double x) {
+  if (!std::isfinite(x)) return;
   if (Reading()) {
     FValueEnd = x;
     return;
   }
-  if (x <= FValueStart)
-    x = FValueStart + 1;
-  else if (x > kBoundLimit)
-    x = kBoundLimit;
-  x = std::min(x, kBoundLimit);
-  if (FNonLinear) {
-    x = NextNonLinear(x);
-    if (x <= FValueStart) x = NextNonLinear(FValueStart * 10 * (1 + 1e-9));
-  }
+  x = ClampedEnd(x);
   if (x == FValueEnd) return;
   FValueEnd = x;
   FUpperLimit = FValueStart + 0.8 * (FValueEnd - FValueStart);
@@ -222,213 +276,32 @@ void TMeterPanelH::SetValueEnd(double x) {
   Redraw();
 }
 
-void TMeterPanelH::SetScalaPart(int v) {
-  v = std::clamp(v, 1, kMaxScalaPart);
-  if (v == FScalaPart) return;
-  FScalaPart = v;
-  Redraw();
-}
-
-void TMeterPanelH::SetScalaPsub(int v) {
-  v = std::clamp(v, -1, kMaxScalaPsub);
-  if (v == FScalaPsub) return;
-  FScalaPsub = v;
-  Redraw();
-}
-
-void TMeterPanelH::PrepareLog() {
-  ++FRedrawLock;
-  if (FValue <= 0) FValue = kLogFloor;
-  if (FValueStart <= 0) FValueStart = kLogFloor;
-  if (FValueEnd <= FValueStart) FValueEnd = FValueStart * 100;
-  if (FValueEnd > kBoundLimit) FValueEnd = kBoundLimit;
-  SetValueStart(FValueStart);
-  SetValueEnd(FValueEnd);
-  FLogStart = Log10(FValueStart);
-  FLogEnd = Log10(FValueEnd);
-  --FRedrawLock;
-}
-
-void TMeterPanelH::SetNonLinear(bool v) {
-  if (v == FNonLinear) return;
-  FNonLinear = v;
-  if (v && !Reading()) PrepareLog();
-  Redraw();
-}
-
-// ---- damping and ticks ---------------------------------------------------------------------------
-
-void TMeterPanelH::SetDamping(int v) {
-  v = std::clamp(v, 0, kMaxDamping);
-  if (v == FDamping) return;
-  FDamping = v;
-  if (FDamping > 0)
-    EnableTimer(FTimerId, 10);
-  else
-    DisableTimer(FTimerId);
-}
-
-void TMeterPanelH::SetDampPeak(int v) {
-  v = std::clamp(v, 0, kMaxDampPeak);
-  if (v == FDampPeak) return;
-  FDampPeak = v;
-  if (FDampPeak > 0) EnableTimer(FTimerId, 10);
-}
-
-void TMeterPanelH::DampExpired(TObject* Sender) {
-  Perform(WM_USER, 0, 0);
-  ForceUpDate(Handle());
-}
-
-void TMeterPanelH::TimerExpired(TObject* Sender) {
-  if (!FPainted) return;
-  if (FOverRange || FOverMark || FUnderRange || FUnderMark || FOverShown || FUnderShown)
-    DrawRange(true);
-  if (!FLedEnable) return;
-  if (FLedBlink1) {
-    FLedState1 = BlinkHigh != FLedOn1;
-    DrawLed1();
-  }
-  if (FLedBlink2) {
-    FLedState2 = BlinkHigh != FLedOn2;
-    DrawLed2();
-  }
-}
-
-// Whatever the message carries, the redraw is unforced.
-void TMeterPanelH::WMDrawValue(TMessage& Message) { DrawValue(false); }
-
-void TMeterPanelH::WndProc(TMessage& Message) {
-  if (Message.Msg == WM_USER) {
-    WMDrawValue(Message);
-    return;
-  }
-  TKorvanBase::WndProc(Message);
-}
-
-// ---- LEDs and range markers ------------------------------------------------------------------------
-
-void TMeterPanelH::DrawLed(bool Lit, TColor Color, const TPoint& Pos) {
-  if (!FPainted || !FLedEnable) return;
-  const int r = FLedRadius;
-  for (TCanvas* cv : {Canvas(), FWorkBmp->Canvas()}) {
-    cv->Pen()->SetStyle(psSolid);
-    cv->Pen()->SetWidth(1);
-    cv->Pen()->SetMode(pmCopy);
-    cv->Pen()->SetColor(clBlack);
-    cv->Brush()->SetStyle(bsSolid);
-    cv->Brush()->SetColor(Lit ? Color : DimColor(Color));
-    cv->Ellipse(Pos.x - r, Pos.y - r, Pos.x + r, Pos.y + r);
-  }
-}
-
-void TMeterPanelH::DrawLed1() { DrawLed(LedLit1(), FColLed1, FLed1Pos); }
-void TMeterPanelH::DrawLed2() { DrawLed(LedLit2(), FColLed2, FLed2Pos); }
-
-void TMeterPanelH::DrawMarker(bool Blink, bool OutOfRange, bool& Mark, bool& Shown,
-                              const TRect& R) {
-  bool draw;
-  if (Blink) {
-    draw = OutOfRange || Shown;
-    Mark = OutOfRange && !Mark;
-  } else {
-    draw = OutOfRange && !Mark && !Shown;
-  }
-  if (!draw) return;
-  Canvas()->Rectangle(R);
-  Shown = !Shown;
-}
-
-void TMeterPanelH::DrawRange(bool Blink) {
-  TCanvas* c = Canvas();
-  c->Brush()->SetColor(FColBack == clBlack ? clWhite : FColPointer);
-  c->Brush()->SetStyle(bsSolid);
-  c->Pen()->SetStyle(psClear);
-  c->Pen()->SetMode(pmXor);
-  c->Pen()->SetColor(clBlack);
-  DrawMarker(Blink, FOverRange, FOverMark, FOverShown, FLastLabelRect);
-  DrawMarker(Blink, FUnderRange, FUnderMark, FUnderShown, FFirstLabelRect);
-  c->Pen()->SetMode(pmCopy);
-}
-
-// ---- value path ----------------------------------------------------------------------------------
-
-void TMeterPanelH::ScalePnt(int X, int Y, int& PX, int& PY) const {
-  const long long spanX = FWinExt.x, spanY = FWinExt.y;
-  PX = spanX == 0 ? FDialOrg.x
-                  : static_cast<int>(std::llabs(static_cast<long long>(X) - FWinOrg.x) *
-                                         FDialExt.x / spanX +
-                                     FDialOrg.x);
-  PY = spanY == 0 ? FDialOrg.y
-                  : static_cast<int>(std::llabs(static_cast<long long>(Y) - FWinOrg.y) *
-                                         FDialExt.y / spanY +
-                                     FDialOrg.y);
-}
-
 int TMeterPanelH::PointerX(double V) const {
   V = std::clamp(V, FValueStart, FValueEnd);
-  if (FNonLinear) {
-    const double span = FLogEnd - FLogStart;
-    if (span == 0) return FDialOrg.x;
-    return Rnd(std::abs(Log10(V) - FLogStart) * FDialExt.x / span) + FDialOrg.x;
-  }
+  if (FNonLinear) return LogOffset(V, FLogStart, FDialExt.x) + FDialOrg.x;
   int px, py;
   ScalePnt(Rnd(V * 100), 0, px, py);
   return px;
 }
 
-void TMeterPanelH::UpdatePeak() {
-  if (FPeakMode == ppNone) return;
-  if (FShownValue > FPeakValue) FPeakValue = FShownValue;
-  if (FPeakMode == ppDrag) FPeakValue = (FDampPeak * FPeakValue + FShownValue) / (FDampPeak + 1);
-  FPeakValue = std::clamp(FPeakValue, FValueStart, FValueEnd);
-}
-
-void TMeterPanelH::RaiseCrossings(double Old, double New, unsigned Generation) {
-  const struct {
-    const TMeterEvent& Event;
-    double Bound;
-  } bounds[] = {{OnUpperLim, FUpperLimit}, {OnLowerLim, FLowerLimit}, {OnTrip, FValueTrip}};
-  for (const auto& b : bounds) {
-    if (!b.Event) continue;
-    if (const int dir = meter_detail::Crossing(Old, New, b.Bound)) b.Event(this, dir > 0);
-    if (Generation != FDrawGeneration) return;  // a handler redrew the meter
-  }
-}
-
-void TMeterPanelH::DrawValue(bool Force) {
-  if (!FPainted) return;
-  const unsigned generation = ++FDrawGeneration;
-  const double old = FShownValue;
-  FShownValue = (FDamping * old + FValue) / (FDamping + 1);
-  FUnderRange = FShownValue < FValueStart;
-  FOverRange = FShownValue > FValueEnd;
-  UpdatePeak();  // before the events
-  RaiseCrossings(old, FShownValue, generation);
-  if (generation != FDrawGeneration) return;
-
+bool TMeterPanelH::PlaceMoving(bool Force, TAreas&) {
   const int x = PointerX(FShownValue);
   const int peakX = PointerX(FPeakValue);
   const int tripX = PointerX(FValueTrip);
   const bool peakOn = FPeakMode != ppNone;
   if (!Force && x == FPtrPoly[0].x && (!peakOn || peakX == FPeakPoly[0].x) &&
       (!FTripPointer || tripX == FTripPoly[0].x))
-    return;
-  MoveToX(FPtrPoly, x);
-  if (peakOn) MoveToX(FPeakPoly, peakX);
-  if (FTripPointer) MoveToX(FTripPoly, tripX);
+    return false;
+  MoveAlong(FPtrPoly, x, false);
+  if (peakOn) MoveAlong(FPeakPoly, peakX, false);
+  if (FTripPointer) MoveAlong(FTripPoly, tripX, false);
+  return true;
+}
 
-  const TRect client = ClientRect();
-  TCanvas* work = FWorkBmp->Canvas();
-  work->CopyRect(client, FBackBmp->Canvas(), client);
-  work->Pen()->SetMode(pmCopy);
-  work->Pen()->SetColor(clBlack);
-  work->Pen()->SetWidth(1);
-  work->Pen()->SetStyle(psClear);
-  work->Brush()->SetStyle(bsSolid);
+void TMeterPanelH::DrawMoving(TCanvas* work, const TAreas&) {
   work->Brush()->SetColor(FColPointer);
   work->Polygon(AsVector(FPtrPoly));
-  if (peakOn) {
+  if (FPeakMode != ppNone) {
     work->Brush()->SetColor(FColPeakPtr);
     work->Polygon(AsVector(FPeakPoly));
   }
@@ -438,81 +311,33 @@ void TMeterPanelH::DrawValue(bool Force) {
     work->Polygon(AsVector(FTripPoly));
     work->Pen()->SetStyle(psClear);
   }
-  DrawLed1();
-  DrawLed2();
-  Canvas()->CopyRect(client, work, client);
-  FOverShown = FUnderShown = false;  // the copy covered the markers
-  DrawRange(false);
 }
-
-void TMeterPanelH::ResetPeakPtr() {
-  if (FPeakValue > FValueStart) {
-    FPeakValue = FValueStart;
-    DrawValue(true);
-  }
-}
-
-// ---- picture -----------------------------------------------------------------------------------------
 
 void TMeterPanelH::DrawScale(TCanvas* C, int v, int t) {
-  const int X0 = FDialOrg.x, W = FDialExt.x;
+  const int X0 = FDialOrg.x, W = FDialExt.x, N = FScalaPart;
   const int L = std::abs(C->Font()->Height() * 15 / 10);
-  C->Pen()->SetColor(FColScala);
-  C->Pen()->SetStyle(psSolid);
-  C->Pen()->SetWidth(2);
-  C->MoveTo(X0, t);
-  C->LineTo(X0 + W, t);
-  C->Brush()->SetStyle(bsClear);
-  const int minorTop = v + (t - v) / 3;
-  auto tick = [&](int x, int top, int width) {
-    C->Pen()->SetWidth(width);
-    C->MoveTo(x, t);
-    C->LineTo(x, top);
-  };
-  const int N = FScalaPart;
-  if (!FNonLinear) {
-    int minors = FScalaPsub;
-    if (minors < 0) minors = W / N > 30 ? 1 : 0;
-    const double span = FValueEnd - FValueStart;
-    for (int i = 0; i <= N; ++i) {
-      const std::string text =
-          meter_detail::LinearLabelText(FValueStart + span / N * i, FValueStart, FValueEnd);
-      const int x = Rnd(static_cast<double>(W) * i / N + X0);
-      tick(x, v, 2);
-      if (i < N)
-        for (int k = 1; k <= minors; ++k)
-          tick(x + Rnd(static_cast<double>(W) / N / (minors + 1) * k), minorTop, 1);
-      const int tw = C->TextWidth(text);
-      const int lx = W * i / N + X0 - tw / 2;
-      C->TextOut(lx, v - L, text);
-      if (i == 0 || i == N) {
-        const int left = lx - 2;
-        const TRect box{left, v - L, left + 2 * (tw / 2) + 5, v - 3};
-        (i == 0 ? FFirstLabelRect : FLastLabelRect) = box;
-      }
-    }
-    return;
-  }
-  const double logSpan = FLogEnd - FLogStart;
-  const int n = Rnd(logSpan);
   const int w3 = C->TextWidth("103") / 2;
-  auto logX = [&](double c) {
-    return logSpan == 0 ? X0 : Rnd(std::abs(Log10(c) - FLogStart) * W / logSpan) + X0;
-  };
-  for (int i = 0; i <= n; ++i) {
-    const double c = FValueStart * std::pow(10.0, i);
-    const int x = logX(c);
-    tick(x, v, 2);
-    LogValText(c, x - w3 - 1, v - L, C);
-    C->Brush()->SetStyle(bsClear);
-    if (FScalaPart > 1 && i < n)
-      for (int k = 1; k < FScalaPart; ++k) tick(logX(10.0 / FScalaPart * c * k), minorTop, 1);
-    if (i == 0 || i == n) {
-      const int left = x - w3 - 3;
-      const TRect box{left, v - L - 1, left + w3 * 24 / 10, v - 4};
-      (i == 0 ? FFirstLabelRect : FLastLabelRect) = box;
-    }
-  }
+  const TScaleAxis axis{false, t, v, v + (t - v) / 3, +1, W};
+  DrawScaleTicks(
+      C, axis, X0, X0 + W, [&](int i) { return Rnd(static_cast<double>(W) * i / N + X0); },
+      [&](double c) { return LogOffset(c, FLogStart, W) + X0; },
+      [&](int i, bool last, double value, int x) {
+        TRect box;
+        if (!FNonLinear) {
+          const std::string text = meter_detail::LinearLabelText(value, FValueStart, FValueEnd);
+          const int tw = C->TextWidth(text);
+          const int lx = W * i / N + X0 - tw / 2;
+          C->TextOut(lx, v - L, text);
+          box = {lx - 2, v - L, lx - 2 + 2 * (tw / 2) + 5, v - 3};
+        } else {
+          LogValText(value, x - w3 - 1, v - L, C);
+          box = {x - w3 - 3, v - L - 1, x - w3 - 3 + w3 * 24 / 10, v - 4};
+        }
+        if (i == 0)
+          FFirstLabelRect = box;
+        else if (last)
+          FLastLabelRect = box;
+      });
 }
 
 void TMeterPanelH::Paint() {
@@ -521,46 +346,25 @@ void TMeterPanelH::Paint() {
   C->SetFont(Font());
   if (FNonLinear) PrepareLog();
 
-  const int Wc = Width();
-  const int q = Wc / 86;
-  const int r = std::min(Wc / 16, 20);
-  const int g = std::min(2 * r, 20);
+  const TSteps S = Steps(Width());
   TRect& in = FInnerRect;
   TRect face;
   if (FBordRight) {
-    if (FLedEnable) in.Right -= g;
-    in.Right -= q;
+    if (FLedEnable) in.Right -= S.g;
+    in.Right -= S.q;
     face.Right = in.Right;
   } else {
-    face.Right = in.Right + r;
-    if (FLedEnable) in.Right -= g;
+    face.Right = in.Right + S.r;
+    if (FLedEnable) in.Right -= S.g;
   }
-  auto side = [&](bool Bord, int& inner, int& faceEdge, int inward) {
-    if (Bord) {
-      inner += inward * q;
-      faceEdge = inner;
-    } else {
-      faceEdge = inner - inward * r;
-    }
-  };
-  side(FBordLeft, in.Left, face.Left, 1);
-  side(FBordTop, in.Top, face.Top, 1);
-  side(FBordBottom, in.Bottom, face.Bottom, -1);
+  FaceSide(FBordLeft, in.Left, face.Left, 1, S);
+  FaceSide(FBordTop, in.Top, face.Top, 1, S);
+  FaceSide(FBordBottom, in.Bottom, face.Bottom, -1, S);
 
-  FLed1Pos = {in.Right + 2 * g / 3, Height() * 7 / 10};
-  FLed2Pos = {in.Right + 2 * g / 3, Height() * 3 / 10};
-  FLedRadius = g / 3;
-
-  C->Pen()->SetStyle(psSolid);
-  C->Pen()->SetWidth(1);
-  C->Pen()->SetMode(pmCopy);
-  C->Pen()->SetColor(FColShape);
-  C->Brush()->SetStyle(bsSolid);
-  C->Brush()->SetColor(FColBack);
-  if (FShape == smtRectangle)
-    C->Rectangle(face);
-  else
-    C->RoundRect(face.Left, face.Top, face.Right, face.Bottom, r, r);
+  FLed1Pos = {in.Right + 2 * S.g / 3, Height() * 7 / 10};
+  FLed2Pos = {in.Right + 2 * S.g / 3, Height() * 3 / 10};
+  FLedRadius = S.g / 3;
+  DrawFace(C, face, S.r);
 
   const int m = FNonLinear ? 8 * C->TextWidth("103") / 10
                            : 7 * CheckLength(FValueStart, FValueEnd, C) / 10;
@@ -571,6 +375,7 @@ void TMeterPanelH::Paint() {
   FDialOrg = {in.Left, in.Top};
   FDialExt = {std::max(in.Right - in.Left, 0), std::max(in.Bottom - in.Top, 0)};
   const int H = FDialExt.y, W = FDialExt.x;
+  // The vertical window is never used; a scale without width leaves it at 0.
   FWinOrg = {Rnd(FValueStart * 100), W == 0 ? 0 : Rnd(H * 1000.0 / W)};
   FWinExt = {Rnd((FValueEnd - FValueStart) * 100), 2 * FWinOrg.y};
 
@@ -580,18 +385,9 @@ void TMeterPanelH::Paint() {
 
   C->SetFont(FFontCapt.get());
   in.Top = t + 1;
-  const TRect strip{FDialOrg.x, t + 1, FDialOrg.x + W, std::max(in.Bottom, t + 1)};
-  C->Brush()->SetStyle(bsSolid);
-  C->Brush()->SetColor(FColBack);
-  C->FillRect(strip);
-  C->Brush()->SetStyle(bsClear);
-  C->TextRect(strip, FDialOrg.x + (W - C->TextWidth(FCaption)) / 2, t + 1, FCaption);
+  DrawBoxText(C, {FDialOrg.x, t + 1, FDialOrg.x + W, std::max(in.Bottom, t + 1)}, t + 1, FCaption);
 
-  if (FLedEnable) {
-    meter_detail::SelectImprintFont(C);
-    const std::string imprint(ZvorStr);
-    C->TextOut(FLed1Pos.x - C->TextWidth(imprint) / 2 - 2, in.Bottom - 6, imprint);
-  }
+  if (FLedEnable) DrawImprint(C, FLed1Pos.x - 2, in.Bottom - 6);
 
   FScaleLine = t;
   FInnerBottom = in.Bottom;
@@ -607,8 +403,538 @@ void TMeterPanelH::Paint() {
   FPainted = true;
   FOverMark = FUnderMark = false;
   FOverShown = FUnderShown = false;
+  FMovingRect = {};
   DrawValue(true);
   if (OnRepaint) OnRepaint(this);
 }
+
+// ---- TMeterPanelV ---------------------------------------------------------------------------------
+
+KORVAN_PUBLISHED(TMeterPanelV) {
+  using T = TMeterPanelV;
+  PublishHead(p);
+  p.Enum("MeterStyle", &T::MeterStyle, &T::SetMeterStyle);
+  p.Color("ColDBack", &T::ColDBack, &T::SetColDBack);
+  p.Color("ColDRand", &T::ColDRand, &T::SetColDRand);
+  p.Color("ColDisplay", &T::ColDisplay, &T::SetColDisplay);
+  p.Bool("DispEnable", &T::DispEnable, &T::SetDispEnable);
+  p.Bool("DispFixPnt", &T::DispFixPnt, &T::SetDispFixPnt);
+  p.Bool("DispItalic", &T::DispItalic, &T::SetDispItalic);
+  p.String("Caption", &T::Caption, &T::SetCaption, std::nullopt);
+  p.String("TextName", &T::TextName, &T::SetTextName, std::nullopt);
+  PublishLook(p);
+  p.Float("ValueTrip", &T::ValueTrip, &T::SetValueTrip);
+  p.Float("Value", &T::Value, &T::SetValue);
+  p.Float("ValueStart", &T::ValueStart, &T::SetValueStart);
+  p.Float("ValueEnd", &T::ValueEnd, &T::SetValueEnd);
+  p.Int("ScalaPart", &T::ScalaPart, &T::SetScalaPart);
+  p.Int("ScalaPsub", &T::ScalaPsub, &T::SetScalaPsub);
+  p.Int("LedZahl", &T::LedZahl, &T::SetLedZahl);
+  p.Color("ColMin", &T::ColMin, &T::SetColMin);
+  p.Color("ColMid", &T::ColMid, &T::SetColMid);
+  p.Color("ColMax", &T::ColMax, &T::SetColMax);
+  p.Color("ColAnd", &T::ColAnd, &T::SetColAnd);
+  p.Bool("ColPtrMode", &T::ColPtrMode, &T::SetColPtrMode);
+  p.Float("ValueMin", &T::ValueMin, &T::SetValueMin);
+  p.Float("ValueMid", &T::ValueMid, &T::SetValueMid);
+  PublishPointers(p);
+  p.Event("OnValueMin", &T::OnValueMin);
+  p.Event("OnValueMax", &T::OnValueMax);
+  p.Event("OnTrip", &T::OnTrip);
+}
+
+TMeterPanelV::TMeterPanelV(TComponent* AOwner)
+    : TMeterPanel(AOwner), FDigits(std::make_unique<TDigDisplay>()) {
+  FColBack = clNavy;
+  Font()->SetColor(clYellow);
+  SetBounds(Left(), Top(), 80, 360);
+}
+
+TMeterPanelV::~TMeterPanelV() = default;
+
+#define KORVAN_PANELV_SETTER(Prop, Type, Then) \
+  void TMeterPanelV::Set##Prop(Type v) {       \
+    if (v == F##Prop) return;                  \
+    F##Prop = v;                               \
+    Then();                                    \
+  }
+KORVAN_PANELV_SETTER(MeterStyle, TMeterStyle, Redraw)
+KORVAN_PANELV_SETTER(ColDBack, TColor, Redraw)
+KORVAN_PANELV_SETTER(ColDRand, TColor, Redraw)
+KORVAN_PANELV_SETTER(ColDisplay, TColor, Redraw)
+KORVAN_PANELV_SETTER(DispEnable, bool, Redraw)
+KORVAN_PANELV_SETTER(ColMin, TColor, ForcedRedraw)
+KORVAN_PANELV_SETTER(ColMid, TColor, ForcedRedraw)
+KORVAN_PANELV_SETTER(ColMax, TColor, ForcedRedraw)
+KORVAN_PANELV_SETTER(ColAnd, TColor, ForcedRedraw)
+KORVAN_PANELV_SETTER(ColPtrMode, bool, ForcedRedraw)
+#undef KORVAN_PANELV_SETTER
+
+void TMeterPanelV::SetDispFixPnt(bool v) {
+  FDispFixPnt = v;
+  Redraw();
+}
+
+void TMeterPanelV::SetDispItalic(bool v) {
+  FDispItalic = v;
+  FDigits->Italic = v;
+  Redraw();
+}
+
+void TMeterPanelV::SetCaption(const std::string& v) {
+  if (v == FCaption) return;
+  FCaption = v;
+  Redraw();
+}
+
+void TMeterPanelV::SetTextName(const std::string& v) {
+  if (v == FTextName) return;
+  FTextName = v;
+  Redraw();
+}
+
+// At least two LEDs, also on a short meter, so the column always has a step.
+void TMeterPanelV::SetLedZahl(int v) {
+  if (FMeterStyle != LedBar) return;
+  v = std::clamp(v, kMinLeds, std::max(Height() / 10, kMinLeds));
+  if (v == FLedZahl) return;
+  FLedZahl = v;
+  Redraw();
+}
+
+void TMeterPanelV::ResetZones() {
+  FValueMin = FValueStart + 0.2 * (FValueEnd - FValueStart);
+  FValueMid = FValueStart + 0.8 * (FValueEnd - FValueStart);
+}
+
+void TMeterPanelV::SetValueStart(double x) {
+  if (!std::isfinite(x)) return;
+  if (Reading()) {
+    FValueStart = x;
+    return;
+  }
+  if (FNonLinear) {
+    x = NextNonLinear(x);
+    if (x >= FValueEnd) {
+      FValueEnd = x * 100;
+      FValue = x;
+    }
+  } else {
+    x = std::max(x, -kBoundLimitV);
+    if (x >= FValueEnd) x = std::max(FValueEnd - 1, -kBoundLimitV);
+  }
+  if (x == FValueStart) return;
+  FValueStart = x;
+  ResetZones();
+  FLowerLimit = FValueMin;
+  if (FValueTrip < x) FValueTrip = x;
+  Redraw();
+}
+
+void TMeterPanelV::SetValueEnd(double x) {
+  if (!std::isfinite(x)) return;
+  if (Reading()) {
+    FValueEnd = x;
+    return;
+  }
+  if (FNonLinear) {
+    x = NextNonLinear(x);
+    if (x <= FValueStart) {
+      FValueStart = x / 100;
+      FValue = FValueStart;
+    }
+  } else {
+    x = std::min(x, kBoundLimitV);
+    if (x <= FValueStart) x = std::min(FValueStart + 1, kBoundLimitV);
+  }
+  if (x == FValueEnd) return;
+  FValueEnd = x;
+  ResetZones();
+  FUpperLimit = FValueMid;
+  if (FValueTrip > x) FValueTrip = x;
+  Redraw();
+}
+
+void TMeterPanelV::SetValueMin(double v) {
+  if (!std::isfinite(v)) return;
+  if (!Reading()) v = std::clamp(v, FValueStart, std::max(FValueMid, FValueStart));
+  if (v == FValueMin) return;
+  FValueMin = v;
+  Redraw();
+}
+
+void TMeterPanelV::SetValueMid(double v) {
+  if (!std::isfinite(v)) return;
+  if (!Reading()) v = std::clamp(v, FValueMin, std::max(FValueEnd, FValueMin));
+  if (v == FValueMid) return;
+  FValueMid = v;
+  Redraw();
+}
+
+// The writer keeps the cap of the linear bounds; the preparation in Paint has none.
+double TMeterPanelV::LogEndCap() const {
+  return FPaintPreparation ? std::numeric_limits<double>::infinity() : kBoundLimit;
+}
+
+bool TMeterPanelV::RaiseEvents(double Old, double New, unsigned Generation) {
+  return RaiseCrossings({{&OnUpperLim, FUpperLimit},
+                         {&OnLowerLim, FLowerLimit},
+                         {&OnTrip, FValueTrip},
+                         {&OnValueMax, FValueMid},
+                         {&OnValueMin, FValueMin}},
+                        Old, New, Generation);
+}
+
+int TMeterPanelV::ValueRow(double V) const {
+  V = std::clamp(V, FValueStart, FValueEnd);
+  if (FNonLinear) return LogOffset(V, FLogEnd, FDialExt.y) + FDialOrg.y;
+  int px, py;
+  ScalePnt(0, Rnd(V * 100), px, py);
+  return py;
+}
+
+std::string TMeterPanelV::ReadoutText(double v) const {
+  const double a = std::fabs(v);
+  if (FNonLinear && (FValueStart < 0.001 || FValueEnd >= 10000)) {
+    double m = v / NextNonLinear(v);
+    if (m >= 9.99995) m /= 10;
+    return FloatToStrF(m, ffFixed, 5, 4);
+  }
+  int decimals;
+  std::size_t width;
+  int precision;
+  if (FiveDigits()) {
+    if (FDispFixPnt)
+      decimals = a < 1000 ? 2 : a < 10000 ? 1 : 0;
+    else
+      decimals = a < 100 ? 3 : a < 1000 ? 2 : a < 10000 ? 1 : 0;
+    width = 6;
+    precision = 5;
+  } else {
+    if (FDispFixPnt)
+      decimals = FValueEnd < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
+    else
+      decimals = a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
+    width = 5;
+    precision = 4;
+  }
+  std::string s = FloatToStrF(v, ffFixed, precision, decimals);
+  if (decimals > 0 && s.size() < width) s.insert(0, width - s.size(), ' ');
+  return s;
+}
+
+TRect TMeterPanelV::PaintReadout(const std::string& Text, bool Force) {
+  TCanvas* back = FBackBmp->Canvas();
+  if (Force) {
+    FDigits->PaintStr(Text, back, FColDisplay);
+    return FReadoutRect;
+  }
+  TRect painted = FDigits->PaintChangedStr(Text, back, FColDisplay);
+  // The cells' edges, which a slanted digit may touch.
+  InflateRect(painted, 1, 1);
+  if (!IntersectRect(painted, painted, FReadoutRect)) painted = {};
+  return painted;
+}
+
+bool TMeterPanelV::PlaceMoving(bool Force, TAreas& Areas) {
+  bool changed = Force;
+  if (FDispEnable) {
+    Areas[1] = PaintReadout(ReadoutText(FShownValue), Force);
+    FStaticArea1 = true;  // no pointer crosses the readout
+    changed = changed || !Areas[1].IsEmpty();  // the rest follows the new readout
+  }
+  const int y = ValueRow(FShownValue);
+  const int peakY = ValueRow(FPeakValue);
+  const int tripY = ValueRow(FValueTrip);
+  const bool peakOn = FPeakMode != ppNone;
+  if (!changed && y == FValueRowShown && (!peakOn || peakY == FPeakPoly[0].y) &&
+      (!FTripPointer || tripY == FTripPoly[0].y))
+    return false;
+  FValueRowShown = y;
+  MoveAlong(FPtrPoly, y, true);
+  if (peakOn) MoveAlong(FPeakPoly, peakY, true);
+  if (FTripPointer) MoveAlong(FTripPoly, tripY, true);
+  // Only the part of the bar or of the LED column that changes.
+  if (FMeterStyle == BarGraph) {
+    const int from = FBarRowShown < 0 ? FBarRect.Top : std::min(FBarRowShown, y);
+    const int to = FBarRowShown < 0 ? FBarRect.Bottom : std::max(FBarRowShown, y);
+    Areas[2] = {FBarRect.Left, from, FBarRect.Right, to};
+    FBarRowShown = y;
+  } else if (FMeterStyle == LedBar) {
+    FCoveredArea2 = true;  // the LEDs that changed are drawn whole
+    const std::size_t n = FLedColumn.size();
+    if (FLedsShown.size() != n) FLedsShown.assign(n, clNone);
+    for (std::size_t k = 0; k < n; ++k) {
+      const TColumnLed& led = FLedColumn[k];
+      const TColor c = led.Colour(y, peakOn ? peakY : -1);
+      if (c == FLedsShown[k]) continue;
+      FLedsShown[k] = c;
+      Join(Areas[2], TRect{FBarRect.Left, led.Top, FBarRect.Right, led.Bottom});
+    }
+  }
+  return true;
+}
+
+void TMeterPanelV::PlaceLedColumn() {
+  FLedColumn.clear();
+  if (FMeterStyle != LedBar || FBarRect.Bottom <= FBarRect.Top) return;
+  const int n = std::max(FLedZahl, kMinLeds);
+  const int B = FBarRect.Bottom;
+  const double step = static_cast<double>(B - FBarRect.Top) / n;
+  const TColor mask = ColorToRGB(FColAnd) & 0xFFFFFF;
+  for (int k = 1; k <= n; ++k) {
+    TColumnLed led;
+    led.Bottom = k == 1 ? B : B - Rnd(step * (k - 1));
+    led.Top = B - Rnd(step * k);
+    // The lowest LED counts from the scale start, so the start value lights it.
+    led.Edge = k == 1 ? std::max(led.Bottom, FDialOrg.y + FDialExt.y) : led.Bottom;
+    led.Lit = led.Bottom <= FMidRow ? FColMax : led.Bottom > FMinRow ? FColMin : FColMid;
+    led.Dark = static_cast<TColor>(ColorToRGB(led.Lit) & mask);
+    FLedColumn.push_back(led);
+  }
+}
+
+TColor TMeterPanelV::TColumnLed::Colour(int Row, int PeakRow) const {
+  return Row <= Edge || (Top <= PeakRow && PeakRow < Bottom) ? Lit : Dark;
+}
+
+namespace {
+
+bool Meets(const TRect& R, const std::array<TRect, 3>& Areas) {
+  TRect common;
+  for (const TRect& a : Areas)
+    if (IntersectRect(common, R, a)) return true;
+  return false;
+}
+
+// FillRect of R in the brush colour, only where it meets the areas.
+void FillWithin(TCanvas* C, const TRect& R, const std::array<TRect, 3>& Areas) {
+  TRect part;
+  for (const TRect& a : Areas)
+    if (IntersectRect(part, R, a)) C->FillRect(part);
+}
+
+}  // namespace
+
+void TMeterPanelV::DrawLedColumn(TCanvas* W, const TAreas& Areas) {
+  const int peakRow = FPeakMode != ppNone ? FPeakPoly[0].y : -1;
+  for (const TColumnLed& l : FLedColumn) {
+    const TRect led{FBarRect.Left, l.Top, FBarRect.Right, l.Bottom};
+    if (led.IsEmpty() || !Meets(led, Areas)) continue;
+    const TColor c = l.Colour(FValueRowShown, peakRow);
+    // A grey outline around the LED's colour.
+    W->Brush()->SetColor(static_cast<TColor>(0x808080));
+    W->FillRect(led);
+    TRect inner = led;
+    InflateRect(inner, -1, -1);
+    W->Brush()->SetColor(c);
+    if (!inner.IsEmpty()) W->FillRect(inner);
+  }
+}
+
+void TMeterPanelV::DrawZoneBar(TCanvas* W, const TAreas& Areas) {
+  const int Row = FValueRowShown;
+  const int startRow = FDialOrg.y + FDialExt.y, endRow = FDialOrg.y;
+  const TColor mask = ColorToRGB(FColAnd) & 0xFFFFFF;
+  const struct {
+    int Lower, Upper;
+    TColor Color;
+  } zones[] = {
+      {startRow, FMinRow, FColMin}, {FMinRow, FMidRow, FColMid}, {FMidRow, endRow, FColMax}};
+  for (const auto& z : zones) {
+    const int split = std::clamp(Row, z.Upper, z.Lower);
+    const TColor lit = FColPtrMode ? FColPointer : z.Color;
+    const TColor unlit = FColPtrMode ? z.Color : static_cast<TColor>(ColorToRGB(z.Color) & mask);
+    W->Brush()->SetColor(lit);
+    FillWithin(W, {FBarRect.Left, split, FBarRect.Right, z.Lower}, Areas);
+    W->Brush()->SetColor(unlit);
+    FillWithin(W, {FBarRect.Left, z.Upper, FBarRect.Right, split}, Areas);
+  }
+}
+
+void TMeterPanelV::DrawMoving(TCanvas* W, const TAreas& Areas) {
+  if (FPeakMode != ppNone && FMeterStyle != LedBar) {
+    W->Brush()->SetColor(FColPeakPtr);
+    W->Polygon(AsVector(FPeakPoly));
+  }
+  if (FMeterStyle != BarGraph) {
+    W->Brush()->SetColor(FColPointer);
+    W->Polygon(AsVector(FPtrPoly));
+  }
+  if (FMeterStyle == LedBar) DrawLedColumn(W, Areas);
+  if (FMeterStyle == BarGraph) DrawZoneBar(W, Areas);
+  if (FTripPointer) {
+    W->Brush()->SetColor(FColTripPtr);
+    W->Pen()->SetStyle(psSolid);
+    W->Pen()->SetColor(FMeterStyle == LedBar ? static_cast<TColor>(0x808080) : clBlack);
+    W->Polygon(AsVector(FTripPoly));
+    W->Pen()->SetStyle(psClear);
+  }
+}
+
+void TMeterPanelV::DrawScale(TCanvas* C, int lw, int u) {
+  const int X0 = FDialOrg.x, Y0 = FDialOrg.y, H = FDialExt.y, N = FScalaPart;
+  const int xR = FScaleRight;
+  const double span = FValueEnd - FValueStart;
+  const int decimals = span < 2 ? 2 : span < 4 ? 1 : 0;
+  const TScaleAxis axis{true, X0, xR, xR - (xR - X0) / 3, -1, H};
+  DrawScaleTicks(
+      C, axis, Y0 + H, Y0, [&](int i) { return Y0 + H - H * i / N; },
+      [&](double c) { return LogOffset(c, FLogEnd, H) + Y0; },
+      [&](int i, bool last, double value, int y) {
+        TRect box;
+        const int top = y + 2 * u / 3;
+        if (!FNonLinear) {
+          const std::string text = meter_detail::LinearLabelText(value, decimals);
+          const int tw = C->TextWidth(text);
+          C->TextOut(xR + lw - tw, top, text);
+          box = {xR + lw - tw - 2, top, xR + lw + 3, top + std::abs(u) + 3};
+        } else {
+          LogValText(value, xR + 3, y + 11 * u / 20, C);
+          box = {xR + 3, top, xR + 3 + lw + 1, top + std::abs(u) + 3};
+        }
+        if (i == 0)
+          FFirstLabelRect = box;
+        else if (last)
+          FLastLabelRect = box;
+      });
+}
+
+void TMeterPanelV::Paint() {
+  TKorvanBase::Paint();
+  FPainted = true;
+  TCanvas* C = FBackBmp->Canvas();
+  C->SetFont(Font());
+  if (FNonLinear) {
+    FPaintPreparation = true;
+    PrepareLog();
+    FPaintPreparation = false;
+  }
+  if (FMeterStyle == LedBar && FLedZahl > Height() / 10)
+    FLedZahl = std::max(Height() / 10, kMinLeds);
+
+  const int Hc = Height();
+  const TSteps S = Steps(Hc);
+  const int s = std::clamp(Hc / 14, 22, 35);
+  TRect& in = FInnerRect;
+  {
+    const int left = in.Left + S.q;
+    const int right = left + (FiveDigits() ? 3 * s : 24 * s / 10);
+    FReadoutRect = {left, in.Top + S.q, std::min(right, in.Right - S.q), in.Top + s};
+  }
+  TRect face;
+  if (FDispEnable) in.Top += s;
+  if (FLedEnable) in.Bottom -= S.g;
+  FaceSide(FBordTop, in.Top, face.Top, 1, S);
+  FaceSide(FBordBottom, in.Bottom, face.Bottom, -1, S);
+  FaceSide(FBordLeft, in.Left, face.Left, 1, S);
+  FaceSide(FBordRight, in.Right, face.Right, -1, S);
+
+  FLed1Pos = {Width() * 7 / 10, in.Bottom + 2 * S.g / 3};
+  FLed2Pos = {Width() * 3 / 10, in.Bottom + 2 * S.g / 3};
+  FLedRadius = S.g / 3;
+  const int c = std::min(Width() / 6, 18);
+  DrawFace(C, face, c);
+
+  if (FDispEnable) {
+    C->Brush()->SetColor(FColDBack);
+    C->Pen()->SetColor(FColDRand);
+    const TRect& b = FReadoutRect;
+    if (FShape == smtRectangle)
+      C->Rectangle(b);
+    else
+      C->RoundRect(b.Left, b.Top, b.Right, b.Bottom, c / 2, c / 2);
+    TRect digits = b;
+    const int inset = (b.Height() * 8 / 10) / 8 + 1;
+    InflateRect(digits, -inset, -inset);
+    FDigits->Init(digits, FiveDigits() ? 5 : 4, FColDBack);
+  }
+
+  const int u = C->Font()->Height();
+  const int au = std::abs(u);
+  TRect box = in;
+  InflateRect(box, -3, -3);
+  FNameBox = FCaptBox = box;
+  in.Left += 7;
+  in.Right -= 7;
+  in.Top += 2 * au;
+  in.Bottom -= 2 * au;
+  FNameBox.Bottom = in.Top - 6 * au / 10;
+  FCaptBox.Top = in.Bottom + au / 2;
+
+  const double span = FValueEnd - FValueStart;
+  const int decimals = span < 2 ? 2 : span < 4 ? 1 : 0;
+  int lw;
+  if (FNonLinear)
+    lw = C->TextWidth("103");
+  else
+    lw = std::max(C->TextWidth(meter_detail::LinearLabelText(FValueStart, decimals)),
+                  C->TextWidth(meter_detail::LinearLabelText(FValueEnd, decimals)));
+  ++lw;
+
+  FBarRect = {in.Left, in.Top, in.Left + std::clamp(Hc / 30, 10, 15), in.Bottom};
+  TRect column = FBarRect;
+  if (FMeterStyle != simpleMeter) {
+    FBarRect.Right = FBarRect.Left + std::max(Width() / 3 - 10, 10);
+    column.Left = FBarRect.Right + 5;
+    column.Right = column.Left + std::clamp(Width() / 8, 4, 15);
+  }
+  FDialOrg = {column.Left, column.Top};
+  FDialExt = {std::max(column.Right - column.Left, 0), std::max(column.Bottom - column.Top, 0)};
+  FScaleRight = column.Right;
+  FWinOrg = {Rnd(FValueEnd * 100), Rnd(FValueEnd * 100)};
+  FWinExt = {Rnd(span * 100), Rnd(span * 100)};
+  DrawScale(C, lw, u);
+
+  C->SetFont(FFontCapt.get());
+  const int fh = C->Font()->Height();
+  DrawBoxText(C, FCaptBox, FCaptBox.Top + (FCaptBox.Height() + fh) / 3, FCaption);
+  DrawBoxText(C, FNameBox, FNameBox.Top + (FNameBox.Height() + fh) / 3, FTextName);
+
+  const int X0 = FDialOrg.x, xR = FScaleRight;
+  const int e = (xR - X0 + 10) * 4 / 10;
+  FPtrHalf = e;
+  const int y = in.Bottom + 1, tripX = FBarRect.Left - 5;
+  FPtrPoly = {TPoint{xR + 8, y}, {X0 - 2, y - e}, {X0 - 2, y + e}};
+  FPeakPoly = {TPoint{xR - e, y}, {xR, y - e}, {xR, y + e}};
+  FTripPoly = {TPoint{tripX + 15 * e / 10, y}, {tripX, y - e}, {tripX, y + e}};
+  FValueRowShown = y;
+
+  if (FMeterStyle != simpleMeter) {
+    C->Pen()->SetStyle(psSolid);
+    C->Pen()->SetWidth(1);
+    C->Pen()->SetColor(FColScala);
+    C->Brush()->SetStyle(bsSolid);
+    C->Brush()->SetColor(FColBack);
+    C->Rectangle(FBarRect.Left - 1, FBarRect.Top - 1, FBarRect.Right, FBarRect.Bottom);
+    if (FMeterStyle == LedBar) {
+      --FBarRect.Right;
+      --FBarRect.Bottom;
+    }
+  }
+  FMinRow = ValueRow(FValueMin);
+  FMidRow = ValueRow(FValueMid);
+  PlaceLedColumn();
+
+  if (FLedEnable) DrawImprint(C, (FLed1Pos.x + FLed2Pos.x) / 2, FLed1Pos.y - 2);
+
+  FOverMark = FUnderMark = false;
+  FOverShown = FUnderShown = false;
+  FMovingRect = {};
+  FLedsShown.clear();
+  FBarRowShown = -1;
+  DrawValue(true);
+  if (OnRepaint) OnRepaint(this);
+}
+
+// ---- registration ---------------------------------------------------------------------------------
+
+void RegisterInstrect() {
+  RegisterClasses<TMeterPanelH, TMeterPanelV, TGaugeGp, TGaugeSplit, TMagicEye>();
+}
+
+namespace {
+[[maybe_unused]] const bool kRegistered = (RegisterInstrect(), true);
+}  // namespace
 
 }  // namespace korvan

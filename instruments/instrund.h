@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -23,12 +25,9 @@ KORVAN_ENUM_INFO(TOrient90, orTopLeft, orTopRight, orBottomLeft, orBottomRight)
 
 using TPointerPoly = std::array<TPoint, 3>;
 
-// Value model of the pointer meters. Writers clamp as the meters expect and redraw at once
-// once the meter has painted; DrawValue runs the value path (damping, range, events, peak,
-// readout, pointers). A heir lays out its dial in DrawDial and gives its sweep; the damping and
-// blink ticks come from the shared tick service.
 // What every meter of both units holds besides its picture: the blink and damping entries on
-// the shared tick, the form-reading test and the font-change handler.
+// the shared tick, the form-reading test, the font-change handler, the WM_USER redraw request,
+// the crossing events and the LED painting.
 class TMeterBase : public TKorvanBase {
   KORVAN_CLASS(TMeterBase, TKorvanBase)
 
@@ -36,25 +35,55 @@ class TMeterBase : public TKorvanBase {
   ~TMeterBase() override;
   // Only invalidates; for applications that bind it to a font's change.
   void StyleChanged(TObject* Sender);
+  // The value path; does nothing before the first Paint. Force redraws every moving part.
+  virtual void DrawValue(bool Force) = 0;
+  void WndProc(TMessage& Message) override;
 
  protected:
   explicit TMeterBase(TComponent* AOwner);
-  // The damping entry (disabled until a meter arms it) and the blinker entry.
-  virtual void DampExpired(TObject* Sender) = 0;
+  // The damping entry (disabled until a meter arms it): a WM_USER to the meter itself.
+  virtual void DampExpired(TObject* Sender);
+  // The blinker entry.
   virtual void TimerExpired(TObject* Sender) = 0;
+  // WM_USER: DrawValue, forced when the low byte of LParam is not 0.
+  virtual void WMDrawValue(TMessage& Message);
   bool Reading() const;
+  void ArmDampTimer(bool On);
+
+  // A limit event and the bound whose strict crossing raises it.
+  struct TCrossing {
+    const TMeterEvent* Event;
+    double Bound;
+  };
+  // Raises the events in the given order; false when a handler ran a nested DrawValue, which
+  // then has the last word.
+  bool RaiseCrossings(std::initializer_list<TCrossing> Crossings, double Old, double New,
+                      unsigned Generation);
+  // The peak value after a step of the shown value (not yet held to the scale).
+  static double NextPeak(TPeakPtrMode Mode, int DampPeak, double Peak, double Shown);
+  // An LED, outlined in black, lit in Color or dark, on the screen and in the work bitmap;
+  // Shape draws its outline in the tools set up.
+  void PaintLed(bool Lit, TColor Color, const std::function<void(TCanvas*)>& Shape);
 
   int FBlinkerId = -1;
   int FTimerId = -1;
   int FRedrawLock = 0;  // a meter's own preparations in Paint redraw nothing
+  // Each DrawValue takes a number; an outer call whose event handler ran a nested one gives
+  // up, so the screen shows what the latest value asks for. A forced call passes its duty on.
+  unsigned FDrawGeneration = 0;
+  bool FForcePending = false;
 };
 
-class TCustomMeter : public TMeterBase {
-  KORVAN_CLASS(TCustomMeter, TMeterBase)
+// The single-value model of the round and the straight meters: a measured value damped into the
+// shown value on one scale, two limits and a trip value raising events, a peak and a trip
+// pointer, range markers on the first and the last label, two round LEDs (blinking on the
+// shared blinker) and the logarithmic scale. A meter gives its picture (Paint), the pointers'
+// path (DrawValue, after StepValue) and where its writers differ (the policy hooks).
+class TMeterValue : public TMeterBase {
+  KORVAN_CLASS(TMeterValue, TMeterBase)
 
  public:
-  explicit TCustomMeter(TComponent* AOwner);
-  ~TCustomMeter() override;
+  ~TMeterValue() override;
 
   static constexpr double kBoundLimit = 1000;  // |ValueStart|, |ValueEnd| at most this
   static constexpr int kMaxDamping = 10;
@@ -63,23 +92,10 @@ class TCustomMeter : public TMeterBase {
   static constexpr int kMaxScalaPsub = 20;
   static constexpr TColor kLedDarkMask = static_cast<TColor>(0xFF606060);
 
-  // ---- properties: look
   TColor ColScala() const { return FColScala; }
   void SetColScala(TColor v);
   TColor ColShape() const { return FColShape; }
   void SetColShape(TColor v);
-  TColor ColMin() const { return FColMin; }
-  void SetColMin(TColor v);
-  TColor ColMid() const { return FColMid; }
-  void SetColMid(TColor v);
-  TColor ColMax() const { return FColMax; }
-  void SetColMax(TColor v);
-  TColor ColDBack() const { return FColDBack; }
-  void SetColDBack(TColor v);
-  TColor ColDRand() const { return FColDRand; }
-  void SetColDRand(TColor v);
-  TColor ColDisplay() const { return FColDisplay; }
-  void SetColDisplay(TColor v);
   TColor ColPointer() const { return FColPointer; }
   void SetColPointer(TColor v);
   TColor ColPeakPtr() const { return FColPeakPtr; }
@@ -92,16 +108,7 @@ class TCustomMeter : public TMeterBase {
   void SetTripPointer(bool v);
   bool LedEnable() const { return FLedEnable; }
   void SetLedEnable(bool v);
-  bool DispEnable() const { return FDispEnable; }
-  void SetDispEnable(bool v);
-  bool DispFixPnt() const { return FDispFixPnt; }
-  void SetDispFixPnt(bool v);
-  bool DispItalic() const { return FDispItalic; }
-  void SetDispItalic(bool v);
-  const std::string& Caption() const { return FCaption; }
-  void SetCaption(const std::string& v);
 
-  // ---- properties: LEDs
   bool LedOn1() const { return FLedOn1; }
   void SetLedOn1(bool v);
   bool LedOn2() const { return FLedOn2; }
@@ -115,7 +122,6 @@ class TCustomMeter : public TMeterBase {
   TColor ColLed2() const { return FColLed2; }
   void SetColLed2(TColor v);
 
-  // ---- properties: value and scale
   int Damping() const { return FDamping; }
   void SetDamping(int v);
   int DampPeak() const { return FDampPeak; }
@@ -125,9 +131,139 @@ class TCustomMeter : public TMeterBase {
   double ValueTrip() const { return FValueTrip; }
   void SetValueTrip(double v);
   double ValueStart() const { return FValueStart; }
-  void SetValueStart(double v);
+  virtual void SetValueStart(double v) = 0;
   double ValueEnd() const { return FValueEnd; }
-  void SetValueEnd(double v);
+  virtual void SetValueEnd(double v) = 0;
+  double LowerLimit() const { return FLowerLimit; }
+  void SetLowerLimit(double v);
+  double UpperLimit() const { return FUpperLimit; }
+  void SetUpperLimit(double v);
+  int ScalaPart() const { return FScalaPart; }
+  void SetScalaPart(int v);
+  int ScalaPsub() const { return FScalaPsub; }
+  void SetScalaPsub(int v);
+  bool NonLinear() const { return FNonLinear; }
+  void SetNonLinear(bool v);
+
+  // Raised on a strict crossing of their bound by the shown value.
+  TMeterEvent OnUpperLim;
+  TMeterEvent OnLowerLim;
+  TMeterEvent OnTrip;
+
+  // XORs the range markers on the screen; Blink is the blink tick's call.
+  void DrawRange(bool Blink);
+  void DrawLed1();
+  void DrawLed2();
+  // Moves the peak pointer back to ValueStart.
+  void ResetPeakPtr();
+
+ protected:
+  explicit TMeterValue(TComponent* AOwner);
+  void TimerExpired(TObject* Sender) override;
+
+  // ---- policy hooks
+  // The whole meter at once once it has painted (not while FRedrawLock is held).
+  virtual void Redraw();
+  // A pointer colour, PeakMode or TripPointer changed: a forced value redraw.
+  virtual void PointerLookChanged() { DrawValue(true); }
+  // The events of a step of the shown value, in order; false when a handler took over.
+  virtual bool RaiseEvents(double Old, double New, unsigned Generation);
+  // NonLinear was switched on and the bounds prepared: the meter applies its bands again.
+  virtual void ReapplyBands() {}
+  // Upper bound the logarithmic preparation caps ValueEnd at.
+  virtual double LogEndCap() const { return kBoundLimit; }
+  // The LED switches are ignored while LedEnable is False, LedOn leaves the blink state alone
+  // and a LED colour is shown by writing LedOn inverted and back.
+  bool FLedsHeldWhileOff = false;
+  // The peak follows the shown value before the events are raised, not after.
+  bool FPeakBeforeEvents = false;
+
+  // ---- for the heirs
+  // The first part of every value path: damping, range state, events and peak. False when
+  // nothing is to be drawn (not painted, or a handler ran a nested redraw). Force comes back
+  // with a forced redraw's duty that an interrupted call left.
+  bool StepValue(bool& Force);
+  // The bound writers' clamps: not beyond kBoundLimit, the start below the end and the end
+  // above the start (by 1), decades on a logarithmic scale.
+  double ClampedStart(double x) const;
+  double ClampedEnd(double x) const;
+  // Snaps the value and bounds for a logarithmic scale, and its logarithms.
+  void PrepareLog();
+  // Whether a LED circle of the meter lies in one of the areas.
+  bool LedTouched(int Led, const TRect* Areas, int Count) const;
+
+  TPoint FDialOrg, FDialExt;
+  TPoint FWinOrg, FWinExt;
+  int FLedRadius = 0;
+  TPoint FLed1Pos, FLed2Pos;
+  TPointerPoly FPeakPoly{}, FPtrPoly{}, FTripPoly{};
+  bool FOverRange = false, FUnderRange = false;
+  bool FOverMark = false, FUnderMark = false;  // blink toggles of the range markers
+  // Range markers standing on the screen now; a screen copy over them clears them.
+  bool FOverShown = false, FUnderShown = false;
+  TRect FLastLabelRect, FFirstLabelRect;
+  bool FLedOn1 = false, FLedOn2 = false, FLedBlink1 = false, FLedBlink2 = false;
+  bool FLedState1 = false, FLedState2 = false;
+  double FValue = 0;
+  double FValueTrip = 0;
+  double FLogStart = 0, FLogEnd = 0;
+  int FDamping = 0, FDampPeak = 0;
+  int FScalaPsub = -1;
+  int FScalaPart = 10;
+  double FUpperLimit = 0, FLowerLimit = 0;
+  TPeakPtrMode FPeakMode = ppNone;
+  TColor FColPeakPtr = clYellow, FColTripPtr = clAqua;
+  bool FTripPointer = false;
+  TColor FColPointer = clRed;
+  TColor FColShape = clWhite, FColScala = clWhite;
+  TColor FColLed1 = clRed, FColLed2 = clLime;
+  double FValueStart = 0, FValueEnd = 100;
+  bool FNonLinear = false, FLedEnable = true;
+  double FShownValue = 0;
+  double FPeakValue = 0;
+
+ private:
+  void UpdatePeak();
+  void DrawLed(bool Lit, TColor Color, const TPoint& Pos);
+  bool LedLit1() const { return FLedBlink1 ? FLedState1 : FLedOn1; }
+  bool LedLit2() const { return FLedBlink2 ? FLedState2 : FLedOn2; }
+  void DrawMarker(bool Blink, bool OutOfRange, bool& Mark, bool& Shown, const TRect& R);
+};
+
+// The round meters: TMeterValue with three coloured bands, a segment readout, a caption and a
+// dial that each meter lays out in DrawDial; the pointers turn about FCentre.
+class TCustomMeter : public TMeterValue {
+  KORVAN_CLASS(TCustomMeter, TMeterValue)
+
+ public:
+  explicit TCustomMeter(TComponent* AOwner);
+  ~TCustomMeter() override;
+
+  // ---- properties: look
+  TColor ColMin() const { return FColMin; }
+  void SetColMin(TColor v);
+  TColor ColMid() const { return FColMid; }
+  void SetColMid(TColor v);
+  TColor ColMax() const { return FColMax; }
+  void SetColMax(TColor v);
+  TColor ColDBack() const { return FColDBack; }
+  void SetColDBack(TColor v);
+  TColor ColDRand() const { return FColDRand; }
+  void SetColDRand(TColor v);
+  TColor ColDisplay() const { return FColDisplay; }
+  void SetColDisplay(TColor v);
+  bool DispEnable() const { return FDispEnable; }
+  void SetDispEnable(bool v);
+  bool DispFixPnt() const { return FDispFixPnt; }
+  void SetDispFixPnt(bool v);
+  bool DispItalic() const { return FDispItalic; }
+  void SetDispItalic(bool v);
+  const std::string& Caption() const { return FCaption; }
+  void SetCaption(const std::string& v);
+
+  // ---- properties: bounds and bands
+  void SetValueStart(double v) override;
+  void SetValueEnd(double v) override;
   double ValueMinA() const { return FValueMinA; }
   void SetValueMinA(double v);
   double ValueMinE() const { return FValueMinE; }
@@ -140,21 +276,8 @@ class TCustomMeter : public TMeterBase {
   void SetValueMaxA(double v);
   double ValueMaxE() const { return FValueMaxE; }
   void SetValueMaxE(double v);
-  double LowerLimit() const { return FLowerLimit; }
-  void SetLowerLimit(double v);
-  double UpperLimit() const { return FUpperLimit; }
-  void SetUpperLimit(double v);
-  int ScalaPart() const { return FScalaPart; }
-  void SetScalaPart(int v);
-  int ScalaPsub() const { return FScalaPsub; }
-  void SetScalaPsub(int v);
-  bool NonLinear() const { return FNonLinear; }
-  void SetNonLinear(bool v);
 
-  // ---- events: raised on a strict crossing of their bound by the shown value
-  TMeterEvent OnUpperLim;
-  TMeterEvent OnLowerLim;
-  TMeterEvent OnTrip;
+  // ---- events beside the limits: raised on a strict crossing of their bound
   TMeterEvent OnValueMax;  // end of the middle band
   TMeterEvent OnValueMin;  // start of the middle band
 
@@ -162,15 +285,8 @@ class TCustomMeter : public TMeterBase {
   // The static picture: frame, dial (DrawDial), then a forced DrawValue and OnRepaint.
   void Paint() override;
   // The value path; does nothing before the first Paint. Force redraws every pointer.
-  void DrawValue(bool Force);
-  // XORs the range markers on the screen; Blink is the blink tick's call.
-  void DrawRange(bool Blink);
-  void DrawLed1();
-  void DrawLed2();
-  // Moves the peak pointer back to ValueStart.
-  void ResetPeakPtr();
+  void DrawValue(bool Force) override;
 
-  void WndProc(TMessage& Message) override;
   // The published head every meter of the unit starts with, the two-pointer one too.
   template <class T>
   static void PublishHead(TPublisher<T>& p);
@@ -179,10 +295,10 @@ class TCustomMeter : public TMeterBase {
   void Loaded() override;
 
  protected:
-  // WM_USER: DrawValue, forced when the low byte of LParam is not 0.
-  void WMDrawValue(TMessage& Message);
-  void DampExpired(TObject* Sender) override;
-  void TimerExpired(TObject* Sender) override;
+  bool RaiseEvents(double Old, double New, unsigned Generation) override;
+  void ReapplyBands() override;
+  // Also drops the kept dial.
+  void Redraw() override;
 
   // ---- what a meter gives
   // Sweep of the dial in degrees: the angle of ValueEnd is FSign * Sweep().
@@ -203,10 +319,6 @@ class TCustomMeter : public TMeterBase {
   std::string LinearLabelText(int i) const;
   int MinorParts() const;
   int LogDecades() const;
-  // Snaps the bounds for a logarithmic scale (the value, both bound writers, the logarithms).
-  void PrepareLog();
-  // Redraw: the whole meter at once once it has painted.
-  void Redraw();
 
   // ---- dial steps, drawn into FBackBmp by DrawDial in this order
   // Reference points of a scale at its start: ticks run from TickInner to TickOuter (minor
@@ -277,48 +389,18 @@ class TCustomMeter : public TMeterBase {
   void DrawImprintBesideLed1(TCanvas* C, bool ToLeft);
 
   std::unique_ptr<TDigDisplay> FDigits;
-  TPoint FDialOrg, FDialExt;
-  TPoint FWinOrg, FWinExt;
-  int FLedRadius = 0;
-  TPoint FLed1Pos, FLed2Pos;
   TRect FReadoutRect;
   TPoint FCentre;
-  TPointerPoly FPeakPoly{}, FPeakBase{};
-  TPointerPoly FPtrPoly{}, FPtrBase{};
-  TPointerPoly FTripBase{}, FTripPoly{};
-  bool FOverRange = false, FUnderRange = false;
-  bool FOverMark = false, FUnderMark = false;  // blink toggles of the range markers
-  TRect FLastLabelRect, FFirstLabelRect;
+  TPointerPoly FPeakBase{}, FPtrBase{}, FTripBase{};
   int FSign = 1;
   double FOffsetAngle = 0;
   bool FScaleAbsolute = false;  // ScalePnt takes absolute distances
-  bool FLedOn1 = false, FLedOn2 = false, FLedBlink1 = false, FLedBlink2 = false;
-  double FValue = 0;
-  double FValueTrip = 0;
-  double FLogStart = 0, FLogEnd = 0;
-  int FDamping = 0, FDampPeak = 0;
-  int FScalaPsub = -1;
-  double FUpperLimit = 0, FLowerLimit = 0;
-  TPeakPtrMode FPeakMode = ppNone;
-  bool FLedState1 = false, FLedState2 = false;
   TColor FColMin = clYellow, FColMid = clLime, FColMax = clRed;
-  TColor FColPeakPtr = clYellow, FColTripPtr = clAqua;
-  bool FTripPointer = false;
-  TColor FColPointer = clRed, FColDBack = clBlack, FColDRand = clWhite, FColDisplay = clAqua;
-  TColor FColShape = clWhite, FColScala = clWhite;
-  TColor FColLed1 = clRed, FColLed2 = clLime;
+  TColor FColDBack = clBlack, FColDRand = clWhite, FColDisplay = clAqua;
   std::string FCaption;
-  int FScalaPart = 10;
   double FValueMinA = 0, FValueMinE = 10, FValueMidA = 50, FValueMidE = 75, FValueMaxA = 75,
          FValueMaxE = 100;
-  double FValueStart = 0, FValueEnd = 100;
-  bool FNonLinear = false, FLedEnable = true, FDispEnable = true, FDispItalic = false,
-       FDispFixPnt = false;
-  double FShownValue = 0;
-  double FPeakValue = 0;
-
-  // Range markers standing on the screen now; a screen copy over them clears them.
-  bool FOverShown = false, FUnderShown = false;
+  bool FDispEnable = true, FDispItalic = false, FDispFixPnt = false;
 
   // Published blocks for the heirs, in the order the meters list them.
   template <class T>
@@ -328,12 +410,6 @@ class TCustomMeter : public TMeterBase {
 
  private:
   void ResetBands();
-  void RaiseCrossings(double Old, double New, unsigned Generation);
-  void UpdatePeak();
-  void DrawLed(bool Lit, TColor Color, const TPoint& Pos);
-  bool LedLit1() const { return FLedBlink1 ? FLedState1 : FLedOn1; }
-  bool LedLit2() const { return FLedBlink2 ? FLedState2 : FLedOn2; }
-  void DrawMarker(bool Blink, bool InRange, bool& Mark, bool& Shown, const TRect& R);
   TRect MovingPartsRect() const;
   // Draws the trip, value and peak pointers (already turned) onto the work canvas.
   void DrawPointers(TCanvas* Work);
@@ -349,11 +425,6 @@ class TCustomMeter : public TMeterBase {
   bool DialReusable() const;
   void KeepDial();
   void RestoreDial();
-
-  // Each DrawValue takes a number; an outer call whose event handler ran a nested one gives
-  // up, so the screen shows what the latest value asks for.
-  unsigned FDrawGeneration = 0;
-  bool FForcePending = false;
 };
 
 // Quarter-dial meter: the scale runs over 90 degrees around a pivot near one corner; the
@@ -642,21 +713,18 @@ class TMeter360 : public TMeterBase {
 
   void Paint() override;
   // Does nothing before the first Paint. Force redraws every pointer.
-  void DrawValue(bool Force);
+  void DrawValue(bool Force) override;
   void DrawLed1() { DrawLed(1); }
   void DrawLed2() { DrawLed(2); }
   void DrawLed3() { DrawLed(3); }
   void DrawLed4() { DrawLed(4); }
   // Moves the peak pointer back to ValueStart2.
   void ResetPeakPtr();
-  void WndProc(TMessage& Message) override;
   // Also drops the kept dial, as Loaded does.
   void Invalidate() override;
   void Loaded() override;
 
  protected:
-  void WMDrawValue(TMessage& Message);
-  void DampExpired(TObject* Sender) override;
   void TimerExpired(TObject* Sender) override;
 
   // One of the two scales: its bounds, divisions, switches and logarithms.
@@ -718,11 +786,8 @@ class TMeter360 : public TMeterBase {
   void MakePointerTemplates(TCanvas* C);
   void PlaceLeds(TCanvas* C);
   void DrawPointers(TCanvas* Work);
-  void RaiseCrossings(double Old, double New, unsigned Generation);
   void PrepareLogs();
   void DrawDial(TCanvas* C);
-  unsigned FDrawGeneration = 0;
-  bool FForcePending = false;
   // The static picture kept between paints; every writer that redraws drops it.
   struct TDialCache;
   std::unique_ptr<TDialCache> FDial;

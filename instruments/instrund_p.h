@@ -18,6 +18,8 @@ int ReadoutDecimals(double Shown, bool FixPnt, double Start, double End);
 std::string ReadoutText(double Shown, bool FixPnt, double Start, double End);
 // Text of a linear scale label for the value V on the scale Start..End.
 std::string LinearLabelText(double V, double Start, double End);
+// The same with the decimals given: "0" for zero, one trailing zero cut at two decimals.
+std::string LinearLabelText(double V, int Decimals);
 // Parts a linear division is cut into by its minor ticks (0 or n >= 2; n - 1 ticks are
 // drawn). Automatic (ScalaPsub -1) gives one tick up to AutoLimit divisions.
 int MinorParts(int ScalaPart, int ScalaPsub, int AutoLimit);

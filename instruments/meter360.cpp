@@ -337,12 +337,7 @@ void TMeter360::SetNonLinear2(bool v) {
 
 // ---- damping and ticks ---------------------------------------------------------------------------
 
-void TMeter360::UpdateDampTimer() {
-  if (FDamping1 > 0 || FDamping2 > 0)
-    EnableTimer(FTimerId, 10);
-  else
-    DisableTimer(FTimerId);
-}
+void TMeter360::UpdateDampTimer() { ArmDampTimer(FDamping1 > 0 || FDamping2 > 0); }
 
 void TMeter360::SetDamping1(int v) {
   if (v == FDamping1) return;
@@ -362,11 +357,6 @@ void TMeter360::SetDampPeak(int v) {
   if (FDampPeak > 0) EnableTimer(FTimerId, 10);
 }
 
-void TMeter360::DampExpired(TObject* Sender) {
-  Perform(WM_USER, 0, 0);
-  ForceUpDate(Handle());
-}
-
 void TMeter360::TimerExpired(TObject* Sender) {
   if (!FPainted) return;
   for (int led = 1; led <= 4; ++led) {
@@ -376,16 +366,6 @@ void TMeter360::TimerExpired(TObject* Sender) {
     l.State = BlinkHigh != l.On;
     DrawLed(led);
   }
-}
-
-void TMeter360::WMDrawValue(TMessage& Message) { DrawValue((Message.LParam & 0xFF) != 0); }
-
-void TMeter360::WndProc(TMessage& Message) {
-  if (Message.Msg == WM_USER) {
-    WMDrawValue(Message);
-    return;
-  }
-  TKorvanBase::WndProc(Message);
 }
 
 // ---- LEDs ------------------------------------------------------------------------------------------
@@ -418,38 +398,19 @@ void TMeter360::DrawLed(int Led) {
   if (!FPainted || !(Led <= 2 ? FLedEnable1 : FLedEnable2)) return;
   const TLed& l = FLeds[Led - 1];
   const bool lit = l.Blink ? l.State : l.On;
-  const TColor c = lit ? l.Color : DimColor(l.Color);
   const TPoint p = FLedPos[Led - 1];
   const int h = FTriSize, r = FLedRadius;
-  for (TCanvas* cv : {Canvas(), FWorkBmp->Canvas()}) {
-    cv->Pen()->SetStyle(psSolid);
-    cv->Pen()->SetWidth(1);
-    cv->Pen()->SetMode(pmCopy);
-    cv->Pen()->SetColor(clBlack);
-    cv->Brush()->SetStyle(bsSolid);
-    cv->Brush()->SetColor(c);
+  PaintLed(lit, l.Color, [&](TCanvas* cv) {
     if (Led <= 2)
       cv->Ellipse(p.x - r, p.y - r, p.x + r, p.y + r);
     else if (Led == 3)  // pointing down
       cv->Polygon({{p.x - 2 * h, p.y - h}, {p.x, p.y + 3 * h / 2}, {p.x + 2 * h, p.y - h}});
     else  // pointing up
       cv->Polygon({{p.x - 2 * h, p.y + h}, {p.x, p.y - 3 * h / 2}, {p.x + 2 * h, p.y + h}});
-  }
+  });
 }
 
 // ---- value path ----------------------------------------------------------------------------------
-
-void TMeter360::RaiseCrossings(double Old, double New, unsigned Generation) {
-  const struct {
-    const TMeterEvent& Event;
-    double Bound;
-  } bounds[] = {{OnUpperLim, FUpperLimit}, {OnLowerLim, FLowerLimit}, {OnTrip, FValueTrip}};
-  for (const auto& b : bounds) {
-    if (!b.Event) continue;
-    if (const int dir = meter_detail::Crossing(Old, New, b.Bound)) b.Event(this, dir > 0);
-    if (Generation != FDrawGeneration) return;  // a handler redrew the meter
-  }
-}
 
 void TMeter360::DrawPointers(TCanvas* Work) {
   Work->Pen()->SetMode(pmCopy);
@@ -482,15 +443,12 @@ void TMeter360::DrawValue(bool Force) {
   const double old = FShownValue2;
   const double shown = (FDamping2 * old + FValue2) / (FDamping2 + 1);
   FForcePending = Force;
-  RaiseCrossings(old, shown, generation);
-  if (generation != FDrawGeneration) return;
+  if (!RaiseCrossings({{&OnUpperLim, FUpperLimit}, {&OnLowerLim, FLowerLimit}, {&OnTrip, FValueTrip}},
+                      old, shown, generation))
+    return;
   FForcePending = false;
   FShownValue2 = shown;
-  if (FPeakMode != ppNone) {
-    if (FShownValue2 > FPeakValue) FPeakValue = FShownValue2;
-    if (FPeakMode == ppDrag)
-      FPeakValue = (FDampPeak * FPeakValue + FShownValue2) / (FDampPeak + 1);
-  }
+  FPeakValue = NextPeak(FPeakMode, FDampPeak, FPeakValue, FShownValue2);
 
   const double a1 = kTurn * FScale1.Fraction(FShownValue1);
   const double a2 = kTurn * FScale2.Fraction(FShownValue2);

@@ -35,9 +35,12 @@ std::string ReadoutText(double Shown, bool FixPnt, double Start, double End) {
 }
 
 std::string LinearLabelText(double V, double Start, double End) {
-  if (V == 0) return "0";
   const double span = End - Start;
-  const int decimals = span < 3 ? 2 : span < 5 ? 1 : 0;
+  return LinearLabelText(V, span < 3 ? 2 : span < 5 ? 1 : 0);
+}
+
+std::string LinearLabelText(double V, int decimals) {
+  if (V == 0) return "0";
   std::string s = FloatToStrF(V, ffFixed, kLabelPrecision, decimals);
   // Two decimals lose one trailing zero: 0.50 reads 0.5, 1.25 stays.
   if (decimals == 2 && !s.empty() && s.back() == '0') s.pop_back();

@@ -1,5 +1,6 @@
-// TCustomMeter: the value model of the pointer meters. Writers, the value path (damping,
-// range, limit events, peak, readout, pointers), range markers, LEDs and the two ticks.
+// The value model of the meters: TMeterBase (ticks, WM_USER, crossings, LED painting), the
+// single-value model TMeterValue (writers, damping, range, limit events, peak, range markers,
+// LEDs, blinking) and the round meters' TCustomMeter (bands, readout, turned pointers).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,14 +19,6 @@ constexpr std::size_t kReadoutKept = 10;
 
 void Join(TRect& Area, const TRect& R) { UnionRect(Area, Area, R); }
 
-bool LedTouched(const TPoint& Pos, int Radius, const std::array<TRect, 2>& Areas) {
-  const TRect led{Pos.x - Radius - 1, Pos.y - Radius - 1, Pos.x + Radius + 2, Pos.y + Radius + 2};
-  TRect common;
-  for (const TRect& a : Areas)
-    if (IntersectRect(common, led, a)) return true;
-  return false;
-}
-
 long PixelCount(const TRect& R) {
   return R.IsEmpty() ? 0 : static_cast<long>(R.Width()) * R.Height();
 }
@@ -38,6 +31,7 @@ using meter_detail::PolyBounds;
 using meter_detail::Turned;
 
 KORVAN_PUBLISHED(TCustomMeter) {}
+KORVAN_PUBLISHED(TMeterValue) {}
 
 // ---- TMeterBase -------------------------------------------------------------------------------
 
@@ -57,8 +51,70 @@ bool TMeterBase::Reading() const { return ComponentState().Contains(csReading); 
 
 void TMeterBase::StyleChanged(TObject*) { Invalidate(); }
 
+void TMeterBase::DampExpired(TObject* Sender) {
+  Perform(WM_USER, 0, 0);
+  ForceUpDate(Handle());
+}
+
+void TMeterBase::WMDrawValue(TMessage& Message) { DrawValue((Message.LParam & 0xFF) != 0); }
+
+void TMeterBase::WndProc(TMessage& Message) {
+  if (Message.Msg == WM_USER) {
+    WMDrawValue(Message);
+    return;
+  }
+  TKorvanBase::WndProc(Message);
+}
+
+void TMeterBase::ArmDampTimer(bool On) {
+  if (On)
+    EnableTimer(FTimerId, 10);
+  else
+    DisableTimer(FTimerId);
+}
+
+bool TMeterBase::RaiseCrossings(std::initializer_list<TCrossing> Crossings, double Old,
+                                double New, unsigned Generation) {
+  for (const TCrossing& c : Crossings) {
+    if (!*c.Event) continue;
+    if (const int dir = meter_detail::Crossing(Old, New, c.Bound)) (*c.Event)(this, dir > 0);
+    if (Generation != FDrawGeneration) return false;  // a handler redrew the meter
+  }
+  return true;
+}
+
+double TMeterBase::NextPeak(TPeakPtrMode Mode, int DampPeak, double Peak, double Shown) {
+  if (Mode == ppNone) return Peak;
+  if (Shown > Peak) Peak = Shown;
+  if (Mode == ppDrag) Peak = (DampPeak * Peak + Shown) / (DampPeak + 1);
+  return Peak;
+}
+
+void TMeterBase::PaintLed(bool Lit, TColor Color, const std::function<void(TCanvas*)>& Shape) {
+  const TColor c = Lit ? Color : DimColor(Color);
+  for (TCanvas* cv : {Canvas(), FWorkBmp->Canvas()}) {
+    cv->Pen()->SetStyle(psSolid);
+    cv->Pen()->SetWidth(1);
+    cv->Pen()->SetMode(pmCopy);
+    cv->Pen()->SetColor(clBlack);
+    cv->Brush()->SetStyle(bsSolid);
+    cv->Brush()->SetColor(c);
+    Shape(cv);
+  }
+}
+
+// ---- TMeterValue ------------------------------------------------------------------------------
+
+TMeterValue::TMeterValue(TComponent* AOwner) : TMeterBase(AOwner) {}
+
+TMeterValue::~TMeterValue() = default;
+
+void TMeterValue::Redraw() {
+  if (FPainted && FRedrawLock == 0) Paint();
+}
+
 TCustomMeter::TCustomMeter(TComponent* AOwner)
-    : TMeterBase(AOwner), FDigits(std::make_unique<TDigDisplay>()) {
+    : TMeterValue(AOwner), FDigits(std::make_unique<TDigDisplay>()) {
   FColBack = clNavy;
   Font()->SetColor(clWhite);
 }
@@ -67,7 +123,7 @@ TCustomMeter::~TCustomMeter() = default;
 
 void TCustomMeter::Redraw() {
   FDialKept = false;
-  if (FPainted && FRedrawLock == 0) Paint();
+  TMeterValue::Redraw();
 }
 
 void TCustomMeter::Invalidate() {
@@ -82,29 +138,29 @@ void TCustomMeter::Loaded() {
 
 // ---- writers that redraw ------------------------------------------------------------------
 
-#define KORVAN_METER_REDRAWING_SETTER(Prop, Type)   \
-  void TCustomMeter::Set##Prop(Type v) {            \
-    if (v == F##Prop) return;                       \
-    F##Prop = v;                                    \
-    Redraw();                                       \
+#define KORVAN_METER_REDRAWING_SETTER(Class, Prop, Type) \
+  void Class::Set##Prop(Type v) {                        \
+    if (v == F##Prop) return;                            \
+    F##Prop = v;                                         \
+    Redraw();                                            \
   }
-KORVAN_METER_REDRAWING_SETTER(ColScala, TColor)
-KORVAN_METER_REDRAWING_SETTER(ColShape, TColor)
-KORVAN_METER_REDRAWING_SETTER(ColMin, TColor)
-KORVAN_METER_REDRAWING_SETTER(ColMid, TColor)
-KORVAN_METER_REDRAWING_SETTER(ColMax, TColor)
-KORVAN_METER_REDRAWING_SETTER(ColDBack, TColor)
-KORVAN_METER_REDRAWING_SETTER(ColDRand, TColor)
-KORVAN_METER_REDRAWING_SETTER(ColDisplay, TColor)
-KORVAN_METER_REDRAWING_SETTER(LedEnable, bool)
-KORVAN_METER_REDRAWING_SETTER(DispEnable, bool)
+KORVAN_METER_REDRAWING_SETTER(TMeterValue, ColScala, TColor)
+KORVAN_METER_REDRAWING_SETTER(TMeterValue, ColShape, TColor)
+KORVAN_METER_REDRAWING_SETTER(TMeterValue, LedEnable, bool)
+KORVAN_METER_REDRAWING_SETTER(TCustomMeter, ColMin, TColor)
+KORVAN_METER_REDRAWING_SETTER(TCustomMeter, ColMid, TColor)
+KORVAN_METER_REDRAWING_SETTER(TCustomMeter, ColMax, TColor)
+KORVAN_METER_REDRAWING_SETTER(TCustomMeter, ColDBack, TColor)
+KORVAN_METER_REDRAWING_SETTER(TCustomMeter, ColDRand, TColor)
+KORVAN_METER_REDRAWING_SETTER(TCustomMeter, ColDisplay, TColor)
+KORVAN_METER_REDRAWING_SETTER(TCustomMeter, DispEnable, bool)
 #undef KORVAN_METER_REDRAWING_SETTER
 
 #define KORVAN_METER_POINTER_SETTER(Prop, Type)     \
-  void TCustomMeter::Set##Prop(Type v) {            \
+  void TMeterValue::Set##Prop(Type v) {             \
     if (v == F##Prop) return;                       \
     F##Prop = v;                                    \
-    DrawValue(true);                                \
+    PointerLookChanged();                           \
   }
 KORVAN_METER_POINTER_SETTER(ColPointer, TColor)
 KORVAN_METER_POINTER_SETTER(ColPeakPtr, TColor)
@@ -131,95 +187,105 @@ void TCustomMeter::SetCaption(const std::string& v) {
 
 // ---- LEDs ----------------------------------------------------------------------------------
 
-void TCustomMeter::SetLedOn1(bool v) {
-  if (v == FLedOn1) return;
+void TMeterValue::SetLedOn1(bool v) {
+  if ((FLedsHeldWhileOff && !FLedEnable) || v == FLedOn1) return;
   FLedOn1 = v;
-  FLedState1 = v;
+  if (!FLedsHeldWhileOff) FLedState1 = v;
   DrawLed1();
 }
 
-void TCustomMeter::SetLedOn2(bool v) {
-  if (v == FLedOn2) return;
+void TMeterValue::SetLedOn2(bool v) {
+  if ((FLedsHeldWhileOff && !FLedEnable) || v == FLedOn2) return;
   FLedOn2 = v;
-  FLedState2 = v;
+  if (!FLedsHeldWhileOff) FLedState2 = v;
   DrawLed2();
 }
 
-void TCustomMeter::SetLedBlink1(bool v) {
-  if (v == FLedBlink1) return;
+void TMeterValue::SetLedBlink1(bool v) {
+  if ((FLedsHeldWhileOff && !FLedEnable) || v == FLedBlink1) return;
   FLedBlink1 = v;
   DrawLed1();
 }
 
-void TCustomMeter::SetLedBlink2(bool v) {
-  if (v == FLedBlink2) return;
+void TMeterValue::SetLedBlink2(bool v) {
+  if ((FLedsHeldWhileOff && !FLedEnable) || v == FLedBlink2) return;
   FLedBlink2 = v;
   DrawLed2();
 }
 
-// What writing LedOn twice inverted leaves behind: LedOn as it was, the blink state reset to
-// it and the LED painted; painted once, since the inverted picture is overdrawn at once.
-void TCustomMeter::SetColLed1(TColor v) {
+// A new LED colour shows as writing LedOn twice inverted would show it. Where LedOn sets the
+// blink state, that leaves LedOn as it was, the blink state reset to it and the LED painted,
+// once, since the inverted picture is overdrawn at once.
+void TMeterValue::SetColLed1(TColor v) {
   FColLed1 = v;
+  if (FLedsHeldWhileOff) {
+    SetLedOn1(!FLedOn1);
+    SetLedOn1(!FLedOn1);
+    return;
+  }
   FLedState1 = FLedOn1;
   DrawLed1();
 }
 
-void TCustomMeter::SetColLed2(TColor v) {
+void TMeterValue::SetColLed2(TColor v) {
   FColLed2 = v;
+  if (FLedsHeldWhileOff) {
+    SetLedOn2(!FLedOn2);
+    SetLedOn2(!FLedOn2);
+    return;
+  }
   FLedState2 = FLedOn2;
   DrawLed2();
 }
 
-void TCustomMeter::DrawLed(bool Lit, TColor Color, const TPoint& Pos) {
-  const TColor c = Lit ? Color : (ColorToRGB(Color) & kLedDarkMask);
+void TMeterValue::DrawLed(bool Lit, TColor Color, const TPoint& Pos) {
   const TRect r{Pos.x - FLedRadius, Pos.y - FLedRadius, Pos.x + FLedRadius, Pos.y + FLedRadius};
-  for (TCanvas* cv : {Canvas(), FWorkBmp->Canvas()}) {
-    cv->Pen()->SetStyle(psSolid);
-    cv->Pen()->SetWidth(1);
-    cv->Pen()->SetMode(pmCopy);
-    cv->Pen()->SetColor(clBlack);
-    cv->Brush()->SetStyle(bsSolid);
-    cv->Brush()->SetColor(c);
-    cv->Ellipse(r);
-  }
+  PaintLed(Lit, Color, [&](TCanvas* cv) { cv->Ellipse(r); });
 }
 
-void TCustomMeter::DrawLed1() {
+void TMeterValue::DrawLed1() {
   if (!FPainted || !FLedEnable) return;
   DrawLed(LedLit1(), FColLed1, FLed1Pos);
 }
 
-void TCustomMeter::DrawLed2() {
+void TMeterValue::DrawLed2() {
   if (!FPainted || !FLedEnable) return;
   DrawLed(LedLit2(), FColLed2, FLed2Pos);
 }
 
+bool TMeterValue::LedTouched(int Led, const TRect* Areas, int Count) const {
+  const TPoint& p = Led == 1 ? FLed1Pos : FLed2Pos;
+  const int r = FLedRadius;
+  const TRect led{p.x - r - 1, p.y - r - 1, p.x + r + 2, p.y + r + 2};
+  TRect common;
+  for (int i = 0; i < Count; ++i)
+    if (IntersectRect(common, led, Areas[i])) return true;
+  return false;
+}
+
 // ---- damping, value, limits ------------------------------------------------------------------
 
-void TCustomMeter::SetDamping(int v) {
+void TMeterValue::SetDamping(int v) {
   if (v == FDamping) return;
   FDamping = std::clamp(v, 0, kMaxDamping);
-  if (FDamping > 0)
-    EnableTimer(FTimerId, 10);
-  else
-    DisableTimer(FTimerId);
+  ArmDampTimer(FDamping > 0);
 }
 
-void TCustomMeter::SetDampPeak(int v) {
+void TMeterValue::SetDampPeak(int v) {
   if (v == FDampPeak) return;
   FDampPeak = std::clamp(v, 0, kMaxDampPeak);
-  if (FDampPeak > 0) EnableTimer(FTimerId, 10);
+  if (FDampPeak > 0) ArmDampTimer(true);
 }
 
-void TCustomMeter::SetValue(double v) {
+void TMeterValue::SetValue(double v) {
   // A NaN or an infinity would stay in the damped value and the peak for good.
   if (!std::isfinite(v) || v == FValue) return;
   FValue = v;
   DrawValue(false);
 }
 
-void TCustomMeter::SetValueTrip(double v) {
+void TMeterValue::SetValueTrip(double v) {
+  if (!std::isfinite(v)) return;  // would stand nowhere on the scale
   if (Reading()) {
     FValueTrip = v;
     return;
@@ -230,24 +296,24 @@ void TCustomMeter::SetValueTrip(double v) {
   DrawValue(false);
 }
 
-void TCustomMeter::SetLowerLimit(double v) {
+void TMeterValue::SetLowerLimit(double v) {
   if (!Reading() && (v < FValueStart || v >= FValueEnd)) v = FValueStart;
   FLowerLimit = v;
 }
 
-void TCustomMeter::SetUpperLimit(double v) {
+void TMeterValue::SetUpperLimit(double v) {
   if (!Reading() && (v < FValueStart || v > FValueEnd)) v = FValueEnd;
   FUpperLimit = v;
 }
 
-void TCustomMeter::SetScalaPart(int v) {
+void TMeterValue::SetScalaPart(int v) {
   v = std::clamp(v, 1, kMaxScalaPart);
   if (v == FScalaPart) return;
   FScalaPart = v;
   Redraw();
 }
 
-void TCustomMeter::SetScalaPsub(int v) {
+void TMeterValue::SetScalaPsub(int v) {
   v = std::clamp(v, -1, kMaxScalaPsub);
   if (v == FScalaPsub) return;
   FScalaPsub = v;
@@ -255,6 +321,31 @@ void TCustomMeter::SetScalaPsub(int v) {
 }
 
 // ---- bounds and bands --------------------------------------------------------------------------
+
+double TMeterValue::ClampedStart(double x) const {
+  if (x < -kBoundLimit)
+    x = -kBoundLimit;
+  else if (x >= FValueEnd)
+    x = FValueEnd - 1;
+  // The step of 1 below a bound near -1000 must not leave the range.
+  x = std::max(x, -kBoundLimit);
+  if (FNonLinear) x = NextNonLinear(x);
+  return x;
+}
+
+double TMeterValue::ClampedEnd(double x) const {
+  if (x <= FValueStart)
+    x = FValueStart + 1;
+  else if (x > kBoundLimit)
+    x = kBoundLimit;
+  x = std::min(x, kBoundLimit);
+  if (FNonLinear) {
+    x = NextNonLinear(x);
+    // A logarithmic scale needs at least one decade: the end moves up to the next one.
+    if (x <= FValueStart) x = NextNonLinear(FValueStart * 10 * (1 + 1e-9));
+  }
+  return x;
+}
 
 void TCustomMeter::ResetBands() {
   const double d = (FValueEnd - FValueStart) / 10;
@@ -272,13 +363,7 @@ void TCustomMeter::SetValueStart(double x) {
     FPeakValue = x;
     return;
   }
-  if (x < -kBoundLimit)
-    x = -kBoundLimit;
-  else if (x >= FValueEnd)
-    x = FValueEnd - 1;
-  // The step of 1 below a bound near -1000 must not leave the range.
-  x = std::max(x, -kBoundLimit);
-  if (FNonLinear) x = NextNonLinear(x);
+  x = ClampedStart(x);
   if (x == FValueStart) return;
   FValueStart = x;
   ResetBands();
@@ -293,16 +378,7 @@ void TCustomMeter::SetValueEnd(double x) {
     FValueEnd = x;
     return;
   }
-  if (x <= FValueStart)
-    x = FValueStart + 1;
-  else if (x > kBoundLimit)
-    x = kBoundLimit;
-  x = std::min(x, kBoundLimit);
-  if (FNonLinear) {
-    x = NextNonLinear(x);
-    // A logarithmic scale needs at least one decade: the end moves up to the next one.
-    if (x <= FValueStart) x = NextNonLinear(FValueStart * 10 * (1 + 1e-9));
-  }
+  x = ClampedEnd(x);
   if (x == FValueEnd) return;
   FValueEnd = x;
   ResetBands();
@@ -337,31 +413,37 @@ KORVAN_METER_BAND_SETTER(ValueMaxE, if (v < FValueMaxA) v = FValueMaxA + 1;
                          else if (v > FValueEnd) v = FValueEnd)
 #undef KORVAN_METER_BAND_SETTER
 
+void TCustomMeter::ReapplyBands() {
+  SetValueMinA(FValueMinA);
+  SetValueMinE(FValueMinE);
+  SetValueMidA(FValueMidA);
+  SetValueMidE(FValueMidE);
+  SetValueMaxA(FValueMaxA);
+  SetValueMaxE(FValueMaxE);
+}
+
 // ---- logarithmic scale -----------------------------------------------------------------------
 
-void TCustomMeter::PrepareLog() {
+void TMeterValue::PrepareLog() {
+  ++FRedrawLock;
   if (FValue <= 0) FValue = 0.001;
   if (FValueStart <= 0) FValueStart = 0.001;
   if (FValueEnd <= FValueStart) FValueEnd = FValueStart * 100;
-  if (FValueEnd > kBoundLimit) FValueEnd = kBoundLimit;
+  if (FValueEnd > LogEndCap()) FValueEnd = LogEndCap();
   SetValueStart(FValueStart);
   SetValueEnd(FValueEnd);
   FLogStart = Log10(FValueStart);
   FLogEnd = Log10(FValueEnd);
+  --FRedrawLock;
 }
 
-void TCustomMeter::SetNonLinear(bool v) {
+void TMeterValue::SetNonLinear(bool v) {
   if (v == FNonLinear) return;
   FNonLinear = v;
   if (v && !Reading()) {
     ++FRedrawLock;
     PrepareLog();
-    SetValueMinA(FValueMinA);
-    SetValueMinE(FValueMinE);
-    SetValueMidA(FValueMidA);
-    SetValueMidE(FValueMidE);
-    SetValueMaxA(FValueMaxA);
-    SetValueMaxE(FValueMaxE);
+    ReapplyBands();
     --FRedrawLock;
   }
   Redraw();
@@ -446,30 +528,48 @@ void TCustomMeter::Paint() {
   if (OnRepaint) OnRepaint(this);
 }
 
-void TCustomMeter::RaiseCrossings(double Old, double New, unsigned Generation) {
-  const struct {
-    const TMeterEvent& Event;
-    double Bound;
-  } bounds[] = {{OnUpperLim, FUpperLimit},
-                {OnLowerLim, FLowerLimit},
-                {OnTrip, FValueTrip},
-                {OnValueMax, FValueMidE},
-                {OnValueMin, FValueMidA}};
-  for (const auto& b : bounds) {
-    if (!b.Event) continue;
-    if (const int dir = meter_detail::Crossing(Old, New, b.Bound)) b.Event(this, dir > 0);
-    if (Generation != FDrawGeneration) return;  // a handler redrew the meter
-  }
+bool TMeterValue::RaiseEvents(double Old, double New, unsigned Generation) {
+  return RaiseCrossings(
+      {{&OnUpperLim, FUpperLimit}, {&OnLowerLim, FLowerLimit}, {&OnTrip, FValueTrip}}, Old, New,
+      Generation);
 }
 
-void TCustomMeter::UpdatePeak() {
+bool TCustomMeter::RaiseEvents(double Old, double New, unsigned Generation) {
+  return RaiseCrossings({{&OnUpperLim, FUpperLimit},
+                         {&OnLowerLim, FLowerLimit},
+                         {&OnTrip, FValueTrip},
+                         {&OnValueMax, FValueMidE},
+                         {&OnValueMin, FValueMidA}},
+                        Old, New, Generation);
+}
+
+void TMeterValue::UpdatePeak() {
   if (FPeakMode == ppNone) return;
-  if (FShownValue > FPeakValue) FPeakValue = FShownValue;
-  if (FPeakMode == ppDrag) FPeakValue = (FDampPeak * FPeakValue + FShownValue) / (FDampPeak + 1);
-  if (FPeakValue > FValueEnd)
-    FPeakValue = FValueEnd;
-  else if (FPeakValue < FValueStart)
-    FPeakValue = FValueStart;
+  FPeakValue = std::clamp(NextPeak(FPeakMode, FDampPeak, FPeakValue, FShownValue), FValueStart,
+                          FValueEnd);
+}
+
+bool TMeterValue::StepValue(bool& Force) {
+  if (!FPainted) return false;
+  const unsigned generation = ++FDrawGeneration;
+  Force = Force || FForcePending;
+  const double old = FShownValue;
+  const double d = FDamping;
+  const double shown = (d * old + FValue) / (d + 1);
+  FUnderRange = shown < FValueStart;
+  FOverRange = shown > FValueEnd;
+  if (FPeakBeforeEvents) {
+    FShownValue = shown;
+    UpdatePeak();
+  }
+  FForcePending = Force;
+  if (!RaiseEvents(old, shown, generation)) return false;
+  FForcePending = false;
+  if (!FPeakBeforeEvents) {
+    FShownValue = shown;
+    UpdatePeak();
+  }
+  return true;
 }
 
 void TCustomMeter::DrawPointers(TCanvas* Work) {
@@ -502,21 +602,7 @@ TRect TCustomMeter::MovingPartsRect() const {
 }
 
 void TCustomMeter::DrawValue(bool Force) {
-  if (!FPainted) return;
-  const unsigned generation = ++FDrawGeneration;
-  // A forced redraw interrupted by a nested one passes its duty on.
-  Force = Force || FForcePending;
-  const double old = FShownValue;
-  const double d = FDamping;
-  const double shown = (d * old + FValue) / (d + 1);
-  FUnderRange = shown < FValueStart;
-  FOverRange = shown > FValueEnd;
-  FForcePending = Force;
-  RaiseCrossings(old, shown, generation);
-  if (generation != FDrawGeneration) return;
-  FForcePending = false;
-  FShownValue = shown;
-  UpdatePeak();
+  if (!StepValue(Force)) return;
 
   TRect readout{};  // the readout box when its text was repainted
   if (FDispEnable) {
@@ -577,8 +663,8 @@ void TCustomMeter::DrawValue(bool Force) {
     if (!a.IsEmpty()) FWorkBmp->Canvas()->CopyRect(a, FBackBmp->Canvas(), a);
   DrawPointers(FWorkBmp->Canvas());
   // An LED the copies did not reach still stands on the screen and in the work bitmap.
-  if (LedTouched(FLed1Pos, FLedRadius, areas)) DrawLed1();
-  if (LedTouched(FLed2Pos, FLedRadius, areas)) DrawLed2();
+  if (LedTouched(1, areas.data(), 2)) DrawLed1();
+  if (LedTouched(2, areas.data(), 2)) DrawLed2();
   for (const TRect& a : areas)
     if (!a.IsEmpty()) Canvas()->CopyRect(a, FWorkBmp->Canvas(), a);
   FOverShown = false;
@@ -586,7 +672,7 @@ void TCustomMeter::DrawValue(bool Force) {
   DrawRange(false);
 }
 
-void TCustomMeter::ResetPeakPtr() {
+void TMeterValue::ResetPeakPtr() {
   if (FPeakValue > FValueStart) {
     FPeakValue = FValueStart;
     DrawValue(true);
@@ -597,8 +683,8 @@ void TCustomMeter::ResetPeakPtr() {
 
 // Blink ticks flip a marker while out of range; back in range the tick erases a marker still
 // standing, so none is left on the label.
-void TCustomMeter::DrawMarker(bool Blink, bool OutOfRange, bool& Mark, bool& Shown,
-                              const TRect& R) {
+void TMeterValue::DrawMarker(bool Blink, bool OutOfRange, bool& Mark, bool& Shown,
+                             const TRect& R) {
   bool draw;
   if (Blink) {
     draw = OutOfRange || Shown;
@@ -611,7 +697,7 @@ void TCustomMeter::DrawMarker(bool Blink, bool OutOfRange, bool& Mark, bool& Sho
   Shown = !Shown;
 }
 
-void TCustomMeter::DrawRange(bool Blink) {
+void TMeterValue::DrawRange(bool Blink) {
   TCanvas* c = Canvas();
   c->Brush()->SetColor(FColBack == clBlack ? clWhite : FColPointer);
   c->Brush()->SetStyle(bsSolid);
@@ -625,7 +711,7 @@ void TCustomMeter::DrawRange(bool Blink) {
 
 // ---- ticks and messages -------------------------------------------------------------------------
 
-void TCustomMeter::TimerExpired(TObject* Sender) {
+void TMeterValue::TimerExpired(TObject* Sender) {
   if (!FPainted) return;
   if (FOverRange || FOverMark || FUnderRange || FUnderMark || FOverShown || FUnderShown)
     DrawRange(true);
@@ -638,21 +724,6 @@ void TCustomMeter::TimerExpired(TObject* Sender) {
     FLedState2 = BlinkHigh != FLedOn2;
     DrawLed2();
   }
-}
-
-void TCustomMeter::DampExpired(TObject* Sender) {
-  Perform(WM_USER, 0, 0);
-  ForceUpDate(Handle());
-}
-
-void TCustomMeter::WMDrawValue(TMessage& Message) { DrawValue((Message.LParam & 0xFF) != 0); }
-
-void TCustomMeter::WndProc(TMessage& Message) {
-  if (Message.Msg == WM_USER) {
-    WMDrawValue(Message);
-    return;
-  }
-  TKorvanBase::WndProc(Message);
 }
 
 }  // namespace korvan

@@ -1,10 +1,7 @@
 #include "os/instance_guard.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,23 +11,14 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "os/user_socket.h"
+
 namespace korvan::os {
 
 namespace {
 
 constexpr char kActivate[] = "KRV-ACTIVATE\n";
 constexpr std::size_t kRequestMax = 64;  // anything longer is malformed
-
-std::string Errno(const std::string& What) { return What + ": " + std::strerror(errno); }
-
-// The folder exists, is ours, is no link and nobody else may enter it.
-void EnsurePrivateDir(const std::string& Dir) {
-  if (::mkdir(Dir.c_str(), 0700) != 0 && errno != EEXIST) throw std::runtime_error(Errno("mkdir " + Dir));
-  struct stat st {};
-  if (::lstat(Dir.c_str(), &st) != 0) throw std::runtime_error(Errno("stat " + Dir));
-  if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)
-    throw std::runtime_error("unsafe folder " + Dir + " (not a private folder of this user)");
-}
 
 // The socket file name: a hash, so no text of the name reaches the path.
 std::string SocketName(const std::string& Name) {
@@ -41,39 +29,9 @@ std::string SocketName(const std::string& Name) {
   return buf;
 }
 
-sockaddr_un Address(const std::string& Path) {
-  sockaddr_un a{};
-  a.sun_family = AF_UNIX;
-  if (Path.size() >= sizeof a.sun_path) throw std::runtime_error("socket path too long: " + Path);
-  std::memcpy(a.sun_path, Path.c_str(), Path.size() + 1);
-  return a;
-}
-
-// A connected socket to the holder, or -1 when nobody listens there.
-int ConnectTo(const std::string& Path) {
-  int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (s < 0) throw std::runtime_error(Errno("socket"));
-  sockaddr_un a = Address(Path);
-  if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-    ::close(s);
-    return -1;
-  }
-  return s;
-}
-
-bool SameUser(int Sock) {
-  ucred cr{};
-  socklen_t len = sizeof cr;
-  return ::getsockopt(Sock, SOL_SOCKET, SO_PEERCRED, &cr, &len) == 0 && cr.uid == ::geteuid();
-}
-
 }  // namespace
 
-std::string TInstanceGuard::DefaultDir() {
-  const char* run = std::getenv("XDG_RUNTIME_DIR");
-  if (run && *run == '/') return std::string(run) + "/korvan";
-  return "/tmp/korvan-" + std::to_string(::geteuid());
-}
+std::string TInstanceGuard::DefaultDir() { return UserSocketDir(); }
 
 TInstanceGuard::TInstanceGuard(std::string Dir) : FDir(Dir.empty() ? DefaultDir() : std::move(Dir)) {}
 
@@ -90,42 +48,15 @@ bool TInstanceGuard::Acquire(const std::string& Name) {
   Release();
   EnsurePrivateDir(FDir);
   FPath = FDir + "/" + SocketName(Name);
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (s < 0) throw std::runtime_error(Errno("socket"));
-    sockaddr_un a = Address(FPath);
-    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
-      if (::listen(s, 8) != 0) {
-        ::close(s);
-        throw std::runtime_error(Errno("listen " + FPath));
-      }
-      FListen = s;
-      return false;
-    }
-    const int err = errno;
-    ::close(s);
-    if (err != EADDRINUSE) {
-      errno = err;
-      throw std::runtime_error(Errno("bind " + FPath));
-    }
-    // Somebody's socket file: alive when it answers, else left by a dead process.
-    int c = ConnectTo(FPath);
-    if (c >= 0) {
-      const bool ours = SameUser(c);
-      ::close(c);
-      if (ours) return true;
-      throw std::runtime_error("socket " + FPath + " held by another user");
-    }
-    ::unlink(FPath.c_str());
-  }
-  throw std::runtime_error("cannot take over socket " + FPath);
+  FListen = ListenUnix(FPath);
+  return FListen < 0;
 }
 
 bool TInstanceGuard::AskToActivate() {
   if (FPath.empty()) return false;
-  int c = ConnectTo(FPath);
+  int c = ConnectUnix(FPath);
   if (c < 0) return false;
-  bool ok = SameUser(c) && ::send(c, kActivate, sizeof kActivate - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kActivate - 1);
+  bool ok = PeerIsSameUser(c) && ::send(c, kActivate, sizeof kActivate - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kActivate - 1);
   if (ok) {
     // The holder answers with one byte once it has acted.
     pollfd p{c, POLLIN, 0};
@@ -139,12 +70,12 @@ bool TInstanceGuard::AskToActivate() {
 int TInstanceGuard::Poll() {
   int served = 0;
   while (FListen >= 0) {
-    int c = ::accept4(FListen, nullptr, nullptr, SOCK_CLOEXEC);
+    int c = AcceptUnix(FListen);
     if (c < 0) break;
     // A request is short: read what arrives within a moment, never more than the bound.
     char buf[kRequestMax + 1];
     std::size_t got = 0;
-    bool ok = SameUser(c);
+    bool ok = PeerIsSameUser(c);
     while (ok && got < sizeof buf) {
       pollfd p{c, POLLIN, 0};
       if (::poll(&p, 1, 500) != 1) break;
@@ -158,7 +89,7 @@ int TInstanceGuard::Poll() {
       if (OnActivate) OnActivate();
       ::send(c, "1", 1, MSG_NOSIGNAL);
       ++served;
-    } else if (got > 0 || !SameUser(c)) {
+    } else if (got > 0 || !PeerIsSameUser(c)) {
       ++FRefused;
     }
     ::close(c);

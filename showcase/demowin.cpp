@@ -3,6 +3,8 @@
 #include <map>
 
 #include "classlib/backend/dialogs.h"
+#include "classlib/rtl/exceptions.h"
+#include "classlib/rtl/sysutils.h"
 
 namespace korvan {
 namespace {
@@ -39,6 +41,24 @@ void ApplySwitchSelector(TFrameBase* Target, const TRadioGroup* Group) {
   const int i = Group->ItemIndex();
   if (i >= 0 && i <= 2) Target->SetButtonStyle(kStyles[i]);
 }
+
+void ShowSelectorReadout(TLabel* Pos, TLabel* Int, TLabel* Float, TControl* Shape, int Position,
+                         const std::function<int()>& PosInteger, const std::function<double()>& PosFloat,
+                         const std::function<TColor()>& PosColor, int HexDigits) {
+  Pos->SetCaption(IntToStr(Position));
+  // A position without an item (or a field that does not read) raises in the component.
+  auto field = [](const auto& Read, const auto& Show) {
+    try {
+      Show(Read());
+    } catch (const Exception&) {
+    }
+  };
+  field(PosInteger, [&](int v) { Int->SetCaption("$" + IntToHex(v, HexDigits)); });
+  field(PosFloat, [&](double v) { Float->SetCaption(FloatToStr(v)); });
+  if (auto* shape = dynamic_cast<TShape*>(Shape)) field(PosColor, [&](TColor c) { shape->Brush()->SetColor(c); });
+}
+
+std::string ValueReadoutText(double Value) { return FloatToStrF(Value, ffFixed, 6, 3); }
 
 void DemoBeep() { MessageBeep(0xFFFF); }
 

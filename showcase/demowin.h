@@ -2,11 +2,14 @@
 // tool-bar button opens it; a button whose window is not registered is disabled.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "classlib/controls/extctrls.h"
 #include "classlib/controls/forms.h"
+#include "classlib/controls/stdctrls.h"
 #include "foundation/korvan_frames.h"
 
 namespace korvan {
@@ -49,6 +52,37 @@ bool RegisterDemoWindowOf(const std::string& ButtonName, T*& Variable) {
 // tsPushPull, tsPush. A group with no item chosen writes nothing.
 void ApplyBevelSelector(TFrameBase* Target, const TRadioGroup* Group, bool Outer);
 void ApplySwitchSelector(TFrameBase* Target, const TRadioGroup* Group);
+// The value of the group's chosen item, in item order; nothing while no item is chosen.
+template <class V, std::size_t N>
+std::optional<V> ItemValue(const TRadioGroup* Group, const V (&Values)[N]) {
+  const int i = Group->ItemIndex();
+  if (i < 0 || i >= static_cast<int>(N)) return std::nullopt;
+  return Values[i];
+}
+
+// "ohne", "Bevel vertieft", "Bevel erhöht", "kein Bevel": item 0 hides the caption; the others
+// set CaptBevel bvLowered, bvRaised, bvNone and then show it.
+template <class T>
+void ApplyCaptionSelector(T* Target, const TRadioGroup* Group) {
+  static constexpr TBevelCut kCuts[] = {bvNone, bvLowered, bvRaised, bvNone};
+  const int i = Group->ItemIndex();
+  if (i == 0) {
+    Target->SetCaptEnable(false);
+  } else if (i > 0 && i <= 3) {
+    Target->SetCaptBevel(kCuts[i]);
+    Target->SetCaptEnable(true);
+  }
+}
+
+// A selector's readout: the position in decimal, the integer field as "$" and HexDigits
+// upper-case hexadecimal digits, the float field in the general format, the colour field as
+// the shape's brush. Fields the current item lacks show nothing.
+void ShowSelectorReadout(TLabel* Pos, TLabel* Int, TLabel* Float, TControl* Shape, int Position,
+                         const std::function<int()>& PosInteger, const std::function<double()>& PosFloat,
+                         const std::function<TColor()>& PosColor, int HexDigits);
+// A value readout: fixed-point, precision 6, 3 decimals.
+std::string ValueReadoutText(double Value);
+
 // The system beep the demo windows give ($FFFF).
 void DemoBeep();
 

@@ -2,16 +2,14 @@
 #include "system/krvmisc2_versinfo.h"
 
 #include <sys/sysinfo.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <memory>
 
 #include "classlib/backend/dialogs.h"
 #include "classlib/components/registry.h"
 #include "classlib/controls/forms.h"
 #include "classlib/rtl/exceptions.h"
+#include "classlib/rtl/safesave.h"
 #include "system/aboutdlg.h"
 
 namespace korvan {
@@ -213,23 +211,7 @@ std::vector<std::uint8_t> TVersInfo::ResFileImage() const {
 bool TVersInfo::WriteResFile() {
   const std::vector<std::uint8_t> image = ResFileImage();
   // Written beside the target and renamed over it, so a failed write keeps the old file.
-  const std::string temp = FResFilename + "." + std::to_string(::getpid()) + ".tmp";
-  auto fail = [&](int err) {
-    std::remove(temp.c_str());
-    throw EInOutError("Cannot write file \"" + FResFilename + "\"", err);
-  };
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) throw EInOutError("Cannot create file \"" + FResFilename + "\"", errno);
-  // The header's first 52 bytes, then the rest with the block.
-  bool ok = std::fwrite(image.data(), 1, 52, f) == 52 &&
-            std::fwrite(image.data() + 52, 1, image.size() - 52, f) == image.size() - 52;
-  int err = errno;
-  if (std::fclose(f) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) fail(err);
-  if (std::rename(temp.c_str(), FResFilename.c_str()) != 0) fail(errno);
+  SaveFileAtomic(FResFilename, image.data(), image.size());
   return true;
 }
 

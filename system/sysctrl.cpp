@@ -3,10 +3,13 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <map>
+#include <utility>
 #include <stdexcept>
 
 #include "classlib/backend/backend.h"
 #include "classlib/backend/messages.h"
+#include "classlib/backend/tray.h"
 #include "classlib/components/registry.h"
 #include "classlib/rtl/sysutils.h"
 #include "os/sysfacts.h"
@@ -209,17 +212,34 @@ KORVAN_PUBLISHED(TStack) {}
 
 // ---- Tray icon ---------------------------------------------------------------------------
 namespace {
-class TNoTray : public TTrayArea {
+// The desktop's tray of the class library (Qt's system tray with real windows).
+class TDesktopTray : public TTrayArea {
  public:
-  bool Available() const override { return false; }
-  bool Notify(UINT, const TNotifyIconData&, std::function<void(LPARAM)>) override { return false; }
+  bool Available() const override { return SystemTray().Available(); }
+  bool Notify(UINT Message, const TNotifyIconData& Data, std::function<void(LPARAM)> Deliver) override {
+    if (Message == NIM_DELETE) {
+      SystemTray().RemoveIcon(Data.Wnd, Data.uID);
+      FDeliver.erase({Data.Wnd, Data.uID});
+      return true;
+    }
+    if (Message == NIM_ADD) FDeliver[{Data.Wnd, Data.uID}] = std::move(Deliver);
+    auto it = FDeliver.find({Data.Wnd, Data.uID});
+    if (it == FDeliver.end()) return false;
+    auto deliver = it->second;
+    return SystemTray().ShowIcon(Data.Wnd, Data.uID, Data.Icon, Data.Tip, [deliver](UINT press) {
+      if (deliver) deliver(static_cast<LPARAM>(press));
+    });
+  }
+
+ private:
+  std::map<std::pair<const void*, UINT>, std::function<void(LPARAM)>> FDeliver;
 };
 TTrayArea* gTray = nullptr;
 }  // namespace
 
 TTrayArea& TrayArea() {
-  static TNoTray none;
-  return gTray ? *gTray : none;
+  static TDesktopTray desktop;
+  return gTray ? *gTray : desktop;
 }
 void SetTrayArea(TTrayArea* Tray) { gTray = Tray; }
 

@@ -148,8 +148,8 @@ class TTrayArea {
                       std::function<void(LPARAM)> Deliver) = 0;
 };
 
-// The tray in use: the installed one, else one that reports "not available" (this platform
-// layer has no notification area of its own yet).
+// The tray in use: the installed one, else the desktop's (classlib/backend/tray.h: Qt's system
+// tray with real windows where the desktop runs one; otherwise it reports "not available").
 TTrayArea& TrayArea();
 void SetTrayArea(TTrayArea* Tray);
 

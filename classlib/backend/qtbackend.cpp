@@ -28,6 +28,7 @@
 #include "classlib/backend/dialogs.h"
 #include "classlib/backend/msgloop.h"
 #include "classlib/backend/qtbackend_p.h"
+#include "classlib/backend/tray.h"
 #include "classlib/graphics/bitmap_p.h"
 #include "classlib/graphics/qtruntime.h"
 
@@ -486,6 +487,7 @@ void UseQtBackend() {
   SetBackend(std::make_unique<TQtBackend>());
   SetDialogService(MakeQtDialogs());
   SetClipboardStore(std::make_unique<TQtClipboard>());
+  SetSystemTray(MakeQtSystemTray());
 }
 
 bool QtBackendActive() { return gActive != nullptr; }

@@ -4,14 +4,21 @@
 // the window system's. Programs choose it through Application->Initialize() or UseQtBackend().
 #pragma once
 
+#include <memory>
+
 namespace korvan {
+
+class TSystemTray;
 
 // True when a window system can be reached: DISPLAY or WAYLAND_DISPLAY is set and
 // QT_QPA_PLATFORM does not name the off-screen or minimal platform.
 bool QtDisplayAvailable();
 // Installs the Qt back end, the Qt dialogs and the window system's clipboard, and switches to
-// the real clock. Call it before the first form is made; later calls do nothing.
+// the real clock, and Qt's system tray. Call it before the first form is made; later calls do
+// nothing.
 void UseQtBackend();
 bool QtBackendActive();
+// Qt's system tray (classlib/backend/tray.h); UseQtBackend installs one.
+std::unique_ptr<TSystemTray> MakeQtSystemTray();
 
 }  // namespace korvan

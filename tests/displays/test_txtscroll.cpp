@@ -15,6 +15,7 @@
 #include "classlib/components/registry.h"
 #include "classlib/rtl/exceptions.h"
 #include "displays/txtscroll.h"
+#include "tests/displays/txtscroll_fixture.h"
 #include "tests/support/korvan_testing.h"
 
 namespace korvan::test {
@@ -24,32 +25,14 @@ using korvan::testing::FormHost;
 
 class TxtScrollTest : public korvan::testing::AppFixture {
  protected:
-  void SetUp() override {
-    AppFixture::SetUp();
-    char tmpl[] = "/tmp/txtscrollXXXXXX";
-    Dir = mkdtemp(tmpl);
-  }
-  void TearDown() override {
-    std::string cmd = "rm -rf '" + Dir + "'";
-    [[maybe_unused]] int rc = std::system(cmd.c_str());
-    AppFixture::TearDown();
-  }
-  std::string Write(const std::string& Name, const std::string& Content) {
-    const std::string path = Dir + "/" + Name;
-    std::ofstream(path, std::ios::binary) << Content;
-    return path;
-  }
-  static std::string Read(const std::string& Path) {
-    std::ifstream in(Path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Write(const std::string& Name, const std::string& Content) { return Temp.Write(Name, Content); }
+  static std::string Read(const std::string& Path) { return TTempDir::Read(Path); }
   static std::string Line(const TTextScroller& T, int N) {
     int len = 0;
     return std::string(T.GetLinePtr(N, len));
   }
-  std::string Dir;
+  TTempDir Temp;
+  const std::string& Dir = Temp.Path();
 };
 
 TEST_F(TxtScrollTest, ListReachesAnyLineAndRewritesInPlaceOrAtTheEnd) {
@@ -269,7 +252,7 @@ TEST_F(TxtScrollTest, PaintsTheRowsFromTheTopLine) {
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < 60; ++x) inkFirst |= g(x, y) != clWhite;
   EXPECT_TRUE(inkFirst);
-  for (int y = 0; y < 120; ++y) EXPECT_EQ(g(290, y), clWhite) << y;
+  for (int y = 1; y < 100; ++y) EXPECT_EQ(g(260, y), clWhite) << y;  // inside the border and the bars
 }
 
 TEST_F(TxtScrollTest, RegisteredAndRoundTripsThroughAForm) {
@@ -290,6 +273,19 @@ TEST_F(TxtScrollTest, RegisteredAndRoundTripsThroughAForm) {
     TabSize = 4
     ReadOnly = True
     FileName = '/no/such/Name.txt'
+    BorderStyle = bsNone
+    ScrollBars = ssVertical
+    HexSize = hsWord
+    HexOffset = 256
+    HexBufLen = 1000
+    IntegHeight = False
+    OverWrite = True
+    Passive = True
+    ShowCaret = False
+    NonHexChar = '.'
+    Caret.Shape = csBlock
+    Caret.BlinkTime = 300
+    Caret.IsGray = True
   end
 end
 )";
@@ -306,6 +302,20 @@ end
   EXPECT_EQ(v->TabSize(), 4);
   EXPECT_TRUE(v->ReadOnly());
   EXPECT_EQ(v->FileName(), "/no/such/Name.txt");
+  EXPECT_EQ(v->BorderStyle(), bsNone);
+  EXPECT_EQ(v->ScrollBars(), ssVertical);
+  EXPECT_FALSE(v->HorzScrollBar()->Visible());
+  EXPECT_EQ(v->HexSize(), hsWord);
+  EXPECT_EQ(v->HexOffset(), 256);
+  EXPECT_EQ(v->HexBufLen(), 1000);
+  EXPECT_FALSE(v->OverWrite());  // refused: read-only
+  EXPECT_TRUE(v->Passive());
+  EXPECT_FALSE(v->ShowCaret());
+  EXPECT_EQ(v->NonHexChar(), '.');
+  EXPECT_EQ(v->Caret()->Shape(), csBlock);
+  EXPECT_EQ(v->Caret()->BlinkTime(), 300);
+  EXPECT_TRUE(v->Caret()->IsGray());
+  EXPECT_EQ(v->GetRowHeight(), 18);  // measured with the font size read
   const std::string text = WriteComponentToText(first.get());
   auto second = std::make_unique<TForm>(nullptr);
   ReadRootFromText(text, second.get(), "panel.dfm");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "classlib/backend/clock.h"
+#include "classlib/components/formfile.h"
 #include "classlib/graphics/graphics.h"
 #include "foundation/korvan_timer.h"
 #include "instruments/instrund.h"
@@ -154,6 +155,50 @@ inline void SaveArtefact(TBitmap& Image, const std::string& Name) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   Image.SaveToFile(std::string(dir) + "/" + Name + ".png");
+}
+
+// Writes the component to a form text and reads it back: every published value property of
+// the copy equals the original's. Returns the copy (null when it could not be read).
+template <class T>
+std::unique_ptr<T> RoundTrip(T& Original) {
+  const std::string text = WriteComponentToText(&Original);
+  std::unique_ptr<TComponent> c(ReadComponentFromText(text));
+  std::unique_ptr<T> copy(dynamic_cast<T*>(c.get()));
+  if (!copy) {
+    ADD_FAILURE() << "no " << T::StaticClassName() << " read back";
+    return nullptr;
+  }
+  c.release();
+  const TPropList& props = T::StaticProps();
+  for (int i = 0; i < props.Count(); ++i) {
+    if (props[i].IsObject()) continue;
+    EXPECT_EQ(props[i].Get(copy.get()), props[i].Get(&Original)) << props[i].Name;
+  }
+  return copy;
+}
+
+// The control's picture as it stands, and again after Full() draws it whole: the two agree
+// pixel for pixel.
+template <class F>
+void ExpectPictureKept(TCustomControl& C, F Full, const std::string& What) {
+  TBitmap before(C.Width(), C.Height());
+  const TRect r = C.ClientRect();
+  before.Canvas()->CopyRect(r, C.Canvas(), r);
+  Full();
+  for (int y = 0; y < C.Height(); ++y)
+    for (int x = 0; x < C.Width(); ++x)
+      if (before.Canvas()->Pixels(x, y) != C.Canvas()->Pixels(x, y)) {
+        ADD_FAILURE() << What << ": the full redraw differs at " << x << "," << y;
+        return;
+      }
+}
+
+// What the control's canvas shows, drawn onto a sheet at (X, Y).
+inline void PlaceShot(TBitmap& Sheet, TCustomControl& C, int X, int Y) {
+  TBitmap shot(C.Width(), C.Height());
+  const TRect r = C.ClientRect();
+  shot.Canvas()->CopyRect(r, C.Canvas(), r);
+  Sheet.Canvas()->Draw(X, Y, &shot);
 }
 
 }  // namespace korvan::test

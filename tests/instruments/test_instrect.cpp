@@ -97,7 +97,8 @@ TEST_F(PanelH, LogarithmicPointerPositions) {
   EXPECT_DOUBLE_EQ(m->ValueStart(), 0.1);
   EXPECT_DOUBLE_EQ(m->ValueEnd(), 1000);
   const int X0 = m->FDialOrg.x, W = m->FDialExt.x;
-  for (const auto& [v, quarter] : std::vector<std::pair<double, int>>{{0.1, 0}, {1, 1}, {10, 2}, {1000, 4}}) {
+  const std::vector<std::pair<double, int>> cases{{0.1, 0}, {1, 1}, {10, 2}, {1000, 4}};
+  for (const auto& [v, quarter] : cases) {
     m->SetValue(v);
     EXPECT_EQ(m->FPtrPoly[0].x, X0 + static_cast<int>(std::nearbyint(quarter * W / 4.0))) << v;
   }
@@ -171,6 +172,10 @@ TEST_F(PanelH, CaptionKeepsThirtyTwoCharacters) {
   TMeterPanelH m(nullptr);
   m.SetCaption(std::string(40, 'x'));
   EXPECT_EQ(m.Caption(), std::string(32, 'x'));
+  std::string umlauts;
+  for (int i = 0; i < 40; ++i) umlauts += "\xC3\xA4";  // a-umlaut, two bytes each
+  m.SetCaption(umlauts);
+  EXPECT_EQ(m.Caption(), umlauts.substr(0, 64));
 }
 
 TEST_F(PanelH, LedSwitchesAreHeldWhileTheLedsAreOff) {
@@ -233,17 +238,25 @@ TEST_F(PanelH, RegisteredAndRoundTripsThroughAFormFile) {
   a.SetScalaPart(8);
   a.SetDamping(4);
   a.FontCapt()->SetColor(clYellow);
-  const std::string text = WriteComponentToText(&a);
-  std::unique_ptr<TComponent> c(ReadComponentFromText(text));
-  auto* b = dynamic_cast<TMeterPanelH*>(c.get());
+  const auto b = RoundTrip(a);
   ASSERT_NE(b, nullptr);
-  const TPropList& props = TMeterPanelH::StaticProps();
-  for (int i = 0; i < props.Count(); ++i) {
-    if (props[i].IsObject()) continue;
-    EXPECT_EQ(props[i].Get(b), props[i].Get(&a)) << props[i].Name;
-  }
   EXPECT_EQ(b->FontCapt()->Color(), clYellow);
   EXPECT_EQ(b->Caption(), "bar");
+}
+
+// A value redraw copies only what the pointers cover; the screen then shows what a full
+// redraw shows.
+TEST_F(PanelH, PartialRedrawsMatchAFullOne) {
+  for (bool log : {false, true}) {
+    auto m = Painted();
+    m->SetNonLinear(log);
+    m->SetPeakMode(ppPeak);
+    m->SetTripPointer(true);
+    m->SetValueTrip(12);
+    m->SetLedOn1(true);
+    for (double v : {3.0, 48.0, 27.5, 31.0, 9.0, 60.0, -4.0, 22.25}) m->SetValue(v);
+    ExpectPictureKept(*m, [&] { m->DrawValue(true); }, log ? "logarithmic" : "linear");
+  }
 }
 
 TEST_F(PanelH, OddSizesDoNotFail) {
@@ -283,10 +296,7 @@ TEST_F(PanelH, PictureOfTheMeter) {
     } else {
       m->SetValue(25);
     }
-    TBitmap shot(m->Width(), m->Height());
-    const TRect r = m->ClientRect();
-    shot.Canvas()->CopyRect(r, m->Canvas(), r);
-    sheet.Canvas()->Draw(10, 10 + 85 * i, &shot);
+    PlaceShot(sheet, *m, 10, 10 + 85 * i);
   }
   SaveArtefact(sheet, "instrect_panel_h");
 }

@@ -65,7 +65,7 @@ while read -r left top caption; do
     sleep 0.1
   done
   [ -n "$wid" ] || fail "the button at $left,$top opened no window \"$caption\""
-  name=$(echo "$caption" | tr -c 'A-Za-z0-9\n' '_')
+  name=$left-$top-$(echo "$caption" | tr -c 'A-Za-z0-9\n' '_')
   shot "window-$name"
   busy "window-$name" || fail "window \"$caption\" is blank"
   eval "$(xdotool getwindowgeometry --shell "$wid")"
@@ -77,6 +77,12 @@ done <<'WINDOWS'
 62 4 Led-Tasten Demo
 91 4 Schiebeschalter Demo
 120 4 Leucht-Taster Demo
+207 4 Schiebeschalter Demo
+236 4 Drehschalter Demo
+265 4 Schiebepoti Demo
+293 4 Drehpoti Demo
+33 4 LedCheck Demo
+294 36 MultiBmp Demo
 WINDOWS
 
 xdotool mousemove $((cx + 623 + 15)) $((cy + 36 + 15)) click 1

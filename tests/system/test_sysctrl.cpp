@@ -5,6 +5,8 @@
 
 #include "classlib/backend/backend.h"
 #include "classlib/backend/messages.h"
+#include "classlib/backend/qtbackend.h"
+#include "classlib/backend/tray.h"
 #include "os/sysfacts.h"
 #include "system/sysctrl.h"
 #include "tests/system/korvmisc_fixture.h"
@@ -331,6 +333,64 @@ TEST_F(TrayTest, TrayMessagesRaiseEventsAndWorkTheMenu) {
   menu->CloseMenu();
   delete menu;
   EXPECT_EQ(tray->PopupMenu(), nullptr);
+}
+
+// The desktop's tray as the class library offers it, here a fake in its place.
+class FakeSystemTray : public TSystemTray {
+ public:
+  explicit FakeSystemTray(std::vector<std::string>& Log) : FLog(Log) {}
+  bool Available() override { return true; }
+  bool ShowIcon(const void*, UINT Id, const TIcon* Icon, const std::string& Tip,
+                std::function<void(UINT)> Pressed) override {
+    FLog.push_back("show " + std::to_string(Id) + " " + Tip + (Icon && !Icon->Empty() ? " icon" : ""));
+    Press = Pressed;
+    return true;
+  }
+  void RemoveIcon(const void*, UINT Id) override { FLog.push_back("remove " + std::to_string(Id)); }
+  std::function<void(UINT)> Press;
+
+ private:
+  std::vector<std::string>& FLog;
+};
+
+TEST_F(SysCtrlTest, DesktopTrayShowsChangesAndRemovesTheIcon) {
+  std::vector<std::string> log;
+  auto fake = std::make_unique<FakeSystemTray>(log);
+  FakeSystemTray* tray = fake.get();
+  SetSystemTray(std::move(fake));
+  TIcon icon;
+  icon.LoadFromBytes(OnePixelPng());
+  {
+    TIconize t(nullptr);
+    t.SetTag(3);
+    std::vector<std::string> events;
+    t.OnRightBtnClick = [&](TObject*) { events.push_back("right"); };
+    t.OnLeftBtnDblClick = [&](TObject*) { events.push_back("double"); };
+    ASSERT_TRUE(TrayArea().Available());
+    t.SetIcon(&icon);
+    EXPECT_TRUE(t.Shown());
+    t.SetHint("Running");
+    ASSERT_TRUE(tray->Press);
+    tray->Press(WM_RBUTTONDOWN);
+    tray->Press(WM_LBUTTONDBLCLK);
+    EXPECT_EQ(events, (std::vector<std::string>{"right", "double"}));
+    t.SetEnabled(false);
+    EXPECT_FALSE(t.Shown());
+    t.SetEnabled(true);
+  }
+  SetSystemTray(nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"show 3 Hint icon", "show 3 Running icon", "remove 3", "show 3 Running icon",
+                                           "remove 3"}));
+}
+
+TEST_F(SysCtrlTest, QtTrayWithoutATrayHostIsNotAvailable) {
+  // The offscreen platform runs no tray, as a bare X server does not.
+  auto qt = MakeQtSystemTray();
+  EXPECT_FALSE(qt->Available());
+  TIcon icon;
+  icon.LoadFromBytes(OnePixelPng());
+  EXPECT_FALSE(qt->ShowIcon(this, 1, &icon, "tip", nullptr));
+  qt->RemoveIcon(this, 1);
 }
 
 TEST_F(SysCtrlTest, WithoutATrayNothingIsShown) {

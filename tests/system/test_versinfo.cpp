@@ -1,13 +1,16 @@
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "classlib/rtl/safesave.h"
 #include "system/aboutdlg.h"
 #include "system/krvmisc2_versinfo.h"
 #include "tests/system/korvmisc_fixture.h"
@@ -175,7 +178,18 @@ TEST_F(VersInfoTest, FailedWriteKeepsTheOldFileAndRaises) {
   }
   v->SetResFilename(Dir + "/missing/VERSION.RES");
   EXPECT_THROW(v->WriteResFile(), EInOutError);
+  // A disk that fills up half-way through the block leaves the old file and no temporary.
+  v->SetResFilename(Dir + "/VERSION.RES");
+  InjectWriteFault(100, ENOSPC);
+  EXPECT_THROW(v->WriteResFile(), EInOutError);
+  ClearWriteFault();
   EXPECT_EQ(ReadFile(Dir + "/VERSION.RES"), old);
+  int entries = 0;
+  if (DIR* d = opendir(Dir.c_str())) {
+    while (dirent* e = readdir(d)) entries += e->d_name[0] != '.';
+    closedir(d);
+  }
+  EXPECT_EQ(entries, 1) << "only VERSION.RES is left";
 }
 
 TEST_F(VersInfoTest, MemoryFigureHasOneComma) {
