@@ -10,7 +10,10 @@
 
 #include "os/profile.h"
 #include "os/sysfacts.h"
+#include "os/joystick.h"
+#include "os/joystick_fake.h"
 #include "showcase/ffifo.h"
+#include "showcase/fgameprt.h"
 #include "showcase/finifile.h"
 #include "showcase/fkeybrd.h"
 #include "showcase/fnumedit.h"
@@ -450,6 +453,83 @@ TEST_F(SystemWindows, NumEditWindowShowsTheInternalValuesAndTheKnob) {
   Host->Release(w->Poti2701, cx - 40, cy - 30);
   Host->Process();
   EXPECT_DOUBLE_EQ(w->NumEdit4->ValueFloat(), w->Poti2701->Value());
+  korvan::testing::DumpImage(Host->Image());
+}
+
+TEST(GamePortScale, AxisToGauge) {
+  struct Case { int x; double gauge; } cases[] = {{0, -100}, {65535, 100}, {32767, -0.0015}, {49151, 49.9992}};
+  for (const Case& c : cases) EXPECT_NEAR(AxisToGauge(c.x), c.gauge, 1e-4) << c.x;
+}
+
+class GamePortWindow : public SystemWindows {
+ protected:
+  void SetUp() override {
+    SystemWindows::SetUp();
+    SetJoystickService(&Sticks);
+  }
+  void TearDown() override {
+    SystemWindows::TearDown();
+    SetJoystickService(nullptr);
+  }
+  TFakeJoysticks Sticks;
+};
+
+TEST_F(GamePortWindow, WithoutSticksTheLampsStayRed) {
+  TGamePortDemo* w = Open<TGamePortDemo>();
+  EXPECT_EQ(w->Caption(), "GamePort Demo");
+  EXPECT_FALSE(w->Game->Enabled());
+  for (TLedButton* l : {w->PortOkLed, w->StickOkLed1, w->StickOkLed2}) {
+    EXPECT_EQ(l->ColLed(), clRed);
+    EXPECT_EQ(l->Caption(), "?");
+  }
+  for (TGaugeGp* g : {w->GaugeX1, w->GaugeY1, w->GaugeX2, w->GaugeY2}) {
+    EXPECT_EQ(g->ValueMin(), -100);
+    EXPECT_EQ(g->ValueMax(), 100);
+    EXPECT_TRUE(g->MeterMode());
+  }
+  EXPECT_EQ(w->JoyStk1x->Text(), "0");
+  korvan::testing::DumpImage(Host->Image());
+}
+
+TEST_F(GamePortWindow, SticksMoveTheGaugesAndButtonsThePictures) {
+  Sticks.Count = 2;
+  TGamePortDemo* w = Open<TGamePortDemo>();
+  ASSERT_TRUE(w->Game->Enabled()) << "a port with sticks is enabled at the show";
+  EXPECT_EQ(w->PortOkLed->ColLed(), static_cast<TColor>(0x00FF00));
+  EXPECT_EQ(w->PortOkLed->Caption(), "Ok");
+  EXPECT_EQ(w->StickOkLed1->Caption(), "Ok");
+  EXPECT_EQ(w->StickOkLed2->Caption(), "Ok");
+
+  JOYINFO a;
+  a.wXpos = 0;
+  a.wYpos = 65535;
+  Sticks.Set(0, a);
+  Host->Process();
+  EXPECT_EQ(w->JoyStk1x->Text(), "0");
+  EXPECT_EQ(w->JoyStk1y->Text(), "65535");
+  EXPECT_DOUBLE_EQ(w->GaugeX1->Value(), -100);
+  EXPECT_DOUBLE_EQ(w->GaugeY1->Value(), 100);
+  JOYINFO b;
+  b.wXpos = 32767;
+  b.wYpos = 32767;
+  Sticks.Set(1, b);
+  Host->Process();
+  EXPECT_NEAR(w->GaugeX2->Value(), 0, 0.01) << "a centred stick stands at 0";
+  EXPECT_EQ(w->JoyStk2x->Text(), "32767");
+
+  b.wButtons = 2;  // button 2 of stick 2
+  Sticks.Set(1, b);
+  Host->Process();
+  EXPECT_EQ(w->BtnB2->GlyphSel(), 3);
+  EXPECT_EQ(w->BtnA2->GlyphSel(), 1);
+  b.wButtons = 0;
+  Sticks.Set(1, b);
+  Host->Process();
+  EXPECT_EQ(w->BtnB2->GlyphSel(), 1);
+  a.wButtons = 1;
+  Sticks.Set(0, a);
+  Host->Process();
+  EXPECT_EQ(w->BtnA1->GlyphSel(), 3);
   korvan::testing::DumpImage(Host->Image());
 }
 
