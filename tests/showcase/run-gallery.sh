@@ -83,6 +83,23 @@ done <<'WINDOWS'
 293 4 Drehpoti Demo
 33 4 LedCheck Demo
 294 36 MultiBmp Demo
+322 4 Daumenrad-Schalter Demo
+351 4 7-Segment Display Demo
+33 36 RotLabel Demo
+62 36 Ini-File Editor Demo
+91 36 KeyBoard Demo
+120 36 Fifo Demo
+149 36 NumEdit Demo
+178 36 JoyStick Demo
+207 36 LeftRight Demo
+236 36 UpDown Demo
+323 36 GamePort Demo
+352 36 Schnittstellen-Demo ComPort
+381 36 Stroke Text Demo
+439 36 SmartTimer Demo
+468 36 RollBar Demo
+497 36 Z-VOR Korvan SysInfo Demo
+555 36 Control Timer Demo
 WINDOWS
 
 xdotool mousemove $((cx + 623 + 15)) $((cy + 36 + 15)) click 1
