@@ -84,6 +84,7 @@ done <<'WINDOWS'
 33 4 LedCheck Demo
 294 36 MultiBmp Demo
 322 4 Daumenrad-Schalter Demo
+585 4 Textscroll Demo
 351 4 7-Segment Display Demo
 33 36 RotLabel Demo
 62 36 Ini-File Editor Demo

@@ -10,6 +10,9 @@
 #include "showcase/fdisp7s.h"
 #include "showcase/fspin7s.h"
 #include "showcase/strokdlg.h"
+#include "showcase/ftextscrol.h"
+#include "os/profile.h"
+#include "os/screensaver.h"
 #include "tests/showcase/system_fixture.h"
 
 namespace korvan::test {
@@ -254,6 +257,105 @@ TEST_F(DisplayWindows, StrokeTextDialogWritesTheText) {
   ClickOn(w->TextColor, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
   EXPECT_EQ(w->StrokeBevel->Color(), clRed);
   korvan::testing::DumpImage(Host->Image());
+}
+
+TEST(TextScrollInfo, WordAndPosition) {
+  std::string info;
+  EXPECT_TRUE(InfoText("Hallo", TPoint{5, 20}, 3, 7, info));
+  EXPECT_EQ(info, "Hallo^Mx: 5^My: 20^ML: 3^MC: 7");
+  EXPECT_FALSE(InfoText("Hallo", TPoint{0, 20}, 3, 7, info)) << "no valid point: the show flag stays";
+  EXPECT_EQ(info, "Hallo");
+  EXPECT_TRUE(InfoText("", TPoint{4, 4}, 1, 2, info));
+  EXPECT_EQ(info, "^Mx: 4^My: 4^ML: 1^MC: 2") << "a blank place shows only the coordinates";
+}
+
+class TextScrollWindow : public DisplayWindows {
+ protected:
+  void SetUp() override {
+    DisplayWindows::SetUp();
+    os::SetScreenSaverService(&Saver);
+    SetProgramFolderOverride(KORVAN_SHOWCASE_BUILD_DIR "/");
+  }
+  void TearDown() override {
+    DisplayWindows::TearDown();
+    SetProgramFolderOverride("");
+    os::SetScreenSaverService(nullptr);
+  }
+  os::TFakeScreenSaver Saver;
+};
+
+TEST_F(TextScrollWindow, ShowsItsSourceAndWritesTheScroller) {
+  TTextSrcollDemo* w = Open<TTextSrcollDemo>();
+  EXPECT_EQ(w->Caption(), "Textscroll Demo");
+  ASSERT_GT(w->TextScroll->LineCount(), 10) << "the unit's own source is shown";
+  EXPECT_NE(w->TextScroll->GetStringLine(0).find("ftextscrol"), std::string::npos);
+  EXPECT_TRUE(w->TextScroll->ReadOnly());
+  EXPECT_EQ(w->TextScroll->FontSize(), 10);
+  EXPECT_EQ(w->TextScroll->MarginCapt(), "Top Margin Caption");
+
+  const tsHexSize sizes[] = {hsByte, hsWord, hsLong};
+  for (int i = 1; i <= 3; ++i) {
+    Choose(w->TextMode, i);
+    EXPECT_TRUE(w->TextScroll->HexMode()) << i;
+    EXPECT_EQ(w->TextScroll->HexSize(), sizes[i - 1]) << i;
+  }
+  Choose(w->TextMode, 0);
+  EXPECT_FALSE(w->TextScroll->HexMode());
+  const int offsets[] = {0, 0x100, 0x1000, 0x10000};
+  for (int i : {1, 2, 3, 0}) {
+    Choose(w->HexOffs, i);
+    EXPECT_EQ(w->TextScroll->HexOffset(), offsets[i]) << i;
+  }
+  for (int i : {0, 1, 3, 2}) {
+    Choose(w->FontSize, i);
+    EXPECT_EQ(w->TextScroll->FontSize(), 8 + i) << i;
+  }
+  struct ModeCase { int item; bool passive, readOnly, overWrite; } modes[] = {
+      {2, false, false, true}, {0, true, true, false}, {1, false, true, false}};
+  for (const ModeCase& m : modes) {
+    Choose(w->Mode, m.item);
+    EXPECT_EQ(w->TextScroll->Passive(), m.passive) << m.item;
+    EXPECT_EQ(w->TextScroll->ReadOnly(), m.readOnly) << m.item;
+    EXPECT_EQ(w->TextScroll->OverWrite(), m.overWrite) << m.item;
+  }
+  korvan::testing::DumpImage(Host->Image());
+}
+
+TEST_F(TextScrollWindow, DoubleClicksSetMarkers) {
+  TTextSrcollDemo* w = Open<TTextSrcollDemo>();
+  const int row = w->TextScroll->GetRowHeight();
+  const int col = w->TextScroll->GetColumnWidth();
+  ASSERT_GT(row, 0);
+  // In the left margin: the line's mini marker toggles.
+  const int y = row * 3 + row / 2 + 20;
+  AdvanceTime(1000);
+  Host->DoubleClick(w->TextScroll, 2, y);
+  Host->Process();
+  int column = 0;
+  Host->Move(w->TextScroll, 2, y);
+  const int line = w->TextScroll->GetMousePosition(column);
+  ASSERT_LT(column, 0) << "the point is in the margin";
+  EXPECT_TRUE(w->TextScroll->isMiniMarkerSet(line));
+  AdvanceTime(1000);
+  Host->DoubleClick(w->TextScroll, 2, y);
+  Host->Process();
+  EXPECT_FALSE(w->TextScroll->isMiniMarkerSet(line)) << "a second double click removes it";
+  (void)col;
+}
+
+TEST_F(TextScrollWindow, ScreenSaverSwitchAndTimeOut) {
+  TTextSrcollDemo* w = Open<TTextSrcollDemo>();
+  EXPECT_EQ(w->scLabel->Caption(), "off");
+  ClickOn(w->MultiBmp, 20, 20);
+  EXPECT_EQ(w->scLabel->Caption(), "on");
+  EXPECT_TRUE(w->ScrnSave->SaverEnable());
+  ClickOn(w->MultiBmp, 20, 20);
+  EXPECT_EQ(w->scLabel->Caption(), "off");
+  EXPECT_FALSE(w->ScrnSave->SaverEnable());
+  StepTo(w->TimeOutSpin, 3);
+  EXPECT_EQ(w->ScrnSave->SaverTimeOut(), 60);
+  StepTo(w->TimeOutSpin, 1);
+  EXPECT_EQ(w->ScrnSave->SaverTimeOut(), 10);
 }
 
 }  // namespace
