@@ -98,7 +98,6 @@ done <<'WINDOWS'
 352 36 Schnittstellen-Demo ComPort
 381 36 Stroke Text Demo
 439 36 SmartTimer Demo
-468 36 RollBar Demo
 497 36 Z-VOR Korvan SysInfo Demo
 555 36 Control Timer Demo
 WINDOWS
