@@ -97,6 +97,7 @@ done <<'WINDOWS'
 323 36 GamePort Demo
 352 36 Schnittstellen-Demo ComPort
 381 36 Stroke Text Demo
+410 36 Korvan PlaySound-Demo
 439 36 SmartTimer Demo
 497 36 Z-VOR Korvan SysInfo Demo
 555 36 Control Timer Demo

@@ -12,7 +12,9 @@
 #include "os/sysfacts.h"
 #include "os/joystick.h"
 #include "os/joystick_fake.h"
+#include "os/audio.h"
 #include "showcase/ffifo.h"
+#include "showcase/fplaysnd.h"
 #include "showcase/fgameprt.h"
 #include "showcase/finifile.h"
 #include "showcase/fkeybrd.h"
@@ -530,6 +532,81 @@ TEST_F(GamePortWindow, SticksMoveTheGaugesAndButtonsThePictures) {
   Sticks.Set(0, a);
   Host->Process();
   EXPECT_EQ(w->BtnA1->GlyphSel(), 3);
+  korvan::testing::DumpImage(Host->Image());
+}
+
+class RecordedSounds : public TSoundService {
+ public:
+  bool Play(const std::string& Name, unsigned Flags) override {
+    Calls.push_back({Name, Flags});
+    return true;
+  }
+  struct Call { std::string name; unsigned flags; };
+  std::vector<Call> Calls;
+};
+
+class SoundWindow : public SystemWindows {
+ protected:
+  void SetUp() override {
+    SystemWindows::SetUp();
+    SetSoundService(&Sounds);
+    Folder = std::filesystem::temp_directory_path() /
+             ("korvan-snd-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(Folder);
+    for (const char* f : {"b.wav", "a.WAV", "notes.txt"}) std::ofstream(Folder / f) << "x";
+    SetProgramFolderOverride(Folder.string() + "/");
+  }
+  void TearDown() override {
+    SystemWindows::TearDown();
+    SetProgramFolderOverride("");
+    SetSoundService(nullptr);
+    std::filesystem::remove_all(Folder);
+  }
+  RecordedSounds Sounds;
+  std::filesystem::path Folder;
+};
+
+TEST_F(SoundWindow, PlaysItsGreetingsAnnouncementsAndChosenFile) {
+  TPlaySoundDemo* w = Open<TPlaySoundDemo>();
+  EXPECT_EQ(w->Caption(), "Korvan PlaySound-Demo");
+  EXPECT_DOUBLE_EQ(w->PlaySound->RepDelay(), 2.0);
+  ASSERT_GE(Sounds.Calls.size(), 2u);
+  EXPECT_EQ(Sounds.Calls[0].name, "tataa.Wav");
+  EXPECT_EQ(Sounds.Calls[0].flags, SND_SYNC) << "the greeting plays to its end";
+  EXPECT_EQ(Sounds.Calls[1].name, "Demo.Wav");
+  EXPECT_EQ(Sounds.Calls[1].flags, SND_ASYNC);
+  ASSERT_EQ(w->FileListBox->Items()->Count(), 2) << "the wave files beside the program";
+  EXPECT_EQ(w->FileListBox->Items()->Strings(0), "a.WAV");
+
+  Sounds.Calls.clear();
+  ClickOn(dynamic_cast<TButton*>(w->FindComponent("AchtungBtn")));
+  ASSERT_EQ(Sounds.Calls.size(), 1u) << "the group's return to \"stop\" issues no stop";
+  EXPECT_EQ(Sounds.Calls[0].name, "Achtng.Wav");
+  EXPECT_EQ(FWaveName, "Achtng.Wav");
+  EXPECT_EQ(w->PlayType->ItemIndex(), 0);
+
+  w->FileListBox->SetItemIndex(1);
+  w->FileListBoxClick(w->FileListBox);
+  EXPECT_EQ(FWaveName, (Folder / "b.wav").string());
+  Sounds.Calls.clear();
+  Choose(w->PlayType, 1);
+  ASSERT_FALSE(Sounds.Calls.empty());
+  EXPECT_EQ(Sounds.Calls[0].name, (Folder / "b.wav").string());
+  EXPECT_EQ(w->PlayType->ItemIndex(), 0) << "played once, the group returns to \"stop\"";
+  Choose(w->PlayType, 2);
+  EXPECT_EQ(w->PlaySound->PlayState(), psContinous);
+  EXPECT_EQ(w->PlayType->ItemIndex(), 2);
+  StepTo(w->DelaySelect, 5);
+  EXPECT_DOUBLE_EQ(w->PlaySound->RepDelay(), 5);
+  Choose(w->PlayType, 0);
+  EXPECT_EQ(w->PlaySound->PlayState(), psStopped);
+
+  Sounds.Calls.clear();
+  w->Close();
+  Host->Process();
+  ASSERT_FALSE(Sounds.Calls.empty());
+  EXPECT_EQ(Sounds.Calls.back().name, "Ende.Wav");
+  EXPECT_EQ(Sounds.Calls.back().flags, SND_SYNC);
   korvan::testing::DumpImage(Host->Image());
 }
 
