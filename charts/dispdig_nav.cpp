@@ -273,19 +273,33 @@ void TLogic::DoStepRight() {
   DrawSize();
 }
 
-// The display area moved by Q pixels (to the left for a step right), through a bitmap; the
-// strip it leaves gets the background, the grid and the sample that enters.
+// The display area moved by Q pixels (to the left for a step right); the strip it leaves gets
+// the background, the grid and the sample that enters, drawn on a bitmap of the area's size.
+// The area moves in place, and only the strip (with the column past it, which the entering
+// step's edge reaches) goes through the bitmap.
 void TLogic::ShiftArea(int q, bool ToLeft) {
   int width = FDispRect.Width(), height = FDispHeight;
   TCanvas* t = StepCanvas(width, height);
-  int top = FDispRect.Top, bottom = FDispRect.Top + height;
-  if (ToLeft)
-    t->CopyRect(Rect(0, 0, width - q, height), Canvas(),
-                Rect(FDispRect.Left + q, top, FDispRect.Right, bottom));
-  else
-    t->CopyRect(Rect(q, 0, width, height), Canvas(),
-                Rect(FDispRect.Left, top, FDispRect.Right - q, bottom));
+  TCanvas* c = Canvas();
+  int left = FDispRect.Left, top = FDispRect.Top, bottom = FDispRect.Top + height;
   int strip = ToLeft ? width - q : 0;
+  const bool inPlace = q < width;
+  // The columns of the bitmap that go back to the display.
+  int from = inPlace ? strip : 0, to = inPlace ? std::min(width, strip + q + 1) : width;
+  if (!inPlace) {
+    if (ToLeft)
+      t->CopyRect(Rect(0, 0, width - q, height), c, Rect(left + q, top, FDispRect.Right, bottom));
+    else
+      t->CopyRect(Rect(q, 0, width, height), c, Rect(left, top, FDispRect.Right - q, bottom));
+  } else {
+    if (ToLeft)
+      c->CopyRect(Rect(left, top, left + width - q, bottom), c,
+                  Rect(left + q, top, FDispRect.Right, bottom));
+    else
+      c->CopyRect(Rect(left + q, top, FDispRect.Right, bottom), c,
+                  Rect(left, top, FDispRect.Right - q, bottom));
+    t->CopyRect(Rect(from, 0, to, height), c, Rect(left + from, top, left + to, bottom));
+  }
   t->Brush()->SetStyle(bsSolid);
   t->Brush()->SetColor(FColDisplay);
   t->FillRect(Rect(strip, 0, strip + q, height));
@@ -308,8 +322,7 @@ void TLogic::ShiftArea(int q, bool ToLeft) {
       t->LineTo(q, StepLevel(i, FDispStart, r));
     }
   }
-  Canvas()->CopyRect(Rect(FDispRect.Left, top, FDispRect.Right, bottom), t,
-                     Rect(0, 0, width, height));
+  c->CopyRect(Rect(left + from, top, left + to, bottom), t, Rect(from, 0, to, height));
 }
 
 void TLogic::DoStepLeft() {

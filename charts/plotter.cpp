@@ -266,6 +266,7 @@ void TPlotter::FLoadHPGL(const std::string& FileName) {
   }
   if (in.bad()) throw EInOutError("Read error on \"" + FileName + "\"", errno);
   FPlotList = std::move(list);
+  ++FPlotGeneration;
 }
 
 double TPlotter::PenWidthMM(int Pen) const {
@@ -310,50 +311,91 @@ bool ClipSegment(TPointD& a, TPointD& b, double l, double t, double r, double bo
 }  // namespace
 
 template <class M>
-void TPlotter::DrawEntries(TCanvas* C, const std::vector<TPlotEntry>& List, double Steps, M Map,
-                           const TRect& Box) {
+void TPlotter::TraceEntries(const std::vector<TPlotEntry>& List, double Steps, M Map,
+                            const TRect& Box, TPlotTrace& Out) const {
+  Out.Steps.clear();
+  Out.Used = 0;
   // Segments are cut to a margin around Box first, so that a deep zoom draws no line far
   // outside the surface.
   const double l = Box.Left - 64.0, t = Box.Top - 64.0, r = Box.Right + 64.0, b = Box.Bottom + 64.0;
   auto inside = [&](TPointD p) { return p.x >= l && p.x <= r && p.y >= t && p.y <= b; };
-  auto pixel = [](TPointD p) { return TPoint{int(std::lrint(p.x)), int(std::lrint(p.y))}; };
+  // Nearest integer, halves to even as lrint has it, without a library call per point: adding
+  // and taking off 1.5 x 2^52 leaves it. The points lie within the margin here.
+  auto pixel = [](TPointD p) {
+    constexpr double kShift = 6755399441055744.0;
+    return TPoint{int((p.x + kShift) - kShift), int((p.y + kShift) - kShift)};
+  };
   int prevPen = 0;
-  const TPointD origin = Map(0.0, 0.0);
-  TPointD prev = origin;
+  TPointD prev = Map(0.0, 0.0);
+  bool prevInside = inside(prev);
   // Runs of pen-down moves of one pen go out as one polyline.
-  std::vector<TPoint>& run = FRun;
-  run.clear();
+  auto openRun = [&] {
+    if (Out.Used == Out.Lines.size()) Out.Lines.emplace_back();
+    std::vector<TPoint>* r = &Out.Lines[Out.Used];
+    r->clear();
+    return r;
+  };
+  std::vector<TPoint>* run = openRun();
   auto flush = [&] {
-    if (run.size() > 1) C->Polyline(run);
-    run.clear();
+    if (run->size() > 1) {
+      Out.Steps.push_back(-1);
+      ++Out.Used;
+      run = openRun();
+    } else {
+      run->clear();
+    }
   };
   for (const TPlotEntry& e : List) {
     if (e.Pen != prevPen) {
       flush();
-      const TPointD w = Map(PenWidthMM(e.Pen), 0.0);
-      SelectPen(C, e.Pen, int(std::min(std::abs(w.x - origin.x) + 0.5, 1000.0)));
+      Out.Steps.push_back(e.Pen);
     }
     const TPointD p = Map(e.X / Steps, e.Y / Steps);
+    const bool pInside = inside(p);
     if (e.PenDown) {
-      if (inside(prev) && inside(p)) {
-        if (run.empty()) run.push_back(pixel(prev));
-        run.push_back(pixel(p));
+      if (prevInside && pInside) {
+        if (run->empty()) run->push_back(pixel(prev));
+        // A repeated pixel adds a line of no length: left out, but a run keeps two points.
+        const TPoint q = pixel(p);
+        if (run->size() < 2 || q != run->back()) run->push_back(q);
       } else {
         flush();
         TPointD a = prev, z = p;
         if (ClipSegment(a, z, l, t, r, b)) {
-          run.push_back(pixel(a));
-          run.push_back(pixel(z));
-          if (!inside(p)) flush();
+          run->push_back(pixel(a));
+          run->push_back(pixel(z));
+          if (!pInside) flush();
         }
       }
     } else {
       flush();
     }
     prev = p;
+    prevInside = pInside;
     prevPen = e.Pen;
   }
   flush();
+}
+
+template <class M>
+void TPlotter::DrawTrace(TCanvas* C, const TPlotTrace& Trace, M Map) {
+  const TPointD origin = Map(0.0, 0.0);
+  std::size_t next = 0;
+  for (const int pen : Trace.Steps) {
+    if (pen >= 0) {
+      const TPointD w = Map(PenWidthMM(pen), 0.0);
+      SelectPen(C, pen, int(std::min(std::abs(w.x - origin.x) + 0.5, 1000.0)));
+      continue;
+    }
+    C->Polyline(Trace.Lines[next++]);
+  }
+}
+
+template <class M>
+void TPlotter::DrawEntries(TCanvas* C, const std::vector<TPlotEntry>& List, double Steps, M Map,
+                           const TRect& Box) {
+  TraceEntries(List, Steps, Map, Box, FScratch);
+  DrawTrace(C, FScratch, Map);
 }
 
 namespace {
@@ -453,7 +495,15 @@ void TPlotter::PlotAll() {
   DrawEntries(C, {{true, 0, w, 0}, {true, 0, w, h}, {true, 0, 0, h}, {true, 0, 0, 0}}, 1, map,
               FView);
   C->Pen()->SetWidth(1);
-  if (!FPlotList.empty()) DrawEntries(C, FPlotList, FStepsMM, map, FView);
+  if (!FPlotList.empty()) {
+    const TTraceKey key{FPlotGeneration, double(FStepsMM), kx, bx, ky, by, FView};
+    if (!FTraced || !(key == FTraceKey)) {
+      TraceEntries(FPlotList, FStepsMM, map, FView, FTrace);
+      FTraceKey = key;
+      FTraced = true;
+    }
+    DrawTrace(C, FTrace, map);
+  }
   C->SelectClipRgn(nullptr);
   if (onRefresh) onRefresh(this);
 }

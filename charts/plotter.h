@@ -69,7 +69,10 @@ class TPlotter : public TRahmen {
   void StyleChanged(TObject* Sender);
 
   const std::vector<TPlotEntry>& PlotList() const { return FPlotList; }
-  void FreePlotList() { FPlotList.clear(); }
+  void FreePlotList() {
+    FPlotList.clear();
+    ++FPlotGeneration;
+  }
   void PlotAll();
   // Sends the plot list to Printer(), the sheet fitted to the page with its aspect kept.
   void PrintAll();
@@ -102,10 +105,22 @@ class TPlotter : public TRahmen {
   void DrawZoomFrame();
   bool InView(int X, int Y) const;
   bool ZoomGesture(TShiftState Shift) const { return ZoomEnable && Shift == ZoomMouse; }
+  // The drawing of a list of entries as calls to the canvas: pen changes and polylines, in
+  // their order.
+  struct TPlotTrace {
+    std::vector<int> Steps;  // >= 0: select this pen; -1: the next of the polylines
+    std::vector<std::vector<TPoint>> Lines;
+    std::size_t Used = 0;  // Lines past it are spare, kept for their room
+  };
   // Draws the entries on C, cut to Box; Map converts millimetres to pixels.
   template <class M>
   void DrawEntries(TCanvas* C, const std::vector<TPlotEntry>& List, double Steps, M Map,
                    const TRect& Box);
+  template <class M>
+  void TraceEntries(const std::vector<TPlotEntry>& List, double Steps, M Map, const TRect& Box,
+                    TPlotTrace& Out) const;
+  template <class M>
+  void DrawTrace(TCanvas* C, const TPlotTrace& Trace, M Map);
 
   int FStepsMM = 40;
   std::string FFileName;
@@ -113,7 +128,19 @@ class TPlotter : public TRahmen {
   TColor FColDisplay = static_cast<TColor>(0xE8FFFF);
   bool FFullSize = true;
   std::vector<TPlotEntry> FPlotList;
-  std::vector<TPoint> FRun;  // scratch of DrawEntries
+  TPlotTrace FScratch;       // scratch of DrawEntries
+  // The plot list's trace for the view it was made for: a repaint of the same view draws it
+  // again without mapping every entry anew. FPlotGeneration counts the list's changes.
+  unsigned FPlotGeneration = 0;
+  struct TTraceKey {
+    unsigned Generation = 0;
+    double Steps = 0, Kx = 0, Bx = 0, Ky = 0, By = 0;
+    TRect Box;
+    bool operator==(const TTraceKey&) const = default;
+  };
+  bool FTraced = false;
+  TTraceKey FTraceKey;
+  TPlotTrace FTrace;
   std::unique_ptr<TBitmap> FHardBmp;
   // Zoom frame being dragged: its corners in pixels.
   bool FDragging = false;

@@ -336,7 +336,7 @@ class TytGraph : public TRahmen {
   std::uint32_t* FInkBase = nullptr;
   std::ptrdiff_t FInkStride = 0;
   std::uint32_t FInkPixel[kytChannels] = {};
-  std::vector<std::uint8_t> FInkOwner;  // per display row: 1 + the channel drawn there, or 0
+  std::vector<std::uint32_t> FInkRow;  // per display row: the pixel drawn there, or 0
   bool FPainted = false;
   bool FReplay = false;
   bool FBand = false;

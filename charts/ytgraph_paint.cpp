@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 
 #include "charts/dispbase.h"
 #include "charts/ytgraph.h"
@@ -37,7 +38,8 @@ int SaturatedRound(double v) {
   // Adding and taking off 1.5 x 2^52 leaves the nearest integer under the default rounding,
   // without a library call per pixel.
   constexpr double kShift = 6755399441055744.0;
-  volatile double shifted = v + kShift;
+  // (Not folded away: without fast-math the compiler keeps floating-point sums as written.)
+  const double shifted = v + kShift;
   return static_cast<int>(shifted - kShift);
 }
 
@@ -85,17 +87,25 @@ int TytGraph::ScaleX(double t) const {
   return static_cast<int>(std::clamp<long long>(r, INT_MIN, INT_MAX));
 }
 
-int TytGraph::ScaleY(double v) const {
-  double d;
-  if (FNonLinearY) {
-    if (v <= 0) v = FLogStartY / 10;
-    d = -(std::log10(v) - FLgEnd) * FH / (FLgEnd - FLgStart);
-  } else {
-    d = -(v - FTop) * FH / FSpan;
-  }
+namespace {
+// The row of a distance d below the display's top row Y0.
+inline int RowOf(double d, int Y0) {
   int y = SaturatedRound(d);
   if (y == INT_MIN || y == INT_MAX) return y;
-  return static_cast<int>(std::clamp<long long>(static_cast<long long>(y) + FY0, INT_MIN, INT_MAX));
+  return static_cast<int>(std::clamp<long long>(static_cast<long long>(y) + Y0, INT_MIN, INT_MAX));
+}
+
+// A value's row on a linear scale; here in the file, so that the redraw of many columns has
+// it inlined.
+inline int LinearRow(double v, double Top, int H, double Span, int Y0) {
+  return RowOf(-(v - Top) * H / Span, Y0);
+}
+}  // namespace
+
+int TytGraph::ScaleY(double v) const {
+  if (!FNonLinearY) return LinearRow(v, FTop, FH, FSpan, FY0);
+  if (v <= 0) v = FLogStartY / 10;
+  return RowOf(-(std::log10(v) - FLgEnd) * FH / (FLgEnd - FLgStart), FY0);
 }
 
 void TytGraph::PointToScale(int X, int Y, double& t, double& v) const {
@@ -211,7 +221,7 @@ void TytGraph::Layout() {
     }
   }
   FGridCol->SetSize(1, FH + 1);
-  FInkOwner.assign(static_cast<std::size_t>(FH + 1), 0);
+  FInkRow.assign(static_cast<std::size_t>(FH + 1), 0);
 }
 
 void TytGraph::DrawTextCapt() {
@@ -487,6 +497,8 @@ void TytGraph::DrawColumnBatch(int First, int Count, double DrawTime) {
   // of the column in order. Their union is the span between the extremes of all but the last
   // value, stretched towards the last one (whose own row a line does not reach).
   int n0 = nodeOf(First);
+  // A place moved on by at most the ring's length, back into the ring: no division per block.
+  auto Wrapped = [len = FBufferLen](int n) { return n >= len ? n - len : n; };
   const TSample& before = FRing[PrevNode(n0)];
   // The four channels of a sample side by side, so that one instruction serves them all.
   using V4 = float __attribute__((vector_size(16)));
@@ -515,7 +527,7 @@ void TytGraph::DrawColumnBatch(int First, int Count, double DrawTime) {
       take(b.Hi, loB, hiB, nanB);
       nanA |= M4{b.Nan, b.Nan, b.Nan, b.Nan};
       remaining -= b.Written;
-      n0 = (n0 + b.Written) % FBufferLen;
+      n0 = Wrapped(n0 + b.Written);
       continue;
     }
     // Up to the next block boundary, two samples at a time.
@@ -528,7 +540,7 @@ void TytGraph::DrawColumnBatch(int First, int Count, double DrawTime) {
     }
     if (k < run) take(s[k], loA, hiA, nanA);
     remaining -= run;
-    n0 = (n0 + run) % FBufferLen;
+    n0 = Wrapped(n0 + run);
   }
   V4 lo4 = loB < loA ? loB : loA;
   V4 hi4 = hiB > hiA ? hiB : hiA;
@@ -542,7 +554,9 @@ void TytGraph::DrawColumnBatch(int First, int Count, double DrawTime) {
   int top[kytChannels], bottom[kytChannels];
   for (int c = 0; c < kytChannels; ++c) {
     if (!FChan[c].Vis) continue;
-    int ra = ScaleY(lo[c]), rb = ScaleY(hi[c]), rn = ScaleY(last.V[c]);
+    // A linear scale here (see above).
+    auto row = [this](double v) { return LinearRow(v, FTop, FH, FSpan, FY0); };
+    int ra = row(lo[c]), rb = row(hi[c]), rn = row(last.V[c]);
     top[c] = std::min(ra, rb);
     bottom[c] = std::max(ra, rb);
     if (bad || top[c] <= FY0 || bottom[c] >= FY0 + FH || rn <= FY0 || rn >= FY0 + FH) {
@@ -563,23 +577,27 @@ void TytGraph::DrawColumnBatch(int First, int Count, double DrawTime) {
     }
     return;
   }
-  // The spans overlap much: mark each row with the last channel over it, then write every
-  // pixel of the column once.
+  // The spans overlap much: each row takes the pixel of the last channel over it (the rows
+  // are contiguous here, so the spans fill fast), then every pixel of the column is written
+  // once, without a branch on whether a channel is there.
   int from = INT_MAX, to = INT_MIN;
+  std::uint32_t* const ink = FInkRow.data() - FY0;
   for (int c = 0; c < kytChannels; ++c) {
     if (!FChan[c].Vis) continue;
-    std::memset(&FInkOwner[static_cast<std::size_t>(top[c] - FY0)], c + 1,
-                static_cast<std::size_t>(bottom[c] - top[c] + 1));
+    // wchar_t is 32 bits here: the library's wide fill serves for pixels.
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+    std::wmemset(reinterpret_cast<wchar_t*>(ink + top[c]), static_cast<wchar_t>(FInkPixel[c]),
+                 static_cast<std::size_t>(bottom[c] - top[c] + 1));
     from = std::min(from, top[c]);
     to = std::max(to, bottom[c]);
   }
   if (from > to) return;
   std::uint32_t* p = FInkBase + static_cast<std::ptrdiff_t>(from) * FInkStride + x1;
-  std::uint8_t* owner = &FInkOwner[static_cast<std::size_t>(from - FY0)];
-  for (int y = from; y <= to; ++y, p += FInkStride, ++owner) {
-    if (*owner) *p = FInkPixel[*owner - 1];
-    *owner = 0;
+  for (int y = from; y <= to; ++y, p += FInkStride) {
+    const std::uint32_t v = ink[y];
+    *p = v ? v : *p;
   }
+  std::wmemset(reinterpret_cast<wchar_t*>(ink + from), 0, static_cast<std::size_t>(to - from + 1));
 }
 
 void TytGraph::DrawSegment(int Node, double DrawTime, bool JoinPrev) {

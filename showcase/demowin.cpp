@@ -60,6 +60,11 @@ void ShowSelectorReadout(TLabel* Pos, TLabel* Int, TLabel* Float, TControl* Shap
 
 std::string ValueReadoutText(double Value) { return FloatToStrF(Value, ffFixed, 6, 3); }
 
+void PickColour(TColorDialog* Dialog, TColor Current, const std::function<void(TColor)>& Apply) {
+  Dialog->SetColor(Current);
+  if (Dialog->Execute()) Apply(Dialog->Color());
+}
+
 void DemoBeep() { MessageBeep(0xFFFF); }
 
 }  // namespace korvan

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "classlib/controls/dialogs.h"
 #include "classlib/controls/extctrls.h"
 #include "classlib/controls/forms.h"
 #include "classlib/controls/stdctrls.h"
@@ -82,6 +83,10 @@ void ShowSelectorReadout(TLabel* Pos, TLabel* Int, TLabel* Float, TControl* Shap
                          const std::function<TColor()>& PosColor, int HexDigits);
 // A value readout: fixed-point, precision 6, 3 decimals.
 std::string ValueReadoutText(double Value);
+
+// A colour button: the dialog starts at Current; a confirmed colour is applied, a cancel
+// changes nothing.
+void PickColour(TColorDialog* Dialog, TColor Current, const std::function<void(TColor)>& Apply);
 
 // The system beep the demo windows give ($FFFF).
 void DemoBeep();

@@ -8,6 +8,10 @@
 #include <cwchar>
 #include <memory>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include "classlib/graphics/bitmap_p.h"
 #include "classlib/graphics/canvas_p.h"
 
@@ -57,6 +61,26 @@ const std::vector<TPoint>& DiscOf(int width) {
   return disc;
 }
 
+// Bresenham's pixels from (x0,y0) to before (x1,y1), in order.
+template <class Put>
+void WalkLine(int x0, int y0, int x1, int y1, Put put) {
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  while (x0 != x1 || y0 != y1) {
+    put(x0, y0);
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
+  }
+}
+
 // Lays pen pixels along a path: a round tip for wide pens, the dash pattern for thin ones. The
 // sink is a mask or the surface itself (TDirect).
 template <class Sink>
@@ -90,25 +114,8 @@ class TStroke {
 
   // Bresenham from (x0,y0) towards (x1,y1); the end point only when asked.
   void Line(int x0, int y0, int x1, int y1, bool withEnd) {
-    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-      if (x0 == x1 && y0 == y1) {
-        if (withEnd) Pixel(x0, y0);
-        return;
-      }
-      Pixel(x0, y0);
-      int e2 = 2 * err;
-      if (e2 >= dy) {
-        err += dy;
-        x0 += sx;
-      }
-      if (e2 <= dx) {
-        err += dx;
-        y0 += sy;
-      }
-    }
+    WalkLine(x0, y0, x1, y1, [this](int x, int y) { Pixel(x, y); });
+    if (withEnd) Pixel(x1, y1);
   }
 
  private:
@@ -466,14 +473,45 @@ int RunEnd(const std::uint8_t* bits, int from, int to, std::uint8_t v) {
   return e;
 }
 
+namespace {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Where the processor has 64-byte vectors: the first and last 16 pixels unaligned, all
+// between in aligned stores, so that no store straddles two cache lines (the library's fill
+// does not align runs this short, and a fill is as fast as its stores).
+// Rows of n pixels (n >= 16) stride bytes apart.
+__attribute__((target("avx512f"))) void FillAligned64(QRgb* p, int n, int rows,
+                                                      qsizetype stride, QRgb v) {
+  const __m512i x = _mm512_set1_epi32(static_cast<int>(v));
+  for (; rows > 0; --rows, p = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(p) + stride)) {
+    QRgb* const end = p + n;
+    _mm512_storeu_si512(p, x);
+    auto* a = reinterpret_cast<QRgb*>((reinterpret_cast<std::uintptr_t>(p) + 64) &
+                                      ~std::uintptr_t{63});
+    for (; a + 16 <= end; a += 16) _mm512_store_si512(a, x);
+    _mm512_storeu_si512(end - 16, x);
+  }
+}
+
+const bool kAligned64 = __builtin_cpu_supports("avx512f");
+#endif
+
+}  // namespace
+
 // One value into a run of pixels; wchar_t is 32 bits here, and wmemset is the library's
-// fastest 32-bit fill.
+// fastest 32-bit fill where no aligned wide path is.
 void FillPixels(QRgb* p, int n, QRgb v) {
   static_assert(sizeof(wchar_t) == sizeof(QRgb));
   if (n <= 8) {  // bevels, frames and glyph strokes: shorter than the call
     for (int i = 0; i < n; ++i) p[i] = v;
     return;
   }
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (n >= 32 && kAligned64) {
+    FillAligned64(p, n, 1, 0, v);
+    return;
+  }
+#endif
   std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(v), n);
 }
 
@@ -546,6 +584,17 @@ void ApplyMask(const TMask& mask, TTarget& t, const TInk inks[4]) {
       }
     }
   }
+}
+
+void FillPixelRows(std::uint32_t* p, int n, int rows, qsizetype stride, std::uint32_t v) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (n >= 32 && kAligned64) {
+    FillAligned64(p, n, rows, stride, v);
+    return;
+  }
+#endif
+  for (; rows > 0; --rows, p = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(p) + stride))
+    FillPixels(p, n, v);
 }
 
 std::vector<TRect> DisjointRects(const std::vector<TRect>& rects) {
@@ -925,75 +974,194 @@ void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
   }
 }
 
-// A thin undashed line from (x0,y0) to before (x1,y1), canvas coordinates, straight to the
-// surface: one ink, each pixel met once. The steps are TStroke::Line's.
-void ThinLine(TTarget& t, const TPen& pen, int x0, int y0, int x1, int y1) {
-  x0 += t.Origin.x, y0 += t.Origin.y, x1 += t.Origin.x, y1 += t.Origin.y;
-  const TRect& b = t.Bounds;
-  if (std::max(x0, x1) < b.Left || std::min(x0, x1) >= b.Right || std::max(y0, y1) < b.Top ||
-      std::min(y0, y1) >= b.Bottom)
-    return;
-  const TInk ink{true, SurfacePixel(pen.Color()), pen.Mode(), bsSolid};
-  const bool fixed = DestinationFree(ink.Mode);
-  std::uint32_t value = MixPixel(ink.Mode, ink.Pixel, 0);
-  value = 0xFF000000u | (t.Mono ? MonoPixel(value) : value);
-  uchar* const bits = t.Image->bits();
-  const qsizetype stride = t.Image->bytesPerLine();
-  const TRect* clips = t.Clips.begin();
-  const int nClips = t.Clips.size();
-  auto put = [&](int sx, int sy) {
-    for (int i = 0; i < nClips; ++i) {
-      const TRect& c = clips[i];
-      if (sx < c.Left || sx >= c.Right || sy < c.Top || sy >= c.Bottom) continue;
-      auto* line = reinterpret_cast<QRgb*>(bits + sy * stride);
-      if (fixed)
-        line[sx] = value;
-      else
-        WriteRun(line, sx, sx + 1, sy, ink, t);
-      return;
+// Thin undashed lines straight to the surface: one ink, each pixel of a line met once. The pen
+// and the surface are resolved once for all the lines drawn through one (a polyline, a run of
+// LineTo calls); the steps are TStroke::Line's.
+class TThinLines {
+ public:
+  TThinLines(TTarget& t, const TPen& pen)
+      : FTarget(t),
+        FInk{true, SurfacePixel(pen.Color()), pen.Mode(), bsSolid},
+        FFixed(DestinationFree(pen.Mode())),
+        FBits(t.Image->bits()),
+        FStride(t.Image->bytesPerLine()),
+        FClips(t.Clips.begin()),
+        FCount(t.Clips.size()) {
+    const std::uint32_t v = MixPixel(FInk.Mode, FInk.Pixel, 0);
+    FValue = 0xFF000000u | (t.Mono ? MonoPixel(v) : v);
+  }
+
+  // Each point to before the next; the last point is not drawn.
+  void Polyline(const TPoint* pts, std::size_t n) {
+    if (n < 2) return;
+    std::size_t done = 0;
+    if (FFixed) {
+      // While the points stay inside the clip rectangle of the first: no test per line.
+      const TPoint o = FTarget.Origin;
+      if (const TRect* c = ClipHolding(pts[0].x + o.x, pts[0].y + o.y, pts[0].x + o.x, pts[0].y + o.y))
+        done = Chain(pts, n, *c);
     }
-  };
-  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  if (fixed) {
-    // Wholly inside one clip rectangle: no test per pixel.
-    for (int i = 0; i < nClips; ++i) {
-      const TRect& c = clips[i];
-      if (std::min(x0, x1) < c.Left || std::max(x0, x1) >= c.Right || std::min(y0, y1) < c.Top ||
-          std::max(y0, y1) >= c.Bottom)
+    for (std::size_t i = done + 1; i < n; ++i) Line(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
+  }
+
+  // From (x0,y0) to before (x1,y1), canvas coordinates.
+  void Line(int x0, int y0, int x1, int y1) {
+    const TPoint o = FTarget.Origin;
+    x0 += o.x, y0 += o.y, x1 += o.x, y1 += o.y;
+    const int l = std::min(x0, x1), r = std::max(x0, x1);
+    const int t = std::min(y0, y1), b = std::max(y0, y1);
+    const TRect& bounds = FTarget.Bounds;
+    if (r < bounds.Left || l >= bounds.Right || b < bounds.Top || t >= bounds.Bottom) return;
+    // Wholly inside one clip rectangle: no test per pixel. The end point is not drawn: along
+    // the longer side the line stops a pixel short of it (along the other it may reach it).
+    int dl = l, dt = t, dr = r, db = b;
+    if (r - l >= b - t) {
+      if (x1 > x0) --dr;
+      else if (x1 < x0) ++dl;
+    } else {
+      if (y1 > y0) --db;
+      else ++dt;
+    }
+    if (FFixed && ClipHolding(dl, dt, dr, db))
+      Unclipped(x0, y0, x1, y1);
+    else
+      Clipped(x0, y0, x1, y1);
+  }
+
+ private:
+  // The lines of a polyline from its first point on, as long as their points lie inside the
+  // clip rectangle c, one after the other: each starts where the last one's steps ended, so
+  // the walk goes on from there. Returns the index of the point it stopped at.
+  // Out of line, so that its loop has the registers to itself. Signs and steps come from masks
+  // rather than conditions: the lines of a curve are a few pixels long and turn every few, so
+  // that branches on them would be guessed wrong as often as not.
+  __attribute__((noinline)) std::size_t Chain(const TPoint* pts, std::size_t n, const TRect& c) {
+    const TPoint o = FTarget.Origin;
+    // The box the points may take, in canvas coordinates.
+    const int cl = c.Left - o.x, ct = c.Top - o.y, cr = c.Right - o.x, cb = c.Bottom - o.y;
+    const std::intptr_t row = static_cast<std::intptr_t>(FStride);
+    int x = pts[0].x, y = pts[0].y;  // canvas coordinates
+    // The pixel at (x, y), as an address.
+    std::uintptr_t at = reinterpret_cast<std::uintptr_t>(FBits) + (y + o.y) * row +
+                        (x + o.x) * std::intptr_t(sizeof(QRgb));
+    const QRgb value = FValue;
+    // Lines of one or two steps, the most of a curve's, from a table: the addresses of their
+    // two pixels (the same twice for one step: a copied pixel may be written twice) and of
+    // their end, by the step in x and y (-2..2 each), walked here once.
+    struct TShort {
+      std::intptr_t First = 0, Second = 0, End = 0;
+    } shortLines[25];
+    const bool tabled = n > 16;
+    if (tabled)
+      for (int sx = -2; sx <= 2; ++sx)
+        for (int sy = -2; sy <= 2; ++sy) {
+          TShort& t = shortLines[(sx + 2) * 5 + sy + 2];
+          int k = 0;
+          WalkLine(0, 0, sx, sy, [&](int px, int py) {
+            (k++ ? t.Second : t.First) = py * row + px * std::intptr_t(sizeof(QRgb));
+          });
+          if (k == 1) t.Second = t.First;
+          t.End = sy * row + sx * std::intptr_t(sizeof(QRgb));
+        }
+    for (std::size_t i = 1; i < n; ++i) {
+      const int x1 = pts[i].x, y1 = pts[i].y;
+      if (x1 < cl || x1 >= cr || y1 < ct || y1 >= cb) return i - 1;
+      const int ddx = x1 - x, ddy = y1 - y;
+      if (tabled && unsigned(ddx + 2) <= 4 && unsigned(ddy + 2) <= 4 && (ddx | ddy)) {
+        const TShort& t = shortLines[(ddx + 2) * 5 + ddy + 2];
+        *reinterpret_cast<QRgb*>(at + static_cast<std::uintptr_t>(t.First)) = value;
+        *reinterpret_cast<QRgb*>(at + static_cast<std::uintptr_t>(t.Second)) = value;
+        at += static_cast<std::uintptr_t>(t.End);
+        x = x1, y = y1;
         continue;
-      QRgb* line = reinterpret_cast<QRgb*>(bits + y0 * stride);
-      const qsizetype step = sy * (stride / static_cast<qsizetype>(sizeof(QRgb)));
-      while (x0 != x1 || y0 != y1) {
-        line[x0] = value;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-          err += dy;
-          x0 += sx;
-        }
-        if (e2 <= dx) {
-          err += dx;
-          y0 += sy;
-          line += step;
-        }
       }
+      const int negX = ddx >> 31, negY = ddy >> 31;  // 0 or -1
+      const int dx = (ddx ^ negX) - negX, ady = (ddy ^ negY) - negY, dy = -ady;
+      const std::uintptr_t across =
+          static_cast<std::uintptr_t>(std::intptr_t((negX | 1) * int(sizeof(QRgb))));
+      const std::uintptr_t down = static_cast<std::uintptr_t>((row ^ negY) - negY);
+      const int steps = std::max(dx, ady);
+      if (ady == 0 && steps > 8) {  // a long horizontal line: one run
+        auto* p = reinterpret_cast<QRgb*>(at);
+        FillPixels(negX ? p - steps + 1 : p, steps, value);
+        at += static_cast<std::uintptr_t>(std::intptr_t(ddx) * std::intptr_t(sizeof(QRgb)));
+        x = x1;
+        continue;
+      }
+      int err = dx + dy;
+      for (int k = steps; k > 0; --k) {
+        *reinterpret_cast<QRgb*>(at) = value;
+        const int e2 = 2 * err;
+        const int mx = -int(e2 >= dy), my = -int(e2 <= dx);
+        err += (dy & mx) + (dx & my);
+        at += (across & static_cast<std::uintptr_t>(std::intptr_t(mx))) +
+              (down & static_cast<std::uintptr_t>(std::intptr_t(my)));
+      }
+      x = x1, y = y1;  // the steps end on the next point
+    }
+    return n - 1;
+  }
+
+  // The clip rectangle holding columns l..r and rows t..b (surface), if one does.
+  const TRect* ClipHolding(int l, int t, int r, int b) const {
+    for (int i = 0; i < FCount; ++i) {
+      const TRect& c = FClips[i];
+      if (l >= c.Left && r < c.Right && t >= c.Top && b < c.Bottom) return &c;
+    }
+    return nullptr;
+  }
+
+  void Unclipped(int x0, int y0, int x1, int y1) {
+    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    const qsizetype step = sy * (FStride / static_cast<qsizetype>(sizeof(QRgb)));
+    QRgb* line = reinterpret_cast<QRgb*>(FBits + y0 * FStride);
+    const QRgb value = FValue;
+    // A line takes as many steps as its longer side has pixels.
+    const int n = std::max(dx, -dy);
+    if (dy == 0 && n > 8) {  // a long horizontal line: one run
+      FillPixels(line + (sx > 0 ? x0 : x1 + 1), n, value);
+      return;
+    }
+    // A counted loop and conditional moves: short lines of a curve turn every few pixels, and
+    // branches on that would be guessed wrong as often as not.
+    int err = dx + dy;
+    for (int k = n; k > 0; --k) {
+      line[x0] = value;
+      const int e2 = 2 * err;
+      const bool stepX = e2 >= dy, stepY = e2 <= dx;
+      err += (stepX ? dy : 0) + (stepY ? dx : 0);
+      x0 += stepX ? sx : 0;
+      line += stepY ? step : 0;
+    }
+  }
+
+  void Clipped(int x0, int y0, int x1, int y1) {
+    WalkLine(x0, y0, x1, y1, [this](int x, int y) { Put(x, y); });
+  }
+
+  void Put(int sx, int sy) {
+    for (int i = 0; i < FCount; ++i) {
+      const TRect& c = FClips[i];
+      if (sx < c.Left || sx >= c.Right || sy < c.Top || sy >= c.Bottom) continue;
+      auto* line = reinterpret_cast<QRgb*>(FBits + sy * FStride);
+      if (FFixed)
+        line[sx] = FValue;
+      else
+        WriteRun(line, sx, sx + 1, sy, FInk, FTarget);
       return;
     }
   }
-  while (x0 != x1 || y0 != y1) {
-    put(x0, y0);
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
-}
+
+  TTarget& FTarget;
+  const TInk FInk;
+  const bool FFixed;
+  uchar* const FBits;
+  const qsizetype FStride;
+  const TRect* const FClips;
+  const int FCount;
+  std::uint32_t FValue = 0;
+};
 
 bool Thin(const TPen& pen) { return pen.Width() <= 1 && !Dashed(pen); }
 
@@ -1004,7 +1172,7 @@ void TCanvas::LineTo(int x, int y) {
   TTarget t;
   if (FPen->Style() != psClear && TCanvasAccess::Target(*this, t)) {
     if (Thin(*FPen)) {
-      ThinLine(t, *FPen, FPenPos.x, FPenPos.y, x, y);
+      TThinLines(t, *FPen).Line(FPenPos.x, FPenPos.y, x, y);
       FPenPos = {x, y};
       Changed();
       return;
@@ -1029,8 +1197,7 @@ void TCanvas::Polyline(const std::vector<TPoint>& pts) {
   TTarget t;
   if (FPen->Style() != psClear && pts.size() > 1 && TCanvasAccess::Target(*this, t)) {
     if (Thin(*FPen) && DestinationFree(FPen->Mode())) {  // a pixel met twice keeps its colour
-      for (std::size_t i = 1; i < pts.size(); ++i)
-        ThinLine(t, *FPen, pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
+      TThinLines(t, *FPen).Polyline(pts.data(), pts.size());
       Changed();
       return;
     }
@@ -1372,13 +1539,13 @@ void TCanvas::FillRect(const TRect& r) {
         FillPixels(reinterpret_cast<QRgb*>(bits + x.Top * stride), x.Width() * x.Height(), value);
         continue;
       }
-      for (int sy = x.Top; sy < x.Bottom; ++sy) {
-        auto* line = reinterpret_cast<QRgb*>(bits + sy * stride);
-        if (solid)
-          FillPixels(line + x.Left, x.Width(), value);
-        else
-          WriteRun(line, x.Left, x.Right, sy, ink, t);
+      if (solid) {
+        FillPixelRows(reinterpret_cast<QRgb*>(bits + x.Top * stride) + x.Left, x.Width(),
+                      x.Height(), stride, value);
+        continue;
       }
+      for (int sy = x.Top; sy < x.Bottom; ++sy)
+        WriteRun(reinterpret_cast<QRgb*>(bits + sy * stride), x.Left, x.Right, sy, ink, t);
     }
   }
   Changed();

@@ -16,9 +16,11 @@ bool UsesSource(std::uint8_t rop) { return ((rop >> 2) & 0x33) != (rop & 0x33); 
 
 // A copy of the same size, unmirrored: whole rows where both surfaces allow, else a memcpy a
 // row. d is in canvas coordinates; its top-left takes the source pixel at at (of a source of the
-// given size), which lies at at - first + firstIn of the image `from`.
+// given size), which lies at at - first + firstIn of the image `from`. A copy within one
+// surface (`within`, one clip rectangle) moves the rows in the order that reads each before it
+// is overwritten.
 void CopyPlain(TTarget& t, const TRect& d, const QImage& from, TPoint at, TPoint fromAt,
-               TSize size) {
+               TSize size, bool within = false) {
   uchar* const dstBits = t.Image->bits();
   const qsizetype dstStride = t.Image->bytesPerLine();
   const uchar* const srcBits = from.constBits();
@@ -37,7 +39,20 @@ void CopyPlain(TTarget& t, const TRect& d, const QImage& from, TPoint at, TPoint
     uchar* to = dstBits + r.Top * dstStride + r.Left * qsizetype(sizeof(QRgb));
     const uchar* src = srcBits + sy * srcStride + sx * qsizetype(sizeof(QRgb));
     if (qsizetype(rowBytes) == dstStride && dstStride == srcStride) {
-      std::memcpy(to, src, rowBytes * r.Height());
+      if (within)
+        std::memmove(to, src, rowBytes * r.Height());
+      else
+        std::memcpy(to, src, rowBytes * r.Height());
+      continue;
+    }
+    if (within) {
+      const bool upwards = to > src;  // moving down: the bottom row first
+      const qsizetype step = upwards ? -dstStride : dstStride;
+      if (upwards) {
+        to += (r.Height() - 1) * dstStride;
+        src += (r.Height() - 1) * srcStride;
+      }
+      for (int y = r.Top; y < r.Bottom; ++y, to += step, src += step) std::memmove(to, src, rowBytes);
       continue;
     }
     for (int y = r.Top; y < r.Bottom; ++y, to += dstStride, src += srcStride)
@@ -66,8 +81,15 @@ void BlitImage(TCanvas& canvas, const TRect& dest, const QImage& src, const TRec
   dw = d.Width();
   dh = d.Height();
 
-  // A private copy of the source keeps overlapping copies within one surface correct; another
-  // surface in the format wanted is read in place.
+  const bool plain = needSource && code == 0xCC && key == TBlitKey::None && !t.Mono &&
+                     sw == dw && sh == dh && !mirrorX && !mirrorY;
+  // A plain copy within one surface and one clip rectangle moves its rows in place.
+  if (plain && &src == t.Image && t.Clips.size() == 1) {
+    CopyPlain(t, d, src, {sx0, sy0}, {sx0, sy0}, {src.width(), src.height()}, true);
+    return;
+  }
+  // A private copy of the source keeps other overlapping copies within one surface correct;
+  // another surface in the format wanted is read in place.
   QImage source;
   const QImage* from = &src;  // source column c, row r is pixel (ox + c, oy + r) of *from
   int ox = sx0, oy = sy0;
@@ -82,8 +104,7 @@ void BlitImage(TCanvas& canvas, const TRect& dest, const QImage& src, const TRec
   }
   // Columns of the source outside its image are not copied.
   const int srcW = src.width(), srcH = src.height();
-  if (needSource && code == 0xCC && key == TBlitKey::None && !t.Mono && sw == dw && sh == dh &&
-      !mirrorX && !mirrorY) {
+  if (plain) {
     CopyPlain(t, d, *from, {sx0, sy0}, {ox, oy}, {srcW, srcH});
     return;
   }
@@ -130,6 +151,22 @@ void BlitImage(TCanvas& canvas, const TRect& dest, const QImage& src, const TRec
           line[x] = 0xFF000000u | s;
         }
         continue;
+      }
+      if (!needSource && !t.Mono) {  // the codes of pattern and destination alone in use
+        bool done = true;
+        switch (code) {
+          case 0x5A:  // pattern XOR destination
+            for (int x = r.Left; x < r.Right; ++x) line[x] = (line[x] ^ pat) | 0xFF000000u;
+            break;
+          case 0x55:  // destination inverted
+            for (int x = r.Left; x < r.Right; ++x) line[x] = ~line[x] | 0xFF000000u;
+            break;
+          case 0xF0: FillPixels(line + r.Left, r.Width(), 0xFF000000u | pat); break;
+          case 0x00: FillPixels(line + r.Left, r.Width(), 0xFF000000u); break;
+          case 0xFF: FillPixels(line + r.Left, r.Width(), 0xFFFFFFFFu); break;
+          default: done = false;
+        }
+        if (done) continue;
       }
       for (int x = r.Left; x < r.Right; ++x) {
         std::uint32_t s = 0;

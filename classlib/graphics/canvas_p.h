@@ -146,6 +146,8 @@ bool HatchAt(TBrushStyle style, int x, int y);
 int RunEnd(const std::uint8_t* bits, int from, int to, std::uint8_t v);
 // One value into n pixels.
 void FillPixels(std::uint32_t* p, int n, std::uint32_t v);
+// The same n pixels in each of `rows` rows, stride bytes apart.
+void FillPixelRows(std::uint32_t* p, int n, int rows, qsizetype stride, std::uint32_t v);
 
 // Surface columns a..b-1 of row sy (whose pixels start at line) with one ink.
 void WriteRun(std::uint32_t* line, int a, int b, int sy, const TInk& ink, const TTarget& t);

@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include "classlib/graphics/bitmap_p.h"
 #include "classlib/graphics/canvas_p.h"
 #include "classlib/graphics/qt_runtime_p.h"
@@ -413,6 +417,58 @@ bool ComposeCover(const TFont& font, const std::string& s, bool opaque, TTextCov
   return true;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Sixteen mask values at a time: a compare gives the pixels of each ink, a masked store
+// writes them.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void WriteFixedRow16(
+    QRgb* line, const std::uint8_t* v, int n, const bool use[4], const std::uint32_t value[4]) {
+  const __m128i fore = _mm_set1_epi8(TMask::Fore), back = _mm_set1_epi8(TMask::Back);
+  const __m512i foreValue = _mm512_set1_epi32(static_cast<int>(value[TMask::Fore]));
+  const __m512i backValue = _mm512_set1_epi32(static_cast<int>(value[TMask::Back]));
+  const __mmask16 useFore = use[TMask::Fore] ? 0xFFFF : 0, useBack = use[TMask::Back] ? 0xFFFF : 0;
+  for (int i = 0; i < n; i += 16) {
+    const __mmask16 in = n - i >= 16 ? 0xFFFF : static_cast<__mmask16>((1u << (n - i)) - 1);
+    const __m128i m = _mm_maskz_loadu_epi8(in, v + i);
+    const __mmask16 f = _mm_cmpeq_epi8_mask(m, fore) & useFore & in;
+    const __mmask16 b = _mm_cmpeq_epi8_mask(m, back) & useBack & in;
+    if (f) _mm512_mask_storeu_epi32(line + i, f, foreValue);
+    if (b) _mm512_mask_storeu_epi32(line + i, b, backValue);
+  }
+}
+
+const bool kWriteFixedRow16 = __builtin_cpu_supports("avx512f") &&
+                              __builtin_cpu_supports("avx512bw") &&
+                              __builtin_cpu_supports("avx512vl");
+#endif
+
+// One row of mask values in copied inks: value[k] where use[k]. Without wide vectors, eight
+// values at a time where they are all alike (the space between strokes, the background of an
+// opaque run) and one by one where strokes begin and end; no call per run, as glyph strokes
+// are a pixel or two wide.
+void WriteFixedRow(QRgb* line, const std::uint8_t* v, int n, const bool use[4],
+                   const std::uint32_t value[4]) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (kWriteFixedRow16) {
+    WriteFixedRow16(line, v, n, use, value);
+    return;
+  }
+#endif
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, v + i, 8);
+    const std::uint8_t k0 = static_cast<std::uint8_t>(w);
+    if (w == 0x0101010101010101ull * k0) {
+      if (use[k0])
+        for (int j = i; j < i + 8; ++j) line[j] = value[k0];
+      continue;
+    }
+    for (int j = i; j < i + 8; ++j) line[j] = use[v[j]] ? value[v[j]] : line[j];
+  }
+  for (; i < n; ++i)
+    if (use[v[i]]) line[i] = value[v[i]];
+}
+
 // Writes a run's coverage with its cell's top-left at surface point `at`: within each clip, over
 // the run's box, or over the whole clip when `backAll` (an opaque TextRect: the rectangle is
 // background wherever no glyph is).
@@ -426,11 +482,15 @@ void WriteCover(const TTextCover& c, TPoint at, bool backAll, TTarget& t, const 
   // Copied inks are one colour per run.
   bool fixed[4] = {};
   std::uint32_t value[4] = {};
+  bool use[4] = {};  // None and Gap write nothing
+  bool allFixed = true;
   for (int k = TMask::Fore; k <= TMask::Back; ++k) {
     const TPenMode mode = inks[k].Mode;
     fixed[k] = mode == pmCopy || mode == pmNotCopy || mode == pmBlack || mode == pmWhite;
     const std::uint32_t p = MixPixel(mode, inks[k].Pixel, 0);
     value[k] = 0xFF000000u | (t.Mono ? MonoPixel(p) : p);
+    use[k] = inks[k].Used;
+    allFixed = allFixed && (fixed[k] || !use[k]);
   }
   for (const TRect& clip : t.Clips) {
     TRect r;
@@ -453,9 +513,18 @@ void WriteCover(const TTextCover& c, TPoint at, bool backAll, TTarget& t, const 
             if (src[x - placed.Left] != TMask::None) v[x - r.Left] = src[x - placed.Left];
       } else {
         if (!inCover) continue;
+        if (allFixed) {
+          WriteFixedRow(reinterpret_cast<QRgb*>(bits0 + sy * stride) + r.Left,
+                        src + (r.Left - placed.Left), n, use, value);
+          continue;
+        }
         std::memcpy(v, src + (r.Left - placed.Left), n);
       }
       auto* line = reinterpret_cast<QRgb*>(bits0 + sy * stride);
+      if (allFixed) {
+        WriteFixedRow(line + r.Left, v, n, use, value);
+        continue;
+      }
       for (int i = 0; i < n;) {
         const std::uint8_t k = v[i];
         const int e = RunEnd(v, i + 1, n, k);

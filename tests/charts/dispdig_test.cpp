@@ -468,6 +468,46 @@ TEST_F(LogicTest, StepsAtTheEndsDoNothing) {
   EXPECT_EQ(l->DispEndPos(), 999);
 }
 
+// A step moves the area's pixels by the step's width, in place, and touches nothing outside
+// the area; only the strip it leaves is drawn anew.
+TEST_F(LogicTest, ScrollingStepsMoveTheAreaAndNothingElse) {
+  for (bool right : {true, false}) {
+    TLogic* l = MakePainted();
+    for (int i = 0; i < l->BufferCount(); ++i) l->SetBuffer(i, i * 7 ^ (i >> 3));
+    l->SetPointerEnable(false);
+    l->SetMarkerEnable(false);
+    l->SetDispStartPos(300);
+    l->SetDispEndPos(400);  // 4.25 pixels a sample: steps of 4 and 5
+    l->DispRefresh();
+    for (int step = 0; step < 3; ++step) {
+      testing::PixelGrid a(l->Surface());
+      if (right)
+        l->DoStepRight();
+      else
+        l->DoStepLeft();
+      testing::PixelGrid b(l->Surface());
+      const TRect d = l->GetDispRect();
+      const int top = d.Top, bottom = d.Top + kH;
+      // Outside the area nothing changes but the position readouts of the strip.
+      for (int y = 0; y < 260; ++y)
+        for (int x = 0; x < 500; ++x)
+          if (!(x >= d.Left && x < d.Right && y >= top && y < bottom))
+            ASSERT_EQ(a(x, y), b(x, y)) << x << "," << y;
+      // The area, but for the columns near its ends, moved by a whole step.
+      int q = 0;
+      for (int k = 1; k <= 8 && !q; ++k) {
+        bool same = true;
+        for (int y = top; y < bottom && same; ++y)
+          for (int x = d.Left + 10; x < d.Right - 10 && same; ++x)
+            same = b(x, y) == (right ? a(x + k, y) : a(x - k, y));
+        if (same) q = k;
+      }
+      ASSERT_TRUE(q == 4 || q == 5) << "step " << step << (right ? " right" : " left");
+    }
+    delete l;
+  }
+}
+
 TEST_F(LogicTest, ZoomBandStoresAWindowAndTellsTheApplication) {
   TLogic* l = MakePainted();
   int events = 0;

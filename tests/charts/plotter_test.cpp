@@ -1,6 +1,7 @@
 #include "charts/plotter.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -291,6 +292,45 @@ TEST_F(PlotterTest, DrawsThePensAtTheirPlaces) {
   EXPECT_EQ(Pixel(p, cx, cy), clRed) << "the corner segment lies at the sheet's right edge";
   EXPECT_EQ(Pixel(p, 20, 100), TColor(0xE8FFFF)) << "outside the sheet";
   testing::DumpImage(p->Surface(), "plot");
+}
+
+// A repaint after a change of the list, the steps per millimetre or a pen's width shows the
+// same picture as a plotter that starts out so.
+TEST_F(PlotterTest, RepaintsFollowTheListTheStepsAndThePens) {
+  const std::string a = File("a.plt", "IN;SP1;PU400,400;PD8000,4000,9000,7000;SP2;PD1000,7000;");
+  const std::string b = File("b.plt", "IN;SP2;PU4000,400;PD400,8000;PU100,100;PD11000,300;");
+  struct Step {
+    const char* What;
+    std::function<void(TPlotter*)> Change;
+  };
+  const Step steps[] = {
+      {"another list", [&](TPlotter* p) { p->SetLoadHPGL(b); }},
+      {"steps per millimetre", [](TPlotter* p) { p->SetStepsMM(20); }},
+      {"pen width", [](TPlotter* p) { p->Pen2Width = 3; }},
+      {"list emptied", [](TPlotter* p) { p->FreePlotList(); }},
+  };
+  TPlotter* p = Make();
+  p->SetLoadHPGL(a);
+  p->Invalidate();
+  Host.Process();
+  std::vector<std::function<void(TPlotter*)>> done;
+  for (const Step& s : steps) {
+    s.Change(p);
+    done.push_back(s.Change);
+    p->Invalidate();
+    Host.Process();
+    TPlotter* fresh = Make();
+    fresh->SetLoadHPGL(a);
+    for (auto& d : done) d(fresh);
+    fresh->Invalidate();
+    Host.Process();
+    testing::PixelGrid got(p->Surface()), want(fresh->Surface());
+    int differ = 0;
+    for (int y = 0; y < want.Height(); ++y)
+      for (int x = 0; x < want.Width(); ++x) differ += got(x, y) != want(x, y);
+    EXPECT_EQ(differ, 0) << s.What;
+    delete fresh;
+  }
 }
 
 TEST_F(PlotterTest, ZoomFrameSetsTheZoomRectangle) {

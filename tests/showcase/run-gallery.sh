@@ -59,9 +59,10 @@ sleep 0.5
 # shows something, and closes by its title-bar close box.
 while read -r left top caption; do
   xdotool mousemove $((cx + left + 15)) $((cy + top + 15)) click 1
+  pattern="^$(printf '%s' "$caption" | sed 's/[][().*^$+?{}|\\]/\\&/g')\$"
   wid=
   for _ in $(seq 50); do
-    wid=$(xdotool search --name "^$caption\$" 2>/dev/null | head -1) && [ -n "$wid" ] && break
+    wid=$(xdotool search --name "$pattern" 2>/dev/null | head -1) && [ -n "$wid" ] && break
     sleep 0.1
   done
   [ -n "$wid" ] || fail "the button at $left,$top opened no window \"$caption\""
@@ -70,8 +71,8 @@ while read -r left top caption; do
   busy "window-$name" || fail "window \"$caption\" is blank"
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   xdotool mousemove $((X + WIDTH - 12)) $((Y + 9)) click 1
-  for _ in $(seq 50); do xdotool search --name "^$caption\$" >/dev/null 2>&1 || break; sleep 0.1; done
-  xdotool search --name "^$caption\$" >/dev/null 2>&1 && fail "window \"$caption\" did not close by its close box"
+  for _ in $(seq 50); do xdotool search --name "$pattern" >/dev/null 2>&1 || break; sleep 0.1; done
+  xdotool search --name "$pattern" >/dev/null 2>&1 && fail "window \"$caption\" did not close by its close box"
 done <<'WINDOWS'
 4 4 Bevel 3D
 62 4 Led-Tasten Demo
@@ -101,6 +102,18 @@ done <<'WINDOWS'
 439 36 SmartTimer Demo
 497 36 Z-VOR Korvan SysInfo Demo
 555 36 Control Timer Demo
+149 4 TextSpin Demo
+178 4 Slider Demo
+4 36 SerieSpin Demo
+585 36 BoxLine Demo
+380 4 MagicEye (Gauge) Demo
+409 4 Panelmeter horizontal Demo
+438 4 Panel-Meter vertikal Demo
+467 4 Meter 120grad Demo
+496 4 Meter 180grad Demo
+525 4 Meter 270grad Demo
+555 4 Meter 360grad Demo
+265 36 Gauge Demo
 WINDOWS
 
 xdotool mousemove $((cx + 623 + 15)) $((cy + 36 + 15)) click 1

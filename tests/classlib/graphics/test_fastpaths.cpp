@@ -3,6 +3,7 @@
 // with wide and dashed pens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -68,6 +69,38 @@ void Stars(TCanvas* c) {
       }
 }
 
+// Curves of one- and two-pixel steps in every direction, as a plot draws them: each runs one
+// way along its longer side, so that no two of its lines share a pixel, and the four lie
+// apart.
+void Curves(TCanvas* c) {
+  unsigned seed = 12345;
+  auto next = [&](int n) {  // 0..n-1
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % unsigned(n));
+  };
+  struct Run {
+    TPoint From;
+    bool Across;  // along x, else along y
+    int Dir;
+  };
+  for (const Run r : {Run{{2, 10}, true, 1}, Run{{93, 30}, true, -1}, Run{{15, 44}, false, 1},
+                      Run{{80, 79}, false, -1}}) {
+    std::vector<TPoint> pts{r.From};
+    TPoint p = r.From;
+    for (int i = 0; i < 60; ++i) {
+      const int along = 1 + next(2), side = next(2 * along + 1) - along;  // |side| <= along
+      TPoint q = r.Across ? TPoint{p.x + r.Dir * along, p.y + side} : TPoint{p.x + side, p.y + r.Dir * along};
+      if (q.x < 0 || q.x >= kW || q.y < (r.Across ? 0 : 44) || q.y >= kH) break;
+      const int mid = r.Across ? r.From.y : r.From.x;
+      int& drift = r.Across ? q.y : q.x;
+      drift = std::clamp(drift, mid - 4, mid + 4);
+      pts.push_back(q);
+      p = q;
+    }
+    c->Polyline(pts);
+  }
+}
+
 // Each draws across the whole test surface so that every clip rectangle cuts it.
 std::vector<Primitive> Primitives() {
   return {
@@ -89,6 +122,7 @@ std::vector<Primitive> Primitives() {
       {"dotted line",
        [](TCanvas* c) { c->Pen()->SetStyle(psDot); c->MoveTo(0, 60); c->LineTo(95, 12); }},
       {"polyline", [](TCanvas* c) { c->Polyline({{2, 2}, {90, 30}, {10, 70}, {80, 75}, {50, 1}}); }},
+      {"curve polylines", Curves},
       {"wide polyline",
        [](TCanvas* c) {
          c->Pen()->SetWidth(4);

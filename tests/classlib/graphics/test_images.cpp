@@ -112,6 +112,39 @@ TEST(BitmapTest, CopyRectWithinOneSurfaceOverlapping) {
   for (int x = 2; x < 10; ++x) EXPECT_TRUE(PixelIs(b, x, 0, RGB(x - 2, 0, 0)));
 }
 
+// Moves within one surface in every direction, over whole rows and parts of rows, with and
+// without a clip rectangle: each destination pixel takes the source pixel as it was before.
+TEST(BitmapTest, CopyRectWithinOneSurfaceMovesInEveryDirection) {
+  struct Case {
+    int dx, dy;
+    TRect src;
+    bool clip;
+  };
+  const Case cases[] = {
+      {3, 0, {0, 2, 20, 9}, false},  {-3, 0, {3, 2, 23, 9}, false}, {0, 2, {0, 0, 24, 10}, false},
+      {0, -2, {0, 2, 24, 12}, false}, {2, 3, {1, 1, 15, 8}, false}, {-2, -3, {4, 4, 20, 11}, false},
+      {2, -1, {1, 1, 15, 8}, true},   {-1, 2, {4, 2, 20, 9}, true},  {0, 1, {0, 0, 24, 11}, true},
+  };
+  for (const Case& k : cases) {
+    TBitmap b(24, 12);
+    auto value = [](int x, int y) { return RGB(10 * x, 20 * y, 7 * x + y); };
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 24; ++x) b.Canvas()->SetPixels(x, y, value(x, y));
+    const TRect clip{2, 1, 21, 10};
+    if (k.clip) b.Canvas()->SetClipRect(clip);
+    TRect dst = k.src;
+    OffsetRect(dst, k.dx, k.dy);
+    b.Canvas()->CopyRect(dst, b.Canvas(), k.src);
+    b.Canvas()->SelectClipRgn(nullptr);
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 24; ++x) {
+        const bool moved = PtInRect(dst, {x, y}) && (!k.clip || PtInRect(clip, {x, y}));
+        const TColor want = moved ? value(x - k.dx, y - k.dy) : value(x, y);
+        ASSERT_TRUE(PixelIs(b, x, y, want)) << "move " << k.dx << "," << k.dy;
+      }
+  }
+}
+
 TEST(BitmapTest, BrushCopyLeavesTheKeyColourTransparent) {
   TBitmap src, dst(10, 10);
   Quads(src);

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Runs the demo programs in real windows under Xvfb: each greets with its about box, shows its
+# main window, records or fills its simulated signal at a button's press and ends through its
+# close button with the farewell box. Keeps a screenshot of each step and checks that each
+# shows what it should. Usage: run-demos.sh <build dir> [artifact dir]
+set -euo pipefail
+build=$(cd "${1:?build dir}" && pwd)
+art=${2:-$build/artifacts/demos}
+mkdir -p "$art"
+art=$(cd "$art" && pwd)
+if [ -z "${KORVAN_DEMOS_IN_X:-}" ]; then
+  export KORVAN_DEMOS_IN_X=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$art"
+fi
+unset QT_QPA_PLATFORM
+pid=
+prog=
+fail() {
+  echo "demos: $prog: $*" >&2
+  [ -f "$art/$prog.err" ] && cat "$art/$prog.err" >&2
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  exit 1
+}
+shot() { sleep "${2:-1}"; import -window root "$art/$1.png"; }
+# True when a screenshot has more than a few colours (not blank).
+busy() { [ "$(identify -format '%k' "$art/$1.png")" -gt 8 ]; }
+# One channel (r, g or b) of a pixel.
+channel() { identify -format "%[fx:int(255*p{$3,$4}.$2)]" "$art/$1.png"; }
+# The number of colours in a rectangle (width height left top) of a screenshot, and its mean
+# brightness in millionths.
+colours() { convert "$art/$1.png" -crop "$2x$3+$4+$5" +repage -format '%k' info:; }
+brightness() { convert "$art/$1.png" -crop "$2x$3+$4+$5" +repage -format '%[fx:int(mean*1000000)]' info:; }
+# The main windows are maximised on the 1024 x 768 screen; their client area starts inside
+# our frame.
+cx=4 cy=23 cw=1016
+start() {
+  prog=$1
+  (cd "$build/demos/$prog" && exec "./$prog") > "$art/$prog.out" 2> "$art/$prog.err" &
+  pid=$!
+  for _ in $(seq 100); do
+    xdotool search --name "$2" >/dev/null 2>&1 && return
+    kill -0 "$pid" 2>/dev/null || fail "program ended before its window showed"
+    sleep 0.1
+  done
+  fail "no window \"$2\""
+}
+# The greeting at the first paint; Return closes it and the main window shows.
+greet() {
+  shot "$prog-greeting" 2
+  busy "$prog-greeting" || fail "greeting screenshot is blank"
+  box_shown "$prog-greeting" || fail "no about box at the first paint"
+  xdotool key Return
+  shot "$prog-main"
+  if box_shown "$prog-main"; then fail "the about box did not close"; fi
+}
+# The farewell box after the close, then the program's end.
+finish() {
+  shot "$prog-farewell"
+  box_shown "$prog-farewell" || fail "no farewell box at the end"
+  xdotool key Return
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "the program did not end after the farewell"
+  wait "$pid" || fail "program ended with code $?"
+  pid=
+}
+# The about box, centred on the screen, shows its grey panel (neither the green nor the white
+# of the displays behind it).
+box_shown() {
+  local r g
+  r=$(channel "$1" r 620 440) g=$(channel "$1" g 620 440)
+  [ "$r" -gt 150 ] && [ "$r" -lt 240 ] && [ "$g" -gt 150 ] && [ "$g" -lt 240 ]
+}
+# The client origin of a window that is not maximised, from its frame's geometry.
+origin() {
+  local wid
+  wid=$(xdotool search --name "$1" | head -1)
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  ox=$((X + 4)) oy=$((Y + 23))
+}
+
+# ---- scope_show: the green screen stays empty until "trig" records the four traces.
+start scope_show "Oscillo-Demo"
+greet
+[ "$(channel scope_show-main g 300 300)" -gt 100 ] && [ "$(channel scope_show-main r 300 300)" -lt 60 ] ||
+  fail "no green screen"
+panel=$((cx + cw - 270))
+[ "$(colours scope_show-main 600 500 60 100)" -le 4 ] || fail "traces before any recording"
+xdotool mousemove $((panel + 30)) $((cy + 470)) click 1
+shot scope_show-recorded
+[ "$(colours scope_show-recorded 600 500 60 100)" -gt 4 ] || fail "no traces after the trigger"
+xdotool mousemove $((panel + 44)) $((cy + 592)) click 1
+finish
+
+# ---- trend_show: the recorder bar's Record fills the white display until Stop.
+start trend_show "y/t-Graph Demo"
+greet
+origin "y/t-Graph Demo"
+bar=$((oy + 476 + 4 + 18))
+# The display's inside, clear of the grid's labels: white and grid lines only.
+[ "$(colours trend_show-main 500 300 $((ox + 120)) $((oy + 80)))" -le 4 ] || fail "traces before any recording"
+xdotool mousemove $((ox + 4 + 7 * 28 + 14)) $bar click 1
+sleep 3
+xdotool mousemove $((ox + 4 + 2 * 28 + 14)) $bar click 1
+shot trend_show-recorded
+[ "$(colours trend_show-recorded 200 300 $((ox + 50)) $((oy + 80)))" -gt 4 ] || fail "no traces after recording"
+xdotool mousemove $((ox + 726 + 30)) $((oy + 476 + 22)) click 1
+finish
+
+# ---- pulse_show: the black display shows no traces until the fill dialog's random fill.
+start pulse_show "Logic Analyzer Demo"
+greet
+panel=$((cy + 741 - 44))
+xdotool mousemove $((cx + 200 + 46)) $((panel + 22)) click 1
+for _ in $(seq 50); do xdotool search --name "^Data simulate\$" >/dev/null 2>&1 && break; sleep 0.1; done
+origin "^Data simulate\$"
+shot pulse_show-fill
+xdotool mousemove $((ox + 16 + 60)) $((oy + 16 + 16)) click 1
+shot pulse_show-random
+# The random traces' edges light the black display up.
+[ "$(brightness pulse_show-random 600 500 300 150)" -gt $(( $(brightness pulse_show-main 600 500 300 150) * 5 / 4 )) ] ||
+  fail "no traces after the random fill"
+xdotool mousemove $((cx + 200 + 5 * 98 + 46)) $((panel + 22)) click 1
+finish
+
+echo "demos: each program greeted, showed its signal and said farewell; screenshots in $art"
