@@ -467,20 +467,26 @@ void TControl::BringToFront() {
   if (!FParent) return;
   FParent->OrderChildren();
   auto& list = FParent->FControls;
-  list.erase(std::find(list.begin(), list.end(), this));
+  const auto was = std::find(list.begin(), list.end(), this) - list.begin();
+  list.erase(list.begin() + was);
   const auto place = Section(list, FParent->FWindowless - !IsWindowed(this), this).second;
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(place), this);
-  Invalidate();
+  // A control already in its place is not drawn again: a paint handler that brings its
+  // control to the front would otherwise paint for ever.
+  if (static_cast<std::ptrdiff_t>(place) != was) Invalidate();
 }
 
 void TControl::SendToBack() {
   if (!FParent) return;
   FParent->OrderChildren();
   auto& list = FParent->FControls;
-  list.erase(std::find(list.begin(), list.end(), this));
+  const auto was = std::find(list.begin(), list.end(), this) - list.begin();
+  list.erase(list.begin() + was);
   const auto place = Section(list, FParent->FWindowless - !IsWindowed(this), this).first;
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(place), this);
-  Invalidate();
+  // A control already in its place is not drawn again: a paint handler that brings its
+  // control to the front would otherwise paint for ever.
+  if (static_cast<std::ptrdiff_t>(place) != was) Invalidate();
 }
 
 void TControl::Show() { SetVisible(true); }

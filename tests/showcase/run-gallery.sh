@@ -114,6 +114,7 @@ done <<'WINDOWS'
 525 4 Meter 270grad Demo
 555 4 Meter 360grad Demo
 265 36 Gauge Demo
+468 36 RollBar Demo
 WINDOWS
 
 xdotool mousemove $((cx + 623 + 15)) $((cy + 36 + 15)) click 1

@@ -136,6 +136,25 @@ TEST_F(PaintCycle, ChildrenComposeInZOrderClippedToTheirParent) {
   EXPECT_TRUE(PixelIs(host, nullptr, 55, 55, clWhite));
 }
 
+// Moving a control to the place it already has draws nothing again, so a paint handler that
+// brings its own control to the front settles instead of painting in every pass.
+TEST_F(PaintCycle, AControlAlreadyInFrontOrBackIsNotDrawnAgain) {
+  FormHost host(100, 100);
+  auto* back = new TFilled(host.Form(), host.Form(), Bounds(10, 10, 40, 40), clGreen);
+  auto* front = new TFilled(host.Form(), host.Form(), Bounds(20, 20, 40, 40), clRed);
+  host.Process();
+  const int backPaints = back->Paints, frontPaints = front->Paints;
+  front->BringToFront();
+  back->SendToBack();
+  host.Process();
+  EXPECT_EQ(front->Paints, frontPaints);
+  EXPECT_EQ(back->Paints, backPaints);
+  back->BringToFront();
+  host.Process();
+  EXPECT_GT(back->Paints, backPaints) << "a real move is drawn";
+  EXPECT_TRUE(PixelIs(host, nullptr, 30, 30, clGreen));
+}
+
 TEST_F(PaintCycle, GraphicControlDrawsOnParentSurfaceWithinItsBounds) {
   FormHost host(100, 100);
   auto* panel = new TFilled(host.Form(), host.Form(), Bounds(10, 10, 60, 60), clGreen);
