@@ -50,7 +50,7 @@ class DemoProgramTest : public korvan::testing::AppFixture {
           Done = false;
         }
     };
-    demo::AboutBox = new demo::TAboutBox(Application);
+    if (WithAboutBox()) demo::AboutBox = new demo::TAboutBox(Application);
   }
   void TearDown() override {
     Host.reset();
@@ -62,6 +62,8 @@ class DemoProgramTest : public korvan::testing::AppFixture {
     FoundationStop();
     KillAllTimers();
   }
+  // The programs without the frame bring no about box.
+  virtual bool WithAboutBox() const { return true; }
   // The forms whose modal runs the fixture answers.
   virtual std::vector<TForm*> ModalForms() { return {demo::AboutBox}; }
   // The main window as the application's form creation makes it (OnCreate included), shown;

@@ -126,4 +126,37 @@ shot pulse_show-random
 xdotool mousemove $((cx + 200 + 5 * 98 + 46)) $((panel + 22)) click 1
 finish
 
+# ---- bars_show: twelve bars; "Orient" lays them down, "Animate" refills them every second.
+# The number of pixels that differ between two screenshots in a rectangle (width height left top).
+differ() {
+  convert "$art/$1.png" -crop "$3x$4+$5+$6" +repage "$art/.a.png"
+  convert "$art/$2.png" -crop "$3x$4+$5+$6" +repage "$art/.b.png"
+  compare -metric AE "$art/.a.png" "$art/.b.png" null: 2>&1 | cut -d' ' -f1 || true
+  rm -f "$art/.a.png" "$art/.b.png"
+}
+start bars_show "ChartBar Demo"
+sleep 1
+origin "ChartBar Demo"
+shot bars_show-main
+busy bars_show-main || fail "main window is blank"
+xdotool mousemove $((ox + 8 + 45)) $((oy + 380 + 20)) click 1
+shot bars_show-lying
+[ "$(differ bars_show-main bars_show-lying 640 380 "$ox" "$oy")" -gt 5000 ] ||
+  fail "the chart did not turn at Orient"
+xdotool mousemove $((ox + 106 + 45)) $((oy + 380 + 20)) click 1
+shot bars_show-animated 3
+[ "$(differ bars_show-lying bars_show-animated 640 380 "$ox" "$oy")" -gt 500 ] ||
+  fail "the bars did not move while animating"
+xdotool mousemove $((ox + 106 + 45)) $((oy + 380 + 20)) click 1
+shot bars_show-stopped
+shot bars_show-kept 2
+[ "$(differ bars_show-stopped bars_show-kept 640 380 "$ox" "$oy")" -eq 0 ] ||
+  fail "the bars moved after the second Animate"
+# The frame's close box ends the program.
+xdotool mousemove $((ox - 4 + 631)) $((oy - 23 + 9)) click 1
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end at the close box"
+wait "$pid" || fail "program ended with code $?"
+pid=
+
 echo "demos: each program greeted, showed its signal and said farewell; screenshots in $art"
