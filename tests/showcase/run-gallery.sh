@@ -84,6 +84,24 @@ done <<'WINDOWS'
 293 4 Drehpoti Demo
 33 4 LedCheck Demo
 294 36 MultiBmp Demo
+322 4 Daumenrad-Schalter Demo
+585 4 Textscroll Demo
+351 4 7-Segment Display Demo
+33 36 RotLabel Demo
+62 36 Ini-File Editor Demo
+91 36 KeyBoard Demo
+120 36 Fifo Demo
+149 36 NumEdit Demo
+178 36 JoyStick Demo
+207 36 LeftRight Demo
+236 36 UpDown Demo
+323 36 GamePort Demo
+352 36 Schnittstellen-Demo ComPort
+381 36 Stroke Text Demo
+410 36 Korvan PlaySound-Demo
+439 36 SmartTimer Demo
+497 36 Z-VOR Korvan SysInfo Demo
+555 36 Control Timer Demo
 149 4 TextSpin Demo
 178 4 Slider Demo
 4 36 SerieSpin Demo

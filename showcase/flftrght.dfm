@@ -1,0 +1,139 @@
+object LeftRightDemo: TLeftRightDemo
+  Left = 200
+  Top = 120
+  BorderStyle = bsDialog
+  Caption = 'LeftRight Demo'
+  ClientWidth = 520
+  ClientHeight = 280
+  Position = poScreenCenter
+  FormStyle = fsStayOnTop
+  object LeftRightBtn: TLeftRightT
+    Left = 16
+    Top = 40
+    Width = 106
+    Height = 57
+    ColorLeft = clLime
+    ColorRight = clRed
+    OnDown = PadChange
+    OnUp = PadChange
+  end
+  object SizeBar: TScrollBar
+    Left = 16
+    Top = 16
+    Width = 210
+    Height = 17
+    Kind = sbHorizontal
+    Min = 25
+    Max = 100
+    Position = 60
+    OnChange = SizeBarChange
+  end
+  object SelBevelOut: TRadioGroup
+    Left = 250
+    Top = 16
+    Width = 125
+    Height = 74
+    Caption = 'Bevel aussen'
+    Items.Strings = (
+      'kein Rahmen'
+      'erhoeht'
+      'vertieft')
+    ItemIndex = 1
+    OnClick = SelBevelOutClick
+  end
+  object SelBevelIn: TRadioGroup
+    Left = 250
+    Top = 100
+    Width = 125
+    Height = 74
+    Caption = 'Bevel innen'
+    Items.Strings = (
+      'kein Rahmen'
+      'erhoeht'
+      'vertieft')
+    ItemIndex = 2
+    OnClick = SelBevelInClick
+  end
+  object ModeBox: TGroupBox
+    Left = 390
+    Top = 16
+    Width = 110
+    Height = 74
+    Caption = 'Modus'
+    object RastMode: TCheckBox
+      Left = 10
+      Top = 20
+      Width = 90
+      Height = 20
+      Caption = 'rast'
+      OnClick = RastModeClick
+    end
+    object LockMode: TCheckBox
+      Left = 10
+      Top = 44
+      Width = 90
+      Height = 20
+      Caption = 'lock'
+      OnClick = LockModeClick
+    end
+  end
+  object StatusBox: TGroupBox
+    Left = 390
+    Top = 100
+    Width = 110
+    Height = 84
+    Caption = 'Status'
+    object StatusChar: TEdit
+      Left = 10
+      Top = 20
+      Width = 90
+      Height = 24
+      ReadOnly = True
+      Text = ''
+    end
+    object StatusWord: TEdit
+      Left = 10
+      Top = 50
+      Width = 90
+      Height = 24
+      ReadOnly = True
+      Text = ''
+    end
+  end
+  object RepeatLbl: TLabel
+    Left = 250
+    Top = 196
+    Width = 60
+    Height = 16
+    Caption = 'Repeat'
+  end
+  object SpeedLbl: TLabel
+    Left = 250
+    Top = 246
+    Width = 60
+    Height = 16
+    Caption = 'Speed'
+  end
+  object RepeatSpeed: TTextSpin
+    Left = 250
+    Top = 212
+    Width = 100
+    Height = 30
+    PosText.Strings = (
+      'off'
+      '1/sec |1000'
+      '2/sec |500'
+      '3/sec |333'
+      '4/sec |250'
+      '5/sec |200')
+    Position = 0
+    onChanging = RepeatSpeedChanging
+  end
+  object CloseBtn: TBitBtn
+    Left = 390
+    Top = 230
+    Width = 110
+    Height = 27
+    Kind = bkClose
+  end
+end
