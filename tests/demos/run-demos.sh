@@ -159,4 +159,20 @@ kill -0 "$pid" 2>/dev/null && fail "the program did not end at the close box"
 wait "$pid" || fail "program ended with code $?"
 pid=
 
+# ---- hpgl_show: the pale sheet stays empty until Load reads the shipped demo plot.
+start hpgl_show "HPGL-Plotter"
+greet
+panel=$((cy + 741 - 44))
+[ "$(colours hpgl_show-main 500 400 80 100)" -le 2 ] || fail "a plot before any load"
+xdotool mousemove $((cx + 8 + 4 * 88 + 42)) $((panel + 22)) click 1
+sleep 2
+xdotool type --delay 20 "$build/demos/hpgl_show/demo.plt"
+xdotool key Return
+shot hpgl_show-loaded 2
+# The pens' lines darken the sheet.
+[ "$(brightness hpgl_show-loaded 500 400 80 100)" -lt $(( $(brightness hpgl_show-main 500 400 80 100) * 97 / 100 )) ] ||
+  fail "no plot after the load"
+xdotool mousemove $((cx + 8 + 42)) $((panel + 22)) click 1
+finish
+
 echo "demos: each program greeted, showed its signal and said farewell; screenshots in $art"
