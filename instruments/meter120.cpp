@@ -146,15 +146,7 @@ void TMeter120::MakePointerTemplates() {
   FLedRadius = std::abs(2 * rx / 3);
 }
 
-void TMeter120::PlaceLeds() {
-  if (Across(FOrientation)) {
-    FLed1Pos = ScalePnt(-kLedAcross.x, kLedAcross.y);
-    FLed2Pos = ScalePnt(kLedAcross.x, kLedAcross.y);
-  } else {
-    FLed1Pos = ScalePnt(kLedSide.x, kLedSide.y);
-    FLed2Pos = ScalePnt(kLedSide.x, -kLedSide.y);
-  }
-}
+void TMeter120::PlaceLeds() { PlaceLedPair(Across(FOrientation), kLedAcross, kLedSide); }
 
 void TMeter120::DrawDial() {
   TCanvas* C = BeginDial();

@@ -141,15 +141,7 @@ void TMeter180::MakePointerTemplates(TCanvas* C) {
   FLedRadius = std::abs(3 * r / 4);
 }
 
-void TMeter180::PlaceLeds() {
-  if (Across(FOrientation)) {
-    FLed1Pos = ScalePnt(-kLed.x, kLed.y);
-    FLed2Pos = ScalePnt(kLed.x, kLed.y);
-  } else {
-    FLed1Pos = ScalePnt(kLed.x, kLed.y);
-    FLed2Pos = ScalePnt(kLed.x, -kLed.y);
-  }
-}
+void TMeter180::PlaceLeds() { PlaceLedPair(Across(FOrientation), kLed, kLed); }
 
 void TMeter180::DrawDial() {
   TCanvas* C = BeginDial();
