@@ -460,6 +460,11 @@ TEST_F(ShaperShowTest, BitmapNamesSaveTheHardCopy) {
   back.LoadFromFile(Path("shot.bmp"));
   EXPECT_EQ(back.Width(), Synth()->Width());
   EXPECT_EQ(back.Height(), Synth()->Height());
+  auto px = Host->Pixels(Synth());
+  int same = 0, n = 0;
+  for (int y = 0; y < back.Height(); y += 7)
+    for (int x = 0; x < back.Width(); x += 7, ++n) same += back.Canvas()->Pixels(x, y) == px(x, y);
+  EXPECT_EQ(same, n) << "the picture is the synthesiser as shown";
   EXPECT_EQ(Main()->Caption(), "Z-VOR Korvan CurveSynth-Demo  [ ]") << "a bitmap is not the file in use";
   EXPECT_EQ(Main()->LastFileName(), "");
   // Any other name, none included, is a curve file.
