@@ -293,12 +293,22 @@ class TLogic : public TDisplay {
   std::unique_ptr<TBitmap> FPrintBmp;
   // What the readouts show, and the channel-name column as last drawn with its key: both are
   // drawn again only when they change.
-  std::string FShownReadouts;
+  struct TReadoutKey {
+    int Pointer = 0, Marker = 0, Value = 0, Size = 0;
+    double TimeBase = 0;
+    TColor Colours[4] = {};
+    char Separators[3] = {};
+    bool operator==(const TReadoutKey&) const = default;
+  };
+  bool FReadoutsShown = false;
+  TReadoutKey FShownReadouts;
   std::unique_ptr<TBitmap> FNamesBmp;
   std::string FNamesKey;
   int FCharsFitKey = -1;
   bool FCharsFit = false;
   std::unique_ptr<TBitmap> FStepBmp;  // the display area while a step moves it
+  std::unique_ptr<TBitmap> FStripBmp;  // background and grid of the strip a step uncovers
+  long long FStripKey[6] = {};
 };
 
 void RegisterDispdig();

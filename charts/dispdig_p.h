@@ -13,11 +13,11 @@ namespace korvan {
 std::uint32_t InkOf(TColor Colour, bool Mono);
 
 // Straight writes of one colour into the pixels of a canvas's surface, within its clip box, in
-// canvas coordinates, as a solid one-pixel pen copies them; Done tells the canvas, with one
-// drawing call of its own, that pixels changed.
+// canvas coordinates (and within Within when given), as a solid one-pixel pen copies them; Done
+// tells the canvas, with one drawing call of its own, that pixels changed.
 class TInk {
  public:
-  TInk(TCanvas* C, TColor Colour);
+  TInk(TCanvas* C, TColor Colour, const TRect* Within = nullptr);
   bool Empty() const { return FClip.IsEmpty(); }
   // Columns X0..X1 - 1 of row Y.
   void Span(int Y, int X0, int X1) const {

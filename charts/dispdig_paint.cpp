@@ -266,8 +266,9 @@ std::uint32_t InkOf(TColor Colour, bool Mono) {
   return lastInk;
 }
 
-TInk::TInk(TCanvas* C, TColor Colour) : FCanvas(C), FClip(C->ClipRect()) {
+TInk::TInk(TCanvas* C, TColor Colour, const TRect* Within) : FCanvas(C), FClip(C->ClipRect()) {
   TBitmap* surface = C->Surface();
+  if (Within && !IntersectRect(FClip, FClip, *Within)) FClip = TRect{};
   if (!surface || FClip.IsEmpty() || !surface->ScanLine(0)) {
     FClip = TRect{};
     return;
@@ -348,7 +349,7 @@ void TLogic::LayoutStrip() {
 
 void TLogic::DrawStrip() {
   TCanvas* c = Canvas();
-  FShownReadouts.clear();
+  FReadoutsShown = false;
   for (int k = 0; k < kButtonCount; ++k) {
     TRect r = FButtons[k];
     DrawButtonFirst(c, r);
@@ -652,19 +653,22 @@ void TLogic::ShowPos() {
     f->SetColor(colour);
     c->TextOut(box.Right - inset - c->TextWidth(t), top, t);
   };
+  // Texts are the dear part of a step: boxes that would show the same again stay as they are,
+  // and what they would show is known before a text is made.
+  const TFormatSettings& fs = FormatSettings();
+  const TReadoutKey key{FPointerPos, FMarkerPos, GetBuffer(FPointerPos), FLogSize, FTimeBase,
+                        {FColPointer, FColMarker, FColCurve, FColDisplay},
+                        {fs.DecimalSeparator, fs.ThousandSeparator, fs.TimeSeparator}};
+  if (FReadoutsShown && key == FShownReadouts) return;
+  FReadoutsShown = true;
+  FShownReadouts = key;
   const double pt = PointerTime(), mt = MarkerTime();
   const std::string pos[3] = {IntToStr(FPointerPos) + "cyc", IntToStr(FMarkerPos) + "cyc",
                               IntToStr(FPointerPos - FMarkerPos) + "cyc"};
   const std::string times[3] = {TimeText(pt), TimeText(mt), TimeText(pt - mt)};
   const TColor colours[3] = {FColPointer, FColMarker, FColCurve};
-  std::string hex = IntToHexBits(static_cast<std::uint32_t>(GetBuffer(FPointerPos)), 2 * SampleBytes());
+  std::string hex = IntToHexBits(static_cast<std::uint32_t>(key.Value), 2 * SampleBytes());
   if (FLogSize == Size32) hex.insert(4, " ");
-  // Texts are the dear part of a step: boxes that would show the same again stay as they are.
-  std::string shown = hex;
-  for (int k = 0; k < 3; ++k) shown += "|" + pos[k] + "|" + times[k] + "|" + IntToStr(colours[k]);
-  shown += "|" + IntToStr(FColDisplay);
-  if (shown == FShownReadouts) return;
-  FShownReadouts = shown;
   for (int k = 0; k < 3; ++k) {
     const TRect& r = FReadout[k];
     c->FillRect(r);
