@@ -54,7 +54,9 @@ struct TLogicTraceArea {
 // the canvas's pen colour, exactly the pixels of a vertical line at x(i) from the level before
 // to the level of sample i and a horizontal line on to x(i + 1), for every sample; but the
 // samples of one pixel column are reduced to their edges first, so the cost follows the
-// visible transitions and not the samples.
+// visible transitions and not the samples. The pixels go straight into the canvas's surface,
+// copied as by a solid pen one pixel wide (whatever the pen's mode, style and width), within
+// the canvas's clip box (a clip region counts as its bounding box).
 void DrawLogicTraces(TCanvas* Canvas, const Byte* Block, int Bytes, const TLogicTraceArea& A);
 
 // The three parts of a listing row: address and hex value, binary value, characters.
@@ -309,6 +311,8 @@ class TLogic : public TDisplay {
   std::unique_ptr<TBitmap> FStepBmp;  // the display area while a step moves it
   std::unique_ptr<TBitmap> FStripBmp;  // background and grid of the strip a step uncovers
   long long FStripKey[6] = {};
+  std::vector<std::uint32_t> FGridLine;  // one grid line's pixels, for its key
+  long long FGridKey[4] = {-1};
 };
 
 void RegisterDispdig();

@@ -336,7 +336,7 @@ void TLogic::ShiftArea(int q, bool ToLeft) {
               Rect(0, 0, q, height));
   // The lines as the pen draws them, each without its end point, within the area.
   const TRect area = Rect(left, top, left + width, bottom);
-  TInk ink(c, FColCurve, &area);
+  TLogicInk ink(c, FColCurve, &area);
   for (int i = 0; i < n; ++i) {
     if (ToLeft) {
       int x = left + width - q, a = top + StepLevel(i, FDispEnd - 1, r),

@@ -12,12 +12,13 @@ namespace korvan {
 // the canvas itself leaves it (a monochrome surface keeps black or white).
 std::uint32_t InkOf(TColor Colour, bool Mono);
 
-// Straight writes of one colour into the pixels of a canvas's surface, within its clip box, in
-// canvas coordinates (and within Within when given), as a solid one-pixel pen copies them; Done
-// tells the canvas, with one drawing call of its own, that pixels changed.
-class TInk {
+// Straight writes into the pixels of a canvas's surface, within its clip box, in canvas
+// coordinates (and within Within when given): of one colour (not clNone) as a solid one-pixel
+// pen copies them, or rows of pixels as they are. Done tells the canvas, with one drawing call
+// of its own, that pixels changed.
+class TLogicInk {
  public:
-  TInk(TCanvas* C, TColor Colour, const TRect* Within = nullptr);
+  TLogicInk(TCanvas* C, TColor Colour, const TRect* Within = nullptr);
   bool Empty() const { return FClip.IsEmpty(); }
   // Columns X0..X1 - 1 of row Y.
   void Span(int Y, int X0, int X1) const {
@@ -34,6 +35,12 @@ class TInk {
     Y0 = std::max(Y0, FClip.Top);
     Y1 = std::min(Y1, FClip.Bottom);
     for (int y = Y0; y < Y1; ++y) Row(y)[X + FOrigin.x] = FInk;
+  }
+  // N pixels in surface form to row Y from column X0 on.
+  void Put(int Y, int X0, const std::uint32_t* Pixels, int N) const {
+    if (Y < FClip.Top || Y >= FClip.Bottom) return;
+    int a = std::max(X0, FClip.Left), b = std::min(X0 + N, FClip.Right);
+    if (a < b) std::copy(Pixels + (a - X0), Pixels + (b - X0), Row(Y) + a + FOrigin.x);
   }
   // A level or upright line as LineTo draws it, without its end point.
   void Line(int X0, int Y0, int X1, int Y1) const {

@@ -150,7 +150,7 @@ void Traces(TCanvas* C, const Byte* Block, int Bytes, const TLogicTraceArea& A) 
   int n = A.ChanLast - A.ChanFirst + 1;
   int span = A.End - A.Start;
   if (n < 1 || span < 1 || A.W < 1 || A.H < 1) return;
-  TInk ink(C, C->Pen()->Color());
+  TLogicInk ink(C, C->Pen()->Color());
   if (ink.Empty()) return;
   TRowLevels rows(A.Top, A.H, n);
   const double s = double(A.W) / span;
@@ -266,7 +266,7 @@ std::uint32_t InkOf(TColor Colour, bool Mono) {
   return lastInk;
 }
 
-TInk::TInk(TCanvas* C, TColor Colour, const TRect* Within) : FCanvas(C), FClip(C->ClipRect()) {
+TLogicInk::TLogicInk(TCanvas* C, TColor Colour, const TRect* Within) : FCanvas(C), FClip(C->ClipRect()) {
   TBitmap* surface = C->Surface();
   if (Within && !IntersectRect(FClip, FClip, *Within)) FClip = TRect{};
   if (!surface || FClip.IsEmpty() || !surface->ScanLine(0)) {
@@ -276,10 +276,10 @@ TInk::TInk(TCanvas* C, TColor Colour, const TRect* Within) : FCanvas(C), FClip(C
   FOrigin = C->Origin();
   FBase = surface->ScanLine(0);
   FStride = surface->Height() > 1 ? surface->ScanLine(1) - FBase : 0;
-  FInk = InkOf(Colour, surface->Monochrome());
+  if (Colour != clNone) FInk = InkOf(Colour, surface->Monochrome());
 }
 
-void TInk::Done() const {
+void TLogicInk::Done() const {
   if (!Empty()) FCanvas->SetPixels(FClip.Left, FClip.Top, FCanvas->Pixels(FClip.Left, FClip.Top));
 }
 
@@ -477,9 +477,32 @@ void TLogic::DrawGrid(TCanvas* C, int Left, int Top, int Width, int Height) {
   pen->SetMode(pmCopy);
   pen->SetStyle(psDot);
   pen->SetColor(FColGrid);
-  for (int i = 0; i < n; ++i) {
-    C->MoveTo(Left, rows.Base(i));
-    C->LineTo(Left + Width, rows.Base(i));
+  TBrush* brush = C->Brush();
+  if (brush->Style() == bsSolid && Width > 0 && C->Surface()) {
+    // A dotted line over a solid brush sets every pixel it passes, the gaps in the brush's
+    // colour: one line drawn once serves as all of them.
+    const bool mono = C->Surface()->Monochrome();
+    const long long key[] = {Width, FColGrid, brush->Color(), mono};
+    if (!std::equal(std::begin(key), std::end(key), FGridKey)) {
+      TBitmap line(Width, 1);
+      line.SetMonochrome(mono);
+      TCanvas* lc = line.Canvas();
+      lc->SetPen(pen);
+      lc->SetBrush(brush);
+      lc->MoveTo(0, 0);
+      lc->LineTo(Width, 0);
+      const auto* p = reinterpret_cast<const std::uint32_t*>(line.ScanLine(0));
+      FGridLine.assign(p, p + Width);
+      std::copy(std::begin(key), std::end(key), FGridKey);
+    }
+    TLogicInk out(C, clNone);
+    for (int i = 0; i < n; ++i) out.Put(rows.Base(i), Left, FGridLine.data(), Width);
+    out.Done();
+  } else {
+    for (int i = 0; i < n; ++i) {
+      C->MoveTo(Left, rows.Base(i));
+      C->LineTo(Left + Width, rows.Base(i));
+    }
   }
   pen->SetStyle(psSolid);
 }

@@ -532,8 +532,9 @@ TEST_F(LogicTest, ScrollingStepsMoveTheAreaAndNothingElse) {
       // Outside the area nothing changes but the position readouts of the strip.
       for (int y = 0; y < 260; ++y)
         for (int x = 0; x < 500; ++x)
-          if (!(x >= d.Left && x < d.Right && y >= top && y < bottom))
+          if (!(x >= d.Left && x < d.Right && y >= top && y < bottom)) {
             ASSERT_EQ(a(x, y), b(x, y)) << x << "," << y;
+          }
       // The area, but for the columns near its ends, moved by a whole step.
       int q = 0;
       for (int k = 1; k <= 8 && !q; ++k) {
