@@ -309,8 +309,13 @@ class TLogic : public TDisplay {
   int FCharsFitKey = -1;
   bool FCharsFit = false;
   std::unique_ptr<TBitmap> FStepBmp;  // the display area while a step moves it
-  std::unique_ptr<TBitmap> FStripBmp;  // background and grid of the strip a step uncovers
-  long long FStripKey[6] = {};
+  // Background and grid of the strip a step uncovers, for the strip's width and colours.
+  struct TStripPicture {
+    std::unique_ptr<TBitmap> Bmp;
+    long long Key[6] = {};
+  };
+  TStripPicture FStrips[2];
+  int FStripNext = 0;
   std::vector<std::uint32_t> FGridLine;  // one grid line's pixels, for its key
   long long FGridKey[4] = {-1};
 };

@@ -321,18 +321,24 @@ void TLogic::ShiftArea(int q, bool ToLeft) {
   else
     c->CopyRect(Rect(left + q, top, FDispRect.Right, bottom), c,
                 Rect(left, top, FDispRect.Right - q, bottom));
-  // Background and grid of a strip q wide: the same for every step of the width.
+  // Background and grid of a strip q wide: the same for every step of the width. Steps of a
+  // fraction of a pixel's worth alternate between two widths, so two are kept.
   const long long key[] = {q, height, FChanFirst, FChanLast, FColDisplay, FColGrid};
-  if (!FStripBmp || !std::equal(std::begin(key), std::end(key), FStripKey)) {
-    FStripBmp = std::make_unique<TBitmap>(q, height);
-    TCanvas* t = FStripBmp->Canvas();
+  TStripPicture* picture = nullptr;
+  for (TStripPicture& p : FStrips)
+    if (p.Bmp && std::equal(std::begin(key), std::end(key), p.Key)) picture = &p;
+  if (!picture) {
+    picture = &FStrips[FStripNext];
+    FStripNext = 1 - FStripNext;
+    picture->Bmp = std::make_unique<TBitmap>(q, height);
+    TCanvas* t = picture->Bmp->Canvas();
     t->Brush()->SetStyle(bsSolid);
     t->Brush()->SetColor(FColDisplay);
     t->FillRect(Rect(0, 0, q, height));
     DrawGrid(t, 0, 0, q, height);
-    std::copy(std::begin(key), std::end(key), FStripKey);
+    std::copy(std::begin(key), std::end(key), picture->Key);
   }
-  c->CopyRect(Rect(left + strip, top, left + strip + q, bottom), FStripBmp->Canvas(),
+  c->CopyRect(Rect(left + strip, top, left + strip + q, bottom), picture->Bmp->Canvas(),
               Rect(0, 0, q, height));
   // The lines as the pen draws them, each without its end point, within the area.
   const TRect area = Rect(left, top, left + width, bottom);
