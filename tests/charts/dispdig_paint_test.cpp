@@ -21,15 +21,17 @@ enum TPattern { kRandom, kSparse, kHigh, kLow, kRise, kFall, kPulse, kCounter };
 // Sample i of a capture; the random ones flip each bit with a fixed chance per sample.
 std::vector<std::uint32_t> Capture(TPattern P, int Count) {
   std::vector<std::uint32_t> v(static_cast<std::size_t>(Count));
+  // The generator's numbers are the same everywhere; a library's distributions need not be.
   std::mt19937 rng(11);
-  std::bernoulli_distribution flip(P == kRandom ? 0.3 : 0.002);
+  const std::uint32_t below = P == kRandom ? 1288490189u : 8589935u;  // 0.3 and 0.002 of 2^32
+  auto flip = [&] { return rng() < below; };
   std::uint32_t s = 0;
   for (int i = 0; i < Count; ++i) {
     switch (P) {
       case kRandom:
       case kSparse:
         for (int bit = 0; bit < 32; ++bit)
-          if (flip(rng)) s ^= 1u << bit;
+          if (flip()) s ^= 1u << bit;
         break;
       case kHigh:
         s = ~0u;
@@ -119,28 +121,28 @@ TEST_F(LogicPictureTest, FullRepaintsDrawTheRecordedPictures) {
   } cases[] = {
       {"random-32ch-1000",
        {Size32, 16000, kRandom, 0, 31, 0, 999, 100, 900, 4},
-       0xa12ab9a474ed0fdaull},
+       0x9b084d161d5e7db6ull},
       {"random-32ch-2000",
        {Size32, 16000, kRandom, 0, 31, 100, 2100, 150, -1, 1500},
-       0x3cecce08de32cd8cull},
+       0xa985ec0879458d10ull},
       {"random-32ch-whole",
        {Size32, 64000, kRandom, 0, 31, 0, 15999, 8000, 2000, 100},
        0x20788c07af5f7768ull},
-      {"random-zoom-10", {Size32, 16000, kRandom, 4, 9, 10, 20, 12, 18, 15}, 0x7075ed596fc7d8daull},
-      {"random-1px-a-sample", {Size32, 16000, kRandom, 0, 31, 0, 425}, 0x462c45362d47516bull},
-      {"random-near-1px", {Size32, 16000, kRandom, 0, 31, 3, 427}, 0x43fd066ad94f0d6bull},
-      {"random-window-start", {Size32, 16000, kRandom, 0, 31, 0, 10, 0, 10}, 0x4d1fcb351daf30e2ull},
+      {"random-zoom-10", {Size32, 16000, kRandom, 4, 9, 10, 20, 12, 18, 15}, 0x4cd3142e4c7afceaull},
+      {"random-1px-a-sample", {Size32, 16000, kRandom, 0, 31, 0, 425}, 0x53dbffff328fd36bull},
+      {"random-near-1px", {Size32, 16000, kRandom, 0, 31, 3, 427}, 0xed906443d50c416bull},
+      {"random-window-start", {Size32, 16000, kRandom, 0, 31, 0, 10, 0, 10}, 0xc9c4b2b45d7d14e2ull},
       {"random-window-end",
        {Size32, 16000, kRandom, 0, 31, 15989, 15999, 15999, 15990},
-       0xbd9208cc32ace6e2ull},
-      {"random-16ch-1000", {Size16, 8000, kRandom, 0, 15, 0, 999}, 0x4a0c3346ab1c226bull},
-      {"random-16ch-upper", {Size16, 8000, kRandom, 8, 15, 500, 3700}, 0x7aa1ddd78247fe6bull},
+       0x0745633d9bec26e2ull},
+      {"random-16ch-1000", {Size16, 8000, kRandom, 0, 15, 0, 999}, 0xed92d7e75637c86bull},
+      {"random-16ch-upper", {Size16, 8000, kRandom, 8, 15, 500, 3700}, 0xf6fa530c4ab72c6bull},
       {"random-8ch-whole", {Size8, 64000, kRandom, 0, 7, 0, 63999}, 0x6dfcb51338ef4c6bull},
-      {"random-8ch-30", {Size8, 4000, kRandom, 0, 7, 40, 70, 50, 60, 45}, 0xc7b5da52a918dc2cull},
-      {"random-channels-30-31", {Size32, 16000, kRandom, 30, 31, 0, 300}, 0x9b991486b5d92c6bull},
-      {"random-channels-12-13", {Size32, 16000, kRandom, 12, 13, 7, 3000}, 0xc2dd73892725e66bull},
-      {"sparse-32ch-whole", {Size32, 64000, kSparse, 0, 31, 0, 15999}, 0x0f089731ccb09b6bull},
-      {"sparse-32ch-5000", {Size32, 64000, kSparse, 0, 31, 2000, 7000}, 0x847aa28513892b6bull},
+      {"random-8ch-30", {Size8, 4000, kRandom, 0, 7, 40, 70, 50, 60, 45}, 0xb3c4e41ea0b676c4ull},
+      {"random-channels-30-31", {Size32, 16000, kRandom, 30, 31, 0, 300}, 0xd7518bf88927586bull},
+      {"random-channels-12-13", {Size32, 16000, kRandom, 12, 13, 7, 3000}, 0x2d1217b69120686bull},
+      {"sparse-32ch-whole", {Size32, 64000, kSparse, 0, 31, 0, 15999}, 0x0cb059c4bf6f6f6bull},
+      {"sparse-32ch-5000", {Size32, 64000, kSparse, 0, 31, 2000, 7000}, 0xdb111ac7bbdc656bull},
       {"high-32ch", {Size32, 16000, kHigh, 0, 31, 0, 999}, 0x766cdcff05bb4b6bull},
       {"high-8ch-zoom", {Size8, 4000, kHigh, 0, 7, 5, 7}, 0x73ef4f6f3b9fc26bull},
       {"low-16ch", {Size16, 8000, kLow, 0, 15, 0, 999}, 0xb5235bccc9010d6bull},
@@ -163,7 +165,7 @@ TEST_F(LogicPictureTest, FullRepaintsDrawTheRecordedPictures) {
        0x9b9d6816212aaf5full},
       {"random-600x400-200",
        {Size32, 64000, kRandom, 0, 31, 1000, 1200, -1, -1, -1, 600, 400},
-       0xac48c59b11b9cc03ull},
+       0xe902bc3f84bfd403ull},
   };
   for (const Case& c : cases) {
     TLogic* l = Show(c.s);
@@ -188,23 +190,23 @@ TEST_F(LogicPictureTest, ScrollingStepsDrawTheRecordedPictures) {
       {"random-100",
        {Size32, 16000, kRandom, 0, 31, 300, 400, 350, 320, 390},
        "RRRLLLL",
-       0x7a20e243daafbd9cull},
+       0x77932f65072782fcull},
       {"random-2000",
        {Size32, 16000, kRandom, 0, 31, 1000, 3000, -1, -1, -1},
        "RRRRRRRRLLLL",
-       0x241b46e18fab2d2bull},
+       0x959b58aabc07192bull},
       {"random-zoom-10",
        {Size32, 16000, kRandom, 2, 9, 100, 110, 105, -1, 108},
        "RRRLLLLL",
-       0x25f51f9586f455a5ull},
+       0x8539f1a4be4f62c5ull},
       {"random-8ch-1000",
        {Size8, 4000, kRandom, 0, 7, 0, 999, 10, 500},
        "LRRRRRRLL",
-       0xb424b77c08de7774ull},
+       0xcfe9e0a8bac87574ull},
       {"random-at-the-end",
        {Size32, 16000, kRandom, 0, 31, 15900, 15997, 15950, 15990},
        "RRRRRLL",
-       0x7a5ef7f9c04aaa20ull},
+       0x72dd9946d6cac820ull},
       {"rise-entering",
        {Size32, 16000, kRise, 0, 31, 1900, 1979},
        "RRRRRRRRRRRR",
@@ -217,7 +219,7 @@ TEST_F(LogicPictureTest, ScrollingStepsDrawTheRecordedPictures) {
       {"random-600x400-200",
        {Size32, 64000, kRandom, 0, 31, 1000, 1200, 1000, 1100, 1150, 600, 400},
        "RLRLRRRLLL",
-       0xbd42c8bd44ad7963ull},
+       0x6107b285ffb8ce5bull},
   };
   for (const Case& c : cases) {
     TLogic* l = Show(c.s);
