@@ -4,6 +4,7 @@
 // so that fonts play no part; a picture that differs is left in the artefacts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <random>
