@@ -56,8 +56,10 @@ struct TLogicTraceArea {
 // samples of one pixel column are reduced to their edges first, so the cost follows the
 // visible transitions and not the samples. The pixels go straight into the canvas's surface,
 // copied as by a solid pen one pixel wide (whatever the pen's mode, style and width), within
-// the canvas's clip box (a clip region counts as its bounding box).
-void DrawLogicTraces(TCanvas* Canvas, const Byte* Block, int Bytes, const TLogicTraceArea& A);
+// the canvas's clip box (a clip region counts as its bounding box) and within Within when
+// given.
+void DrawLogicTraces(TCanvas* Canvas, const Byte* Block, int Bytes, const TLogicTraceArea& A,
+                     const TRect* Within = nullptr);
 
 // The three parts of a listing row: address and hex value, binary value, characters.
 struct TLogicRowText {
@@ -228,16 +230,25 @@ class TLogic : public TDisplay {
   void DrawChannelNameColumn();
   void DrawRow(int Index, bool Opaque);
   bool ListingCharsFit();  // with the listing font selected
-  void DrawGrid(TCanvas* C, int Left, int Top, int Width, int Height);
+  void DrawDiagramArea(const TRect* Within = nullptr);
+  // The pixels of one grid line Width long over the canvas's brush, or null where the brush
+  // is not solid.
+  const std::uint32_t* GridLine(TCanvas* C, int Width);
+  void DrawGrid(TCanvas* C, int Left, int Top, int Width, int Height,
+                const TRect* Within = nullptr);
   void DrawPointerLine(int X, TColor Colour);
   int PosToX(int Pos) const;
   int SampleUnder(int X, int Y) const;
   void TakeLinesAway();
   void ScrollRows(int Dir);
-  TCanvas* StepCanvas(int Width, int Height);
-  // Level row (relative to the area's top) of channel row Row at sample Pos, rows R high.
-  int StepLevel(int Row, int Pos, double R) const;
-  void ShiftArea(int Q, bool ToLeft);
+  bool TriggerInView() const { return FDispStart < FTriggerPos && FTriggerPos < FDispEnd; }
+  void ShiftArea(int Q, bool ToLeft, bool BarWas, int BarX);
+  // Columns A..B of the display area (from its left edge) as a full redraw draws them.
+  void DrawAreaColumns(int A, int B);
+  // After the picture moved Q pixels sideways: the grid rows take the grid's pixels again but
+  // where traces lie on them. False where the pixels cannot tell traces from the grid.
+  bool RealignGrid(int Q);
+  void SetGridPen(TPen* Pen) const;
   void DrawBand();
   void PressButton(TButton B, TMouseButton Button, TShiftState Shift);
   bool InDisplay(int X, int Y) const;
@@ -308,14 +319,6 @@ class TLogic : public TDisplay {
   std::string FNamesKey;
   int FCharsFitKey = -1;
   bool FCharsFit = false;
-  std::unique_ptr<TBitmap> FStepBmp;  // the display area while a step moves it
-  // Background and grid of the strip a step uncovers, for the strip's width and colours.
-  struct TStripPicture {
-    std::unique_ptr<TBitmap> Bmp;
-    long long Key[6] = {};
-  };
-  TStripPicture FStrips[2];
-  int FStripNext = 0;
   std::vector<std::uint32_t> FGridLine;  // one grid line's pixels, for its key
   long long FGridKey[4] = {-1};
 };

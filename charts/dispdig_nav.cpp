@@ -233,19 +233,6 @@ void TLogic::ScrollRows(int Dir) {
   c->CopyRect(Rect(FDispRect.Left, to, FDispRect.Right, to + h), tmp.Canvas(), Rect(0, 0, w, h));
 }
 
-int TLogic::StepLevel(int Row, int Pos, double R) const {
-  int base = RoundI((Row + 1) * R) - RoundI(R / 10);
-  int ch = FChanFirst + Row;
-  bool high = ch >= 0 && ch < kLogicChannels && (GetBuffer(Pos) >> ch & 1);
-  return base - RoundI((high ? 0.7 : 0.1) * R);
-}
-
-TCanvas* TLogic::StepCanvas(int Width, int Height) {
-  if (!FStepBmp || FStepBmp->Width() != Width || FStepBmp->Height() != Height)
-    FStepBmp = std::make_unique<TBitmap>(Width, Height);
-  return FStepBmp->Canvas();
-}
-
 void TLogic::DoStepRight() {
   if (!FPainted) return;
   if (FModus == TextDisp) {
@@ -266,97 +253,57 @@ void TLogic::DoStepRight() {
   double v = double(FDispWidth) / std::max(FDispEnd - FDispStart, 1) + FCarry;
   int q = RoundI(v);
   FCarry = v - q;
-  if (q > 0) ShiftArea(q, true);
+  const bool bar = TriggerInView();
+  const int barX = PosToX(FTriggerPos);
   ++FDispStart;
   ++FDispEnd;
+  ShiftArea(std::max(q, 0), true, bar, barX);
   DrawPointer();
   DrawMarker();
   DrawSize();
 }
 
-// The display area moved by Q pixels (to the left for a step right); the strip it leaves gets
-// the background, the grid and the sample that enters. The area moves in place; background
-// and grid of a strip come from a picture kept for the strip's width, and the lines of the
-// entering sample go straight into the surface, held to the area.
-void TLogic::ShiftArea(int q, bool ToLeft) {
-  int width = FDispRect.Width(), height = FDispHeight;
-  TCanvas* c = Canvas();
-  int left = FDispRect.Left, top = FDispRect.Top, bottom = FDispRect.Top + height;
-  int strip = ToLeft ? width - q : 0;
-  int n = FChanLast - FChanFirst + 1;
-  double r = n > 0 ? double(height) / n : height;
-  if (q >= width) {
-    // Nothing stays: the whole area goes through a bitmap of its size.
-    TCanvas* t = StepCanvas(width, height);
-    if (ToLeft)
-      t->CopyRect(Rect(0, 0, width - q, height), c, Rect(left + q, top, FDispRect.Right, bottom));
-    else
-      t->CopyRect(Rect(q, 0, width, height), c, Rect(left, top, FDispRect.Right - q, bottom));
-    t->Brush()->SetStyle(bsSolid);
-    t->Brush()->SetColor(FColDisplay);
-    t->FillRect(Rect(strip, 0, strip + q, height));
-    DrawGrid(t, strip, 0, q, height);
-    TPen* pen = t->Pen();
-    pen->SetMode(pmCopy);
-    pen->SetStyle(psSolid);
-    pen->SetColor(FColCurve);
-    for (int i = 0; i < n; ++i) {
-      if (ToLeft) {
-        t->MoveTo(width - q, StepLevel(i, FDispEnd - 1, r));
-        t->LineTo(width - q, StepLevel(i, FDispEnd, r));
-        t->LineTo(width, StepLevel(i, FDispEnd, r));
-        t->LineTo(width, StepLevel(i, FDispEnd + 1, r));
-      } else {
-        t->MoveTo(0, StepLevel(i, FDispStart - 1, r));
-        t->LineTo(q, StepLevel(i, FDispStart - 1, r));
-        t->LineTo(q, StepLevel(i, FDispStart, r));
-      }
-    }
-    c->CopyRect(Rect(left, top, left + width, bottom), t, Rect(0, 0, width, height));
+// The window moved by one sample and the picture moves by Q pixels in place (to the left for
+// a step right). What the move cannot bring along is drawn as a full redraw draws it: the
+// columns at both ends (the first sample shows no edge, the last no level), the trigger bar
+// where it lands elsewhere and the grid's dots, which keep their places in the area.
+void TLogic::ShiftArea(int q, bool ToLeft, bool BarWas, int BarX) {
+  const int width = FDispRect.Width();
+  const bool bar = TriggerInView();
+  // The grid's gaps change colour all along with the trigger bar coming or going.
+  if (q >= width || bar != BarWas) {
+    DrawDiagramArea();
     return;
   }
-  if (ToLeft)
-    c->CopyRect(Rect(left, top, left + width - q, bottom), c,
-                Rect(left + q, top, FDispRect.Right, bottom));
-  else
-    c->CopyRect(Rect(left + q, top, FDispRect.Right, bottom), c,
-                Rect(left, top, FDispRect.Right - q, bottom));
-  // Background and grid of a strip q wide: the same for every step of the width. Steps of a
-  // fraction of a pixel's worth alternate between two widths, so two are kept.
-  const long long key[] = {q, height, FChanFirst, FChanLast, FColDisplay, FColGrid};
-  TStripPicture* picture = nullptr;
-  for (TStripPicture& p : FStrips)
-    if (p.Bmp && std::equal(std::begin(key), std::end(key), p.Key)) picture = &p;
-  if (!picture) {
-    picture = &FStrips[FStripNext];
-    FStripNext = 1 - FStripNext;
-    picture->Bmp = std::make_unique<TBitmap>(q, height);
-    TCanvas* t = picture->Bmp->Canvas();
-    t->Brush()->SetStyle(bsSolid);
-    t->Brush()->SetColor(FColDisplay);
-    t->FillRect(Rect(0, 0, q, height));
-    DrawGrid(t, 0, 0, q, height);
-    std::copy(std::begin(key), std::end(key), picture->Key);
-  }
-  c->CopyRect(Rect(left + strip, top, left + strip + q, bottom), picture->Bmp->Canvas(),
-              Rect(0, 0, q, height));
-  // The lines as the pen draws them, each without its end point, within the area.
-  const TRect area = Rect(left, top, left + width, bottom);
-  TLogicInk ink(c, FColCurve, &area);
-  for (int i = 0; i < n; ++i) {
-    if (ToLeft) {
-      int x = left + width - q, a = top + StepLevel(i, FDispEnd - 1, r),
-          b = top + StepLevel(i, FDispEnd, r);
-      ink.Line(x, a, x, b);
-      ink.Line(x, b, left + width, b);
-      // the upright line at the area's right edge falls outside it
-    } else {
-      int a = top + StepLevel(i, FDispStart - 1, r), b = top + StepLevel(i, FDispStart, r);
-      ink.Line(left, a, left + q, a);
-      ink.Line(left + q, a, left + q, b);
+  TCanvas* c = Canvas();
+  const int left = FDispRect.Left, top = FDispRect.Top, bottom = FDispRect.Bottom;
+  if (q > 0) {
+    if (ToLeft)
+      c->CopyRect(Rect(left, top, left + width - q, bottom), c,
+                  Rect(left + q, top, FDispRect.Right, bottom));
+    else
+      c->CopyRect(Rect(left + q, top, FDispRect.Right, bottom), c,
+                  Rect(left, top, FDispRect.Right - q, bottom));
+    if (!RealignGrid(q)) {
+      DrawDiagramArea();
+      return;
     }
   }
-  ink.Done();
+  const int last = width - 1, span = FDispEnd - FDispStart;
+  auto column = [&](int K) { return PosToX(FDispStart + K) - left; };
+  if (ToLeft) {
+    DrawAreaColumns(0, 0);
+    DrawAreaColumns(std::min(last - q, column(span - 1)), last);
+  } else {
+    DrawAreaColumns(0, std::max(q, column(1)));
+    DrawAreaColumns(std::min(column(span - 1) + 1, last), last);
+  }
+  if (bar) {
+    const int was = BarX + (ToLeft ? -q : q), now = PosToX(FTriggerPos);
+    if (was != now)
+      DrawAreaColumns(std::min(was, now) - left - kLogicTriggerHalf,
+                      std::max(was, now) - left + kLogicTriggerHalf);
+  }
 }
 
 void TLogic::DoStepLeft() {
@@ -379,9 +326,11 @@ void TLogic::DoStepLeft() {
   double v = double(FDispWidth) / std::max(FDispEnd - FDispStart, 1) + FCarry;
   int q = RoundI(v);
   FCarry = v - q;
-  if (q > 0) ShiftArea(q, false);
+  const bool bar = TriggerInView();
+  const int barX = PosToX(FTriggerPos);
   --FDispStart;
   --FDispEnd;
+  ShiftArea(std::max(q, 0), false, bar, barX);
   DrawPointer();
   DrawMarker();
   DrawSize();

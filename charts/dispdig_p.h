@@ -8,6 +8,9 @@
 
 namespace korvan {
 
+// The trigger bar reaches this far to either side of the trigger's column.
+constexpr int kLogicTriggerHalf = 2;
+
 // The pixel value that the canvas stores for a colour on a surface of the kind, as a write of
 // the canvas itself leaves it (a monochrome surface keeps black or white).
 std::uint32_t InkOf(TColor Colour, bool Mono);
@@ -42,19 +45,12 @@ class TLogicInk {
     int a = std::max(X0, FClip.Left), b = std::min(X0 + N, FClip.Right);
     if (a < b) std::copy(Pixels + (a - X0), Pixels + (b - X0), Row(Y) + a + FOrigin.x);
   }
-  // A level or upright line as LineTo draws it, without its end point.
-  void Line(int X0, int Y0, int X1, int Y1) const {
-    if (Y0 == Y1) {
-      if (X1 >= X0)
-        Span(Y0, X0, X1);
-      else
-        Span(Y0, X1 + 1, X0 + 1);
-    } else if (X0 == X1) {
-      if (Y1 >= Y0)
-        Column(X0, Y0, Y1);
-      else
-        Column(X0, Y1 + 1, Y0 + 1);
-    }
+  // Like Put, but pixels that hold Keep stay.
+  void Merge(int Y, int X0, const std::uint32_t* Pixels, int N, std::uint32_t Keep) const {
+    if (Y < FClip.Top || Y >= FClip.Bottom) return;
+    int a = std::max(X0, FClip.Left), b = std::min(X0 + N, FClip.Right);
+    std::uint32_t* row = Row(Y) + FOrigin.x;
+    for (int x = a; x < b; ++x) row[x] = row[x] == Keep ? Keep : Pixels[x - X0];
   }
   void Done() const;
 

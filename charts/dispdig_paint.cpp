@@ -25,7 +25,6 @@ constexpr int kMaxNamePoints = 10;
 constexpr std::size_t kReadoutChars = 20;
 constexpr int kLetterGap = 4;
 constexpr int kTriangleWidth = 9;
-constexpr int kTriggerHalf = 2;
 constexpr double kLowLevel = 0.1;
 constexpr double kHighLevel = 0.7;
 
@@ -146,11 +145,12 @@ struct TColumns {
   std::vector<std::uint32_t> E, L;
 };
 
-void Traces(TCanvas* C, const Byte* Block, int Bytes, const TLogicTraceArea& A) {
+void Traces(TCanvas* C, const Byte* Block, int Bytes, const TLogicTraceArea& A,
+            const TRect* Within) {
   int n = A.ChanLast - A.ChanFirst + 1;
   int span = A.End - A.Start;
   if (n < 1 || span < 1 || A.W < 1 || A.H < 1) return;
-  TLogicInk ink(C, C->Pen()->Color());
+  TLogicInk ink(C, C->Pen()->Color(), Within);
   if (ink.Empty()) return;
   TRowLevels rows(A.Top, A.H, n);
   const double s = double(A.W) / span;
@@ -159,6 +159,12 @@ void Traces(TCanvas* C, const Byte* Block, int Bytes, const TLogicTraceArea& A) 
   const int columns = endX - x0;  // the runs end short of endX; its column comes apart
   thread_local TColumns cols;
   const int words = (columns + 31) / 32;
+  // The words of columns that the drawing reaches: the others need no planes.
+  int w0 = 0, w1 = words;
+  if (Within) {
+    w0 = std::clamp((Within->Left - x0) / 32, 0, words);
+    w1 = std::clamp((Within->Right - x0 + 31) / 32, w0, words);
+  }
   cols.E.assign(static_cast<std::size_t>(words) * 32, 0);
   cols.L.assign(static_cast<std::size_t>(words) * 32, 0);
   auto sample = [&](int I) { return LogSampleAt(Block, Bytes, I); };
@@ -167,8 +173,23 @@ void Traces(TCanvas* C, const Byte* Block, int Bytes, const TLogicTraceArea& A) 
   std::uint32_t endFall = 0, endRise = 0;
   int filled = 0;  // columns 0..filled - 1 hold their level
   int k = 0;
+  // Only the columns within Within count: the pass starts at the last sample left of them,
+  // whose column comes out incomplete, and ends past them.
+  int lastColumn = columns;
+  if (Within) {
+    const int a = Within->Left - x0;
+    lastColumn = Within->Right - 1 - x0;
+    if (a > 0) {
+      k = std::clamp(static_cast<int>((a - 0.5) / s), 0, span - 1);
+      while (k > 0 && xOf(k) - x0 >= a) --k;
+      while (k + 1 < span && xOf(k + 1) - x0 < a) ++k;
+      level = sample(A.Start + k);
+      filled = std::min(xOf(k) - x0, columns);
+    }
+  }
   while (k < span) {
     int x = xOf(k);
+    if (x - x0 > lastColumn) break;
     int kb = std::clamp(static_cast<int>((x - A.Left + 0.5) / s), k, span - 1);
     while (kb + 1 < span && xOf(kb + 1) <= x) ++kb;
     while (kb > k && xOf(kb) > x) --kb;
@@ -198,7 +219,7 @@ void Traces(TCanvas* C, const Byte* Block, int Bytes, const TLogicTraceArea& A) 
   high.assign(static_cast<std::size_t>(words) * 32, 0);
   low.assign(high.size(), 0);
   mid.assign(high.size(), 0);
-  for (int w = 0; w < words; ++w) {
+  for (int w = w0; w < w1; ++w) {
     std::uint32_t* h = &high[w * 32];
     std::uint32_t* l = &low[w * 32];
     std::uint32_t* m = &mid[w * 32];
@@ -216,10 +237,11 @@ void Traces(TCanvas* C, const Byte* Block, int Bytes, const TLogicTraceArea& A) 
   thread_local std::vector<std::uint32_t> plane;
   plane.resize(static_cast<std::size_t>(words));
   auto channelPlane = [&](const std::vector<std::uint32_t>& P, int Ch) {
-    for (int w = 0; w < words; ++w) plane[w] = P[w * 32 + Ch];
+    for (int w = w0; w < w1; ++w) plane[w - w0] = P[w * 32 + Ch];
     return plane.data();
   };
   thread_local std::vector<std::pair<int, int>> runs;
+  const int c0 = x0 + w0 * 32, n1 = std::max(std::min(columns, w1 * 32) - w0 * 32, 0);
   for (int i = 0; i < n; ++i) {
     const int ch = A.ChanFirst + i;
     const int hi = rows.High(i), lo = rows.Low(i);
@@ -229,13 +251,13 @@ void Traces(TCanvas* C, const Byte* Block, int Bytes, const TLogicTraceArea& A) 
       ink.Span(lo, x0, x0 + columns);
       continue;
     }
-    ForRuns(channelPlane(high, ch), columns, [&](int a, int b) { ink.Span(hi, x0 + a, x0 + b); });
-    ForRuns(channelPlane(low, ch), columns, [&](int a, int b) { ink.Span(lo, x0 + a, x0 + b); });
+    ForRuns(channelPlane(high, ch), n1, [&](int a, int b) { ink.Span(hi, c0 + a, c0 + b); });
+    ForRuns(channelPlane(low, ch), n1, [&](int a, int b) { ink.Span(lo, c0 + a, c0 + b); });
     if (lo - hi > 1) {
       runs.clear();
-      ForRuns(channelPlane(mid, ch), columns, [&](int a, int b) { runs.push_back({a, b}); });
+      ForRuns(channelPlane(mid, ch), n1, [&](int a, int b) { runs.push_back({a, b}); });
       for (int y = hi + 1; y < lo; ++y)
-        for (auto [a, b] : runs) ink.Span(y, x0 + a, x0 + b);
+        for (auto [a, b] : runs) ink.Span(y, c0 + a, c0 + b);
     }
     // The last column: a whole step where both edges meet, a line short of its end where one.
     const std::uint32_t m = 1u << ch;
@@ -283,11 +305,12 @@ void TLogicInk::Done() const {
   if (!Empty()) FCanvas->SetPixels(FClip.Left, FClip.Top, FCanvas->Pixels(FClip.Left, FClip.Top));
 }
 
-void DrawLogicTraces(TCanvas* Canvas, const Byte* Block, int Bytes, const TLogicTraceArea& A) {
+void DrawLogicTraces(TCanvas* Canvas, const Byte* Block, int Bytes, const TLogicTraceArea& A,
+                     const TRect* Within) {
   switch (Bytes) {
     case 1:
-    case 2: Traces(Canvas, Block, Bytes, A); break;
-    default: Traces(Canvas, Block, 4, A); break;
+    case 2: Traces(Canvas, Block, Bytes, A, Within); break;
+    default: Traces(Canvas, Block, 4, A, Within); break;
   }
 }
 
@@ -436,31 +459,7 @@ void TLogic::DispRefresh() {
     // On the fresh background; the highlighted rows follow with their own.
     for (int i = FDispStart; i <= FDispEnd; ++i) DrawRow(i, false);
   } else {
-    c->Brush()->SetColor(FColDisplay);
-    c->FillRect(FDispRect);
-    int left = FDispRect.Left, top = FDispRect.Top;
-    if (FDispStart < FTriggerPos && FTriggerPos < FDispEnd) {
-      int x = PosToX(FTriggerPos);
-      c->Brush()->SetColor(FColTrigger);
-      c->FillRect(Rect(std::max(x - kTriggerHalf, left), top,
-                       std::min(x + kTriggerHalf + 1, FDispRect.Right), top + FDispHeight));
-    }
-    DrawGrid(c, left, top, FDispRect.Right - left, FDispHeight);
-    TPen* pen = c->Pen();
-    pen->SetStyle(psSolid);
-    pen->SetMode(pmCopy);
-    pen->SetWidth(1);
-    pen->SetColor(FColCurve);
-    TLogicTraceArea a;
-    a.Left = left;
-    a.Top = top;
-    a.W = FDispWidth;
-    a.H = FDispHeight;
-    a.ChanFirst = FChanFirst;
-    a.ChanLast = FChanLast;
-    a.Start = FDispStart;
-    a.End = FDispEnd;
-    DrawLogicTraces(c, FBuffer.data(), SampleBytes(), a);
+    DrawDiagramArea();
   }
   FLastPointer = FLastMarker = -1;
   DrawPointer();
@@ -468,35 +467,110 @@ void TLogic::DispRefresh() {
   if (onRefresh) onRefresh(this);
 }
 
-void TLogic::DrawGrid(TCanvas* C, int Left, int Top, int Width, int Height) {
+// The diagram's display area, or the part of it within Within: background, trigger bar, grid
+// and traces of the window.
+void TLogic::DrawDiagramArea(const TRect* Within) {
+  TCanvas* c = Canvas();
+  TRect part = FDispRect;
+  if (Within && !IntersectRect(part, part, *Within)) return;
+  c->Brush()->SetStyle(bsSolid);
+  c->Brush()->SetColor(FColDisplay);
+  c->FillRect(part);
+  int left = FDispRect.Left, top = FDispRect.Top;
+  if (TriggerInView()) {
+    int x = PosToX(FTriggerPos);
+    TRect bar = Rect(std::max(x - kLogicTriggerHalf, left), top,
+                     std::min(x + kLogicTriggerHalf + 1, FDispRect.Right), top + FDispHeight);
+    // The grid's gaps take the brush's colour, the bar's where it is in view.
+    c->Brush()->SetColor(FColTrigger);
+    if (IntersectRect(bar, bar, part)) c->FillRect(bar);
+  }
+  DrawGrid(c, left, top, FDispRect.Right - left, FDispHeight, &part);
+  TPen* pen = c->Pen();
+  pen->SetStyle(psSolid);
+  pen->SetMode(pmCopy);
+  pen->SetWidth(1);
+  pen->SetColor(FColCurve);
+  TLogicTraceArea a;
+  a.Left = left;
+  a.Top = top;
+  a.W = FDispWidth;
+  a.H = FDispHeight;
+  a.ChanFirst = FChanFirst;
+  a.ChanLast = FChanLast;
+  a.Start = FDispStart;
+  a.End = FDispEnd;
+  DrawLogicTraces(c, FBuffer.data(), SampleBytes(), a, &part);
+}
+
+void TLogic::SetGridPen(TPen* Pen) const {
+  Pen->SetWidth(1);
+  Pen->SetMode(pmCopy);
+  Pen->SetStyle(psDot);
+  Pen->SetColor(FColGrid);
+}
+
+void TLogic::DrawAreaColumns(int A, int B) {
+  A = std::max(A, 0);
+  B = std::min(B, FDispRect.Width() - 1);
+  if (A > B) return;
+  const TRect part = Rect(FDispRect.Left + A, FDispRect.Top, FDispRect.Left + B + 1, FDispRect.Bottom);
+  DrawDiagramArea(&part);
+}
+
+bool TLogic::RealignGrid(int Q) {
+  int n = FChanLast - FChanFirst + 1;
+  TCanvas* c = Canvas();
+  const int width = FDispRect.Width();
+  if (n < 1 || width < 1 || !c->Surface()) return true;
+  c->Brush()->SetStyle(bsSolid);
+  c->Brush()->SetColor(TriggerInView() ? FColTrigger : FColDisplay);
+  SetGridPen(c->Pen());
+  const std::uint32_t* line = GridLine(c, width);
+  c->Pen()->SetStyle(psSolid);
+  if (!line) return false;
+  const std::uint32_t curve = InkOf(FColCurve, c->Surface()->Monochrome());
+  // Where traces and grid look alike, the pixels cannot tell them apart.
+  if (std::find(line, line + width, curve) != line + width) return false;
+  if (Q >= width || std::equal(line, line + width - Q, line + Q)) return true;
+  TRowLevels rows(FDispRect.Top, FDispHeight, n);
+  TLogicInk out(c, clNone, &FDispRect);
+  for (int i = 0; i < n; ++i) out.Merge(rows.Base(i), FDispRect.Left, line, width, curve);
+  out.Done();
+  return true;
+}
+
+const std::uint32_t* TLogic::GridLine(TCanvas* C, int Width) {
+  TBrush* brush = C->Brush();
+  if (brush->Style() != bsSolid || Width <= 0 || !C->Surface()) return nullptr;
+  // A dotted line over a solid brush sets every pixel it passes, the gaps in the brush's
+  // colour: one line drawn once serves as all of them.
+  const bool mono = C->Surface()->Monochrome();
+  const long long key[] = {Width, FColGrid, brush->Color(), mono};
+  if (!std::equal(std::begin(key), std::end(key), FGridKey)) {
+    TBitmap line(Width, 1);
+    line.SetMonochrome(mono);
+    TCanvas* lc = line.Canvas();
+    lc->SetPen(C->Pen());
+    lc->SetBrush(brush);
+    lc->MoveTo(0, 0);
+    lc->LineTo(Width, 0);
+    const auto* p = reinterpret_cast<const std::uint32_t*>(line.ScanLine(0));
+    FGridLine.assign(p, p + Width);
+    std::copy(std::begin(key), std::end(key), FGridKey);
+  }
+  return FGridLine.data();
+}
+
+void TLogic::DrawGrid(TCanvas* C, int Left, int Top, int Width, int Height, const TRect* Within) {
   int n = FChanLast - FChanFirst + 1;
   if (n < 1) return;
   TRowLevels rows(Top, Height, n);
   TPen* pen = C->Pen();
-  pen->SetWidth(1);
-  pen->SetMode(pmCopy);
-  pen->SetStyle(psDot);
-  pen->SetColor(FColGrid);
-  TBrush* brush = C->Brush();
-  if (brush->Style() == bsSolid && Width > 0 && C->Surface()) {
-    // A dotted line over a solid brush sets every pixel it passes, the gaps in the brush's
-    // colour: one line drawn once serves as all of them.
-    const bool mono = C->Surface()->Monochrome();
-    const long long key[] = {Width, FColGrid, brush->Color(), mono};
-    if (!std::equal(std::begin(key), std::end(key), FGridKey)) {
-      TBitmap line(Width, 1);
-      line.SetMonochrome(mono);
-      TCanvas* lc = line.Canvas();
-      lc->SetPen(pen);
-      lc->SetBrush(brush);
-      lc->MoveTo(0, 0);
-      lc->LineTo(Width, 0);
-      const auto* p = reinterpret_cast<const std::uint32_t*>(line.ScanLine(0));
-      FGridLine.assign(p, p + Width);
-      std::copy(std::begin(key), std::end(key), FGridKey);
-    }
-    TLogicInk out(C, clNone);
-    for (int i = 0; i < n; ++i) out.Put(rows.Base(i), Left, FGridLine.data(), Width);
+  SetGridPen(pen);
+  if (const std::uint32_t* line = GridLine(C, Width)) {
+    TLogicInk out(C, clNone, Within);
+    for (int i = 0; i < n; ++i) out.Put(rows.Base(i), Left, line, Width);
     out.Done();
   } else {
     for (int i = 0; i < n; ++i) {

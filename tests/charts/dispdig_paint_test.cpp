@@ -1,6 +1,6 @@
 // The timing diagram's pixels, held against pictures recorded from the drawing as it was first
 // built: full repaints over a table of captures, windows, zoom levels, widths and channel
-// windows, and sequences of scrolling steps. Only the display area counts (it holds no text),
+// windows; sequences of scrolling steps against full repaints. Only the display area counts (it holds no text),
 // so that fonts play no part; a picture that differs is left in the artefacts.
 #include <gtest/gtest.h>
 
@@ -175,87 +175,135 @@ TEST_F(LogicPictureTest, FullRepaintsDrawTheRecordedPictures) {
   }
 }
 
-// A sequence of steps, right (R) and left (L); the recorded value folds the picture after
-// every step.
-TEST_F(LogicPictureTest, ScrollingStepsDrawTheRecordedPictures) {
+// Pixels of the display area that differ between two displays.
+int AreaDiffers(TLogic* A, TLogic* B) {
+  testing::PixelGrid a(A->Surface(), A->GetDispRect()), b(B->Surface(), B->GetDispRect());
+  int differ = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) differ += a(x, y) != b(x, y);
+  return differ;
+}
+
+// A sequence of steps, right (R) and left (L): after every step the area holds what a full
+// repaint of the same window draws, on a twin display. The windows give whole pixels a
+// sample, none a multiple of the grid's dot period of 6 but one, so that the dots must be put
+// back in place after every move.
+TEST_F(LogicPictureTest, ScrollingStepsDrawWhatAFullRepaintDraws) {
   struct Case {
     const char* what;
     TSetup s;
     const char* steps;
-    std::uint64_t hash;
   } cases[] = {
-      {"counter-200",
-       {Size32, 16000, kCounter, 0, 31, 1000, 1200, 1000, 1100, 1150},
-       "RRRRRLLL",
-       0x749049a40c244794ull},
-      {"random-100",
-       {Size32, 16000, kRandom, 0, 31, 300, 400, 350, 320, 390},
-       "RRRLLLL",
-       0x77932f65072782fcull},
-      {"random-2000",
-       {Size32, 16000, kRandom, 0, 31, 1000, 3000, -1, -1, -1},
-       "RRRRRRRRLLLL",
-       0x959b58aabc07192bull},
-      {"random-zoom-10",
-       {Size32, 16000, kRandom, 2, 9, 100, 110, 105, -1, 108},
-       "RRRLLLLL",
-       0x8539f1a4be4f62c5ull},
-      {"random-8ch-1000",
-       {Size8, 4000, kRandom, 0, 7, 0, 999, 10, 500},
-       "LRRRRRRLL",
-       0xcfe9e0a8bac87574ull},
+      // 425 pixels wide at 500 x 300: 85 samples of 5 pixels, 17 of 25, 5 of 85, 425 of 1
+      {"counter-5px-trigger-passes",
+       {Size32, 16000, kCounter, 0, 31, 1000, 1085, 1000, 1040, 1086},
+       "RRRRRLLLLLLLL"},
+      {"random-5px-trigger-in-view", {Size32, 16000, kRandom, 0, 31, 300, 385, 350, 320, 340},
+       "RRRLLLLRRLR"},
+      {"random-25px-zoom", {Size32, 16000, kRandom, 2, 9, 100, 117, 105, -1, 108}, "RRRLLLLLRL"},
+      {"random-85px-8ch", {Size8, 4000, kRandom, 0, 7, 10, 15, 12, 14, 13}, "RRLLLLLLLLLLRR"},
+      {"random-1px-16ch", {Size16, 8000, kRandom, 0, 15, 500, 925, -1, -1, 700}, "RRRRRRRLLL"},
+      {"random-at-the-start", {Size32, 16000, kRandom, 0, 31, 3, 88, 3, 50, 1}, "LLLLLRL"},
       {"random-at-the-end",
-       {Size32, 16000, kRandom, 0, 31, 15900, 15997, 15950, 15990},
-       "RRRRRLL",
-       0x72dd9946d6cac820ull},
-      {"rise-entering",
-       {Size32, 16000, kRise, 0, 31, 1900, 1979},
-       "RRRRRRRRRRRR",
-       0x8115002db801972bull},
-      {"fall-leaving",
-       {Size32, 16000, kFall, 0, 31, 2012, 2040},
-       "LLLLLLLLLLLLLLLL",
-       0xe91797876082916bull},
-      {"high-16ch", {Size16, 8000, kHigh, 0, 15, 50, 80}, "RRLL", 0xc37b938d4c1996abull},
-      {"random-600x400-200",
-       {Size32, 64000, kRandom, 0, 31, 1000, 1200, 1000, 1100, 1150, 600, 400},
-       "RLRLRRRLLL",
-       0x6107b285ffb8ce5bull},
+       {Size32, 16000, kRandom, 0, 31, 15910, 15995, 15950, 15990, 15998},
+       "RRRRRLLR"},
+      {"rise-entering", {Size32, 16000, kRise, 0, 31, 1900, 1985}, "RRRRRRRRRRRR"},
+      {"fall-leaving", {Size32, 16000, kFall, 0, 31, 2012, 2029}, "LLLLLLLLLLLLLLLL"},
+      {"high-16ch-two-channels", {Size16, 8000, kHigh, 3, 4, 50, 135}, "RRLL"},
+      // 525 pixels wide at 600 x 400: 175 samples of 3 pixels, 3 of 175
+      {"random-600x400-3px",
+       {Size32, 64000, kRandom, 0, 31, 1000, 1175, 1000, 1100, 1150, 600, 400},
+       "RLRLRRRLLL"},
+      {"counter-600x400-175px",
+       {Size32, 64000, kCounter, 0, 31, 2000, 2003, -1, -1, 2002, 600, 400},
+       "RRRLLLLL"},
+      // 6 pixels a sample at 501 x 300
+      {"random-6px", {Size32, 16000, kRandom, 0, 31, 1000, 1071, 1040, 1020, 1030, 501, 300},
+       "LLLLRRRRRR"},
   };
   for (const Case& c : cases) {
     TLogic* l = Show(c.s);
-    std::uint64_t h = AreaHash(l);
-    for (const char* p = c.steps; *p; ++p) {
+    TLogic* twin = Show(c.s);
+    ASSERT_EQ(l->GetDispRect().Width() - 1, c.s.W == 600 ? 525 : c.s.W == 501 ? 426 : 425);
+    int step = 0;
+    for (const char* p = c.steps; *p; ++p, ++step) {
       if (*p == 'R')
         l->DoStepRight();
       else
         l->DoStepLeft();
-      h = h * 31 + AreaHash(l);
+      twin->SetDispStartPos(0);
+      twin->SetDispEndPos(l->DispEndPos());
+      twin->SetDispStartPos(l->DispStartPos());
+      ASSERT_EQ(twin->DispEndPos(), l->DispEndPos());
+      twin->DispRefresh();
+      const int differ = AreaDiffers(l, twin);
+      EXPECT_EQ(differ, 0) << c.what << " step " << step;
+      if (differ) {
+        testing::DumpImage(l->Surface(), std::string(c.what) + "-stepped");
+        testing::DumpImage(twin->Surface(), std::string(c.what) + "-repainted");
+        break;
+      }
     }
-    Expect(l, c.hash, h, c.what);
+    delete twin;
     delete l;
   }
 }
 
-// Six pixels a sample, a whole period of the grid's dots: a step to the left draws what a full
-// repaint of the new window draws, but for the last column, which keeps the step that the
-// shifted picture brings along.
-TEST_F(LogicPictureTest, StepLeftMatchesAFullRepaint) {
-  TLogic* l = Show({Size32, 16000, kRandom, 0, 31, 1000, 1071, 1040, 1020, -1, 501, 300});
-  ASSERT_EQ(l->GetDispRect().Width(), 427);
-  for (int step = 0; step < 4; ++step) {
-    l->DoStepLeft();
+// At a fraction of a pixel a sample the moved picture keeps the places its samples had, which
+// a repaint of the moved window rounds anew, so that edges inside may sit a column apart; the
+// first and last columns, the trigger bar and the grid's dots are a full repaint's (the
+// pointer and marker lines, XORed over the traces, are off).
+TEST_F(LogicPictureTest, FractionalStepsDrawTheEndsBarAndGridOfAFullRepaint) {
+  struct Case {
+    const char* what;
+    TSetup s;
+    const char* steps;
+  } cases[] = {
+      {"random-4.25px", {Size32, 16000, kRandom, 0, 31, 300, 400, -1, -1, 340}, "RRRLLLLLRL"},
+      {"counter-0.21px",
+       {Size32, 16000, kCounter, 0, 31, 1000, 3000, -1, -1, 1500},
+       "RRRRRRRRLLLLLLLLL"},
+      {"random-2.6px-600x400",
+       {Size32, 64000, kRandom, 0, 31, 1000, 1200, -1, -1, 1150, 600, 400},
+       "RLRLRRRLLL"},
+  };
+  for (const Case& c : cases) {
+    TLogic* l = Show(c.s);
+    TLogic* twin = Show(c.s);
     const TRect d = l->GetDispRect();
-    const TRect inner = Rect(d.Left, d.Top, d.Right - 1, d.Bottom);
-    testing::PixelGrid stepped(l->Surface(), inner);
-    l->DispRefresh();
-    testing::PixelGrid repainted(l->Surface(), inner);
-    int differ = 0;
-    for (int y = 0; y < stepped.Height(); ++y)
-      for (int x = 0; x < stepped.Width(); ++x) differ += stepped(x, y) != repainted(x, y);
-    EXPECT_EQ(differ, 0) << "step " << step;
+    const TColor curve = l->ColCurve(), trigger = l->ColTrigger();
+    int step = 0;
+    for (const char* p = c.steps; *p; ++p, ++step) {
+      if (*p == 'R')
+        l->DoStepRight();
+      else
+        l->DoStepLeft();
+      twin->SetDispStartPos(0);
+      twin->SetDispEndPos(l->DispEndPos());
+      twin->SetDispStartPos(l->DispStartPos());
+      twin->DispRefresh();
+      testing::PixelGrid a(l->Surface(), d), b(twin->Surface(), d);
+      int ends = 0, rest = 0;
+      for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+          if (x == 0 || x == a.Width() - 1)
+            ends += a(x, y) != b(x, y);
+          else if (a(x, y) != b(x, y) && a(x, y) != curve && b(x, y) != curve)
+            ++rest;  // neither is a trace: background, bar or grid
+        }
+      EXPECT_EQ(ends, 0) << c.what << " step " << step;
+      EXPECT_EQ(rest, 0) << c.what << " step " << step;
+      // The bar where the repaint has it, in the area's middle row.
+      const int mid = a.Height() / 2;
+      for (int x = 0; x < a.Width(); ++x)
+        if ((b(x, mid) == trigger) != (a(x, mid) == trigger)) {
+          ADD_FAILURE() << c.what << " step " << step << ": bar at column " << x;
+          break;
+        }
+    }
+    delete twin;
+    delete l;
   }
-  delete l;
 }
 
 }  // namespace

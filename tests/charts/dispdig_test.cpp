@@ -510,7 +510,8 @@ TEST_F(LogicTest, StepsAtTheEndsDoNothing) {
 }
 
 // A step moves the area's pixels by the step's width, in place, and touches nothing outside
-// the area; only the strip it leaves is drawn anew.
+// the area; only the strips at its ends are drawn anew, and the grid's rows, whose dots keep
+// their places.
 TEST_F(LogicTest, ScrollingStepsMoveTheAreaAndNothingElse) {
   for (bool right : {true, false}) {
     TLogic* l = MakePainted();
@@ -535,13 +536,20 @@ TEST_F(LogicTest, ScrollingStepsMoveTheAreaAndNothingElse) {
           if (!(x >= d.Left && x < d.Right && y >= top && y < bottom)) {
             ASSERT_EQ(a(x, y), b(x, y)) << x << "," << y;
           }
-      // The area, but for the columns near its ends, moved by a whole step.
+      // The area, but for the columns near its ends and the grid's rows, moved by a whole step.
+      auto gridRow = [&](int y) {
+        for (int x = d.Left; x < d.Right; ++x)
+          if (b(x, y) == TColor(0x808080)) return true;
+        return false;
+      };
       int q = 0;
       for (int k = 1; k <= 8 && !q; ++k) {
         bool same = true;
-        for (int y = top; y < bottom && same; ++y)
+        for (int y = top; y < bottom && same; ++y) {
+          if (gridRow(y)) continue;
           for (int x = d.Left + 10; x < d.Right - 10 && same; ++x)
             same = b(x, y) == (right ? a(x + k, y) : a(x - k, y));
+        }
         if (same) q = k;
       }
       ASSERT_TRUE(q == 4 || q == 5) << "step " << step << (right ? " right" : " left");
