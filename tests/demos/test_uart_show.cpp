@@ -32,15 +32,16 @@ bool WaitFor(const std::function<bool()>& Done, int Ms = 2000) {
   return true;
 }
 
-// A peer that sends 'z' as fast as the line takes it, until stopped.
+// A peer that sends 'z' without a pause, faster than 57600 baud carry (8000 a second, never
+// silent for as long as a read waits), until stopped.
 class Flood {
  public:
   explicit Flood(const PtyPair& Pty)
       : FThread([this, fd = Pty.Master()] {
-          const std::string chunk(64, 'z');
+          const std::string chunk(16, 'z');
           while (!FStop) {
-            if (::write(fd, chunk.data(), chunk.size()) <= 0)
-              std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            [[maybe_unused]] const ssize_t n = ::write(fd, chunk.data(), chunk.size());
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
           }
         }) {}
   ~Flood() { Stop(); }
