@@ -175,6 +175,45 @@ shot hpgl_show-loaded 2
 xdotool mousemove $((cx + 8 + 42)) $((panel + 22)) click 1
 finish
 
+# ---- uart_show: COM1 on a pseudo-terminal whose far end echoes what it hears; typed keys go
+# out, the echo comes back into the receiver line.
+peerdir=$(mktemp -d)
+"$build/tests/demos/uart_peer" "$peerdir/path" "$peerdir/heard" &
+peer=$!
+trap 'kill "$peer" 2>/dev/null || true; rm -rf "$peerdir"' EXIT
+for _ in $(seq 50); do [ -s "$peerdir/path" ] && break; sleep 0.1; done
+prog=uart_show
+[ -s "$peerdir/path" ] || fail "the far end made no pseudo-terminal"
+KORVAN_COM1=$(cat "$peerdir/path")
+export KORVAN_COM1
+start uart_show "ComPort Test"
+sleep 1
+origin "ComPort Test"
+shot uart_show-main
+# A plain dialog of few colours: grey face, white lines, black and grey text, the buttons' frames.
+[ "$(colours uart_show-main 402 224 "$ox" "$oy")" -gt 3 ] || fail "main window is blank"
+# The receiver line (inside its frame) is plain white until something arrives.
+[ "$(colours uart_show-main 200 10 $((ox + 40)) $((oy + 94)))" -le 1 ] || fail "the receiver line shows text before any"
+xdotool mousemove $((ox + 336)) $((oy + 46)) click 1
+sleep 0.5
+xdotool mousemove $((ox + 140)) $((oy + 41)) click 1
+xdotool type --delay 50 "Hello"
+sleep 1
+[ "$(cat "$peerdir/heard")" = "Hello" ] || fail "the far end heard \"$(cat "$peerdir/heard")\", not \"Hello\""
+shot uart_show-echo
+[ "$(colours uart_show-echo 200 10 $((ox + 16)) $((oy + 94)))" -gt 1 ] || fail "no echo in the receiver line"
+# "Schließen" ends the program.
+xdotool mousemove $((ox + 349)) $((oy + 201)) click 1
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end at its close button"
+wait "$pid" || fail "program ended with code $?"
+pid=
+unset KORVAN_COM1
+kill "$peer" 2>/dev/null || true
+wait "$peer" 2>/dev/null || true
+rm -rf "$peerdir"
+trap - EXIT
+
 # ---- shaper_show: the mouse resting on channel 3's curve brings up the info window there.
 # The pixels of a colour in a rectangle (width height left top) of a screenshot.
 count() {
