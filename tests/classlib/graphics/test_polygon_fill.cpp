@@ -4,6 +4,7 @@
 // pixel, in wide integers, so any edge walk the canvas uses must agree with it exactly.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -107,13 +108,23 @@ class TPolygonSource {
     return out;
   }
 
-  // Some points far off the surface, up to two thousand million pixels away.
+  // Some points far off the surface, as far as an int allows (some pixels of room kept for
+  // the extent around the points).
   std::vector<TPoint> Huge() {
+    constexpr int lo = INT_MIN + 8, hi = INT_MAX - 8;
+    if (Int(0, 3) == 0) {  // an edge corner to corner: its crossings need more than 64 bits
+      const TPoint a{Int(0, 1) ? lo : hi, lo}, b{a.x == lo ? hi : lo, hi};
+      std::vector<TPoint> pts{a, b, {Int(-20, kW + 20), Int(-20, kH + 20)}};
+      if (Int(0, 1)) pts.push_back({Int(-20, kW + 20), Int(-20, kH + 20)});
+      if (Int(0, 1)) std::reverse(pts.begin(), pts.end());
+      return pts;
+    }
     std::vector<TPoint> pts = Int(0, 1) ? Around(Int(0, 1) != 0) : Scribble(8);
-    const int far[] = {-2000000000, -1000000007, -65536, 70000, 999999937, 2000000000};
+    const int far[] = {lo, -2000000000, -1000000007, -65536,
+                       70000,        999999937,   2000000000,  hi};
     for (TPoint& p : pts) {
-      if (Int(0, 2) == 0) p.x = far[Int(0, 5)];
-      if (Int(0, 2) == 0) p.y = far[Int(0, 5)];
+      if (Int(0, 2) == 0) p.x = far[Int(0, 7)];
+      if (Int(0, 2) == 0) p.y = far[Int(0, 7)];
     }
     return pts;
   }
@@ -220,7 +231,7 @@ TEST_F(PolygonFillTest, XorFillsThePixelsOfTheRuleAndTwiceRestores) {
 // a copying mode), and a canvas whose origin is shifted.
 TEST_F(PolygonFillTest, ClippedAndShiftedFillsKeepTheRule) {
   TPolygonSource source(1403);
-  const std::vector<TRect> one{{7, 5, 50, 40}};
+  const std::vector<TRect> one{{7, 21, 50, 45}};
   std::vector<TRect> many;
   for (int k = 0; k < 10; ++k) many.push_back({k * 6, (k % 3) * 13, k * 6 + 4, (k % 3) * 13 + 20});
   TRegion manyRegion;
