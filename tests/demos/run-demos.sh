@@ -175,4 +175,49 @@ shot hpgl_show-loaded 2
 xdotool mousemove $((cx + 8 + 42)) $((panel + 22)) click 1
 finish
 
+# ---- shaper_show: the mouse resting on channel 3's curve brings up the info window there.
+# The pixels of a colour in a rectangle (width height left top) of a screenshot.
+count() {
+  convert "$art/$1.png" -crop "$3x$4+$5+$6" +repage -fill black +opaque "$2" -fill white -opaque "$2" \
+    -format '%[fx:int(mean*w*h)]' info:
+}
+start shaper_show "CurveSynth-Demo"
+greet
+origin "CurveSynth-Demo"
+# The info window's pale yellow, nowhere before the mouse rests on the plot.
+info="#FFFF80"
+[ "$(count shaper_show-main "$info" 660 600 "$ox" "$oy")" -eq 0 ] || fail "an info window before any rest"
+# x = 75 Hz on the plot, half-way up: the window opens at the curve, above and right of it.
+xdotool mousemove $((ox + 271)) $((oy + 290))
+sleep 0.5
+xdotool mousemove $((ox + 271)) $((oy + 291))
+shot shaper_show-info 2
+[ "$(count shaper_show-info "$info" 120 120 $((ox + 265)) $((oy + 110)))" -gt 500 ] ||
+  fail "no info window at channel 3's curve"
+xdotool mousemove $((ox + 800)) $((oy + 426)) click 1
+finish
+
+# ---- planes_show and plane_show: the white display stays empty until the fill buttons draw
+# the four polynomials; the close button is the LED button at the panel's foot.
+xy_show() {
+  local title=$1 close_y=$2
+  start "$prog" "$title"
+  greet
+  origin "$title"
+  panel=$((ox + 820 - 150))
+  [ "$(colours "$prog-main" 400 300 $((ox + 100)) $((oy + 80)))" -le 4 ] || fail "curves before any fill"
+  for row in 0 1 2 3; do
+    xdotool mousemove $((panel + 78)) $((oy + 8 + 11 + 30 * row)) click 1
+    sleep 0.3
+  done
+  shot "$prog-filled"
+  [ "$(colours "$prog-filled" 400 300 $((ox + 100)) $((oy + 80)))" -gt 4 ] || fail "no curves after the fills"
+  xdotool mousemove $((panel + 75)) $((oy + close_y)) click 1
+  finish
+}
+prog=planes_show
+xy_show "xyGraphN-Demo" 328
+prog=plane_show
+xy_show "xyGraph-Demo" 362
+
 echo "demos: each program greeted, showed its signal and said farewell; screenshots in $art"
