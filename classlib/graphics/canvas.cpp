@@ -875,13 +875,20 @@ struct TPolyEdge {
     YMin = a.y;
     YMax = b.y;
     Vertical = DX == 0;
-    Q = DX / DY;
-    R = DX % DY;
+    if (DX == static_cast<int>(DX) && DY == static_cast<int>(DY)) {  // the shorter division
+      Q = static_cast<int>(DX) / static_cast<int>(DY);
+      R = static_cast<int>(DX) % static_cast<int>(DY);
+    } else {
+      Q = DX / DY;
+      R = DX % DY;
+    }
     if (R < 0) --Q, R += DY;
   }
   void Start(int y) {  // once per edge; wide only where the product needs it
     long long num, q, rem;
-    if (!__builtin_mul_overflow(static_cast<long long>(y) - A.y, DX, &num)) {
+    if (y == A.y) {  // unclipped, the edge starts on its own row
+      q = rem = 0;
+    } else if (!__builtin_mul_overflow(static_cast<long long>(y) - A.y, DX, &num)) {
       q = num / DY;
       rem = num % DY;
     } else {
