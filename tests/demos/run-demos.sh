@@ -180,6 +180,8 @@ finish
 # the size back; a second start tells and ends, handing over to the first.
 # The geometry of the first window of a name: X, Y, WIDTH, HEIGHT.
 geometry() { eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name "$1" | head -1)")"; }
+# The instance guard's socket goes into a folder of this run's own.
+old_run=${XDG_RUNTIME_DIR-}
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
 # The alarm is set for the minute the setup opens in: leave the end of a minute out.
@@ -230,6 +232,7 @@ kill "$pid"
 wait "$pid" || true
 pid=
 rm -rf "$XDG_RUNTIME_DIR"
+if [ -n "$old_run" ]; then XDG_RUNTIME_DIR=$old_run; else unset XDG_RUNTIME_DIR; fi
 
 # ---- machine_show: the system information window; "Exit" hides it and leaves the notice.
 prog=machine_show
