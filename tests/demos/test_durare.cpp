@@ -273,7 +273,7 @@ TEST_F(DurareTest, AlarmWaitsForItsMinuteAndRestoresAMinimisedWindow) {
       {30, false, 5000, false},   // the switch left cleared arms nothing
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.min * 10 + c.on);
+    SCOPED_TRACE("07:" + std::to_string(c.min) + (c.on ? " on" : " off") + ", " + std::to_string(c.waitMs) + " ms");
     TWeckMain* w = Start();
     ShowFromTray();
     SetAlarm(7, c.min, c.on);
