@@ -3,18 +3,16 @@
 // the window to the front and the double click taking it back, the tray's and the window's
 // buttons, and the hand-over to a first instance running in another process.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "classlib/rtl/sysutils.h"
 #include "demos/durare/weckmain.h"
-#include "os/instance_guard.h"
 #include "tests/demos/demo_fixture.h"
+#include "tests/support/instance_peer.h"
 
 namespace korvan::test {
 namespace {
@@ -24,6 +22,9 @@ using demo::durare::TSetup;
 using demo::durare::TWeckMain;
 using demo::durare::WeckMain;
 using korvan::testing::DumpImage;
+using korvan::testing::ExitOf;
+using korvan::testing::StartFirstInstance;
+using korvan::testing::StartSecondInstance;
 
 constexpr const char* kTitle = "Z-VOR Alarm clock";
 
@@ -312,42 +313,10 @@ TEST_F(DurareTest, AlarmButtonOpensTheSetupAsTheDoubleClickDoes) {
 
 // ---- the second start --------------------------------------------------------------------
 
-// Waits for a child process and gives its exit code (-1 when it did not end by itself).
-int ExitOf(pid_t Pid, const std::function<void()>& Meanwhile = nullptr) {
-  int status = 0;
-  for (int i = 0; i < 500; ++i) {
-    if (waitpid(Pid, &status, WNOHANG) == Pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (Meanwhile) Meanwhile();
-    usleep(2000);
-  }
-  kill(Pid, SIGTERM);
-  waitpid(Pid, &status, 0);
-  return -1;
-}
-
 TEST_F(DurareTest, SecondStartTellsAndHandsOverToTheFirst) {
   // The first instance runs in another process and answers one request to come forward.
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t first = fork();
-  if (first == 0) {
-    close(ready[0]);
-    os::TInstanceGuard g;
-    if (g.Acquire(kTitle)) _exit(2);
-    int asked = 0;
-    g.OnActivate = [&] { ++asked; };
-    if (write(ready[1], "r", 1) != 1) _exit(3);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (!asked && std::chrono::steady_clock::now() < end) {
-      g.Poll();
-      usleep(2000);
-    }
-    _exit(asked ? 0 : 1);
-  }
-  close(ready[1]);
-  char c;
-  ASSERT_EQ(read(ready[0], &c, 1), 1);
-  close(ready[0]);
+  const pid_t first = StartFirstInstance(kTitle);
+  ASSERT_GT(first, 0);
   TWeckMain* w = Start();
   EXPECT_FALSE(w->DoubleInst1->HoldsName());
   ASSERT_FALSE(Dialogs().MessageDlgs().empty());
@@ -361,12 +330,7 @@ TEST_F(DurareTest, SecondStartTellsAndHandsOverToTheFirst) {
 TEST_F(DurareTest, FirstInstanceAnswersASecondStart) {
   TWeckMain* w = Start();
   ASSERT_TRUE(w->DoubleInst1->HoldsName());
-  const pid_t second = fork();
-  if (second == 0) {
-    os::TInstanceGuard g;
-    if (!g.Acquire(kTitle)) _exit(2);  // nobody held the name
-    _exit(g.AskToActivate() ? 0 : 1);
-  }
+  const pid_t second = StartSecondInstance(kTitle);
   EXPECT_EQ(ExitOf(second, [] { AdvanceTime(200); }), 0);
   EXPECT_FALSE(Application->Terminated()) << "the first one runs on";
   EXPECT_TRUE(Dialogs().MessageDlgs().empty());
