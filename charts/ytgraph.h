@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/graphmouse.h"
 #include "classlib/components/properties.h"
 #include "foundation/korvan_frames.h"
 #include "foundation/korvan_types.h"
@@ -265,6 +266,7 @@ class TytGraph : public TRahmen {
   const TBitmap* LabelGlyph(unsigned char Ch);
   void DrawCross(int X, int Y, TColor Col, bool Horizontal, bool Vertical);
   void DrawBand();
+  void PlaceBandOnZoom();  // the band's corners on the zoom window
   void AfterReplay();
   void RaiseParmChange();
 
@@ -339,7 +341,7 @@ class TytGraph : public TRahmen {
   std::vector<std::uint32_t> FInkRow;  // per display row: the pixel drawn there, or 0
   bool FPainted = false;
   bool FReplay = false;
-  bool FBand = false;
+  TMouseBand FBand;  // the mouse band, also the zoom light's frame, and the last mouse point
   bool FBandShown = false;  // the zoom light's frame is on screen
   ytZoomMode FLightMode = zmNormal;
   bool FMeasKept = false;
@@ -355,9 +357,7 @@ class TytGraph : public TRahmen {
   double FTop = 100, FSpan = 100, FBottom = 0;  // the view's value range
   double FLgStart = -2, FLgEnd = 2;
   int FSampleCount = 0;
-  int FMouseX = -1, FMouseY = -1;
   int FPtrX = -1, FPtrY = -1, FMrkX = -1, FMrkY = -1;
-  int FBandX0 = 0, FBandY0 = 0, FBandX1 = 0, FBandY1 = 0;
   int FX0 = 0, FY0 = 0, FW = 0, FH = 0;
   int FTick = 0;
   int FTextRow = 0;
