@@ -535,7 +535,21 @@ bool TLogic::RealignGrid(int Q) {
   if (Q >= width || std::equal(line, line + width - Q, line + Q)) return true;
   TRowLevels rows(FDispRect.Top, FDispHeight, n);
   TLogicInk out(c, clNone, &FDispRect);
-  for (int i = 0; i < n; ++i) out.Merge(rows.Base(i), FDispRect.Left, line, width, curve);
+  // Traces reach from a row's high level to its low one: mostly no grid row lies there.
+  int high[kLogicChannels], low[kLogicChannels];
+  for (int j = 0; j < n && j < kLogicChannels; ++j) {
+    high[j] = rows.High(j);
+    low[j] = rows.Low(j);
+  }
+  for (int i = 0; i < n; ++i) {
+    const int y = rows.Base(i);
+    bool traced = n > kLogicChannels;
+    for (int j = 0; j < n && !traced; ++j) traced = high[j] <= y && y <= low[j];
+    if (traced)
+      out.Merge(y, FDispRect.Left, line, width, curve);
+    else
+      out.Put(y, FDispRect.Left, line, width);
+  }
   out.Done();
   return true;
 }
