@@ -184,6 +184,18 @@ int AreaDiffers(TLogic* A, TLogic* B) {
   return differ;
 }
 
+// A step of L to the right (R) or left (L), and a full repaint of its new window on Twin.
+void StepAndRepaint(TLogic* L, TLogic* Twin, char Step) {
+  if (Step == 'R')
+    L->DoStepRight();
+  else
+    L->DoStepLeft();
+  Twin->SetDispStartPos(0);
+  Twin->SetDispEndPos(L->DispEndPos());
+  Twin->SetDispStartPos(L->DispStartPos());
+  Twin->DispRefresh();
+}
+
 // A sequence of steps, right (R) and left (L): after every step the area holds what a full
 // repaint of the same window draws, on a twin display. The windows give whole pixels a
 // sample, none a multiple of the grid's dot period of 6 but one, so that the dots must be put
@@ -227,15 +239,8 @@ TEST_F(LogicPictureTest, ScrollingStepsDrawWhatAFullRepaintDraws) {
     ASSERT_EQ(l->GetDispRect().Width() - 1, c.s.W == 600 ? 525 : c.s.W == 501 ? 426 : 425);
     int step = 0;
     for (const char* p = c.steps; *p; ++p, ++step) {
-      if (*p == 'R')
-        l->DoStepRight();
-      else
-        l->DoStepLeft();
-      twin->SetDispStartPos(0);
-      twin->SetDispEndPos(l->DispEndPos());
-      twin->SetDispStartPos(l->DispStartPos());
+      StepAndRepaint(l, twin, *p);
       ASSERT_EQ(twin->DispEndPos(), l->DispEndPos());
-      twin->DispRefresh();
       const int differ = AreaDiffers(l, twin);
       EXPECT_EQ(differ, 0) << c.what << " step " << step;
       if (differ) {
@@ -274,14 +279,7 @@ TEST_F(LogicPictureTest, FractionalStepsDrawTheEndsBarAndGridOfAFullRepaint) {
     const TColor curve = l->ColCurve(), trigger = l->ColTrigger();
     int step = 0;
     for (const char* p = c.steps; *p; ++p, ++step) {
-      if (*p == 'R')
-        l->DoStepRight();
-      else
-        l->DoStepLeft();
-      twin->SetDispStartPos(0);
-      twin->SetDispEndPos(l->DispEndPos());
-      twin->SetDispStartPos(l->DispStartPos());
-      twin->DispRefresh();
+      StepAndRepaint(l, twin, *p);
       testing::PixelGrid a(l->Surface(), d), b(twin->Surface(), d);
       int ends = 0, rest = 0;
       for (int y = 0; y < a.Height(); ++y)
