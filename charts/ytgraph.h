@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -315,15 +316,25 @@ class TytGraph : public TRahmen {
   // Extremes per block of kBlock places, kept as samples arrive, so that a redraw of many
   // samples per column reads a block's two extremes in place of its samples. A block's
   // summary counts only once every place of it was written in order since it began.
-  static constexpr int kBlock = 32;
+  // Within a block, each place also holds the extremes from the block's start up to it and
+  // from it to the block's end, so that any run of places is its two ends and the whole
+  // blocks between: a column of the whole ring reads no single sample.
+  static constexpr int kBlock = 64;
   struct TBlock {
     TSample Lo, Hi;
-    bool Nan = false;
     int Written = 0;
+    int FirstNan = kBlock, LastNan = -1;  // places in the block holding a NaN
+  };
+  struct TExtent {
+    TSample PreLo, PreHi, SufLo, SufHi;
   };
   std::vector<TBlock> FBlocks;
+  std::vector<TExtent> FExtents;
   void NoteWritten(int Node);
   int BlockSize(int Block) const { return std::min(kBlock, FBufferLen - Block * kBlock); }
+  // Widens Lo and Hi by the Count places from Node on (in ring order); Nan tells of a NaN
+  // among them (Lo and Hi then mean nothing).
+  void RangeExtremes(int Node, int Count, TSample& Lo, TSample& Hi, bool& Nan) const;
   int FOldest = 0;
   int FCurrent = 0;
 
@@ -336,7 +347,15 @@ class TytGraph : public TRahmen {
   std::uint32_t* FInkBase = nullptr;
   std::ptrdiff_t FInkStride = 0;
   std::uint32_t FInkPixel[kytChannels] = {};
-  std::vector<std::uint32_t> FInkRow;  // per display row: the pixel drawn there, or 0
+  // Column spans waiting to go into the surface row by row: per channel and display row a bit
+  // per column whose span begins there or ends just above; the masks of the row being written.
+  std::vector<std::uint64_t> FSpanEdges;
+  std::vector<std::uint64_t> FSpanMask;
+  int FSpanWords = 0;
+  int FSpanFrom = INT_MAX, FSpanTo = INT_MIN;  // the rows with edges
+  int FSpanLastX = -1;
+  void AddSpans(int X, const int* Top, const int* Bottom);
+  void FlushSpans();
   bool FPainted = false;
   bool FReplay = false;
   bool FBand = false;
