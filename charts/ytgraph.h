@@ -316,9 +316,10 @@ class TytGraph : public TRahmen {
   // Extremes per block of kBlock places, kept as samples arrive, so that a redraw of many
   // samples per column reads a block's two extremes in place of its samples. A block's
   // summary counts only once every place of it was written in order since it began.
-  // Within a block, each place also holds the extremes from the block's start up to it and
-  // from it to the block's end, so that any run of places is its two ends and the whole
-  // blocks between: a column of the whole ring reads no single sample.
+  // Each place also holds the extremes from its block's start up to it (valid once written
+  // in order) and from it to the block's end (valid while the block is whole), so that a run
+  // of places is its two ends and the whole blocks between: a column of the whole ring reads
+  // no single sample.
   static constexpr int kBlock = 64;
   struct TBlock {
     TSample Lo, Hi;
@@ -343,7 +344,7 @@ class TytGraph : public TRahmen {
   // per layout and copied from here, so that a recording allocates nothing.
   std::unique_ptr<TBitmap> FLabelGlyphs[256];
   std::unique_ptr<TBitmap> FGridCol;  // one display column: background, grid and zero-line dots
-  // The surface's pixels while a refresh writes whole columns: rows FInkStride pixels apart.
+  // The surface's pixels while a refresh writes column spans: rows FInkStride pixels apart.
   std::uint32_t* FInkBase = nullptr;
   std::ptrdiff_t FInkStride = 0;
   std::uint32_t FInkPixel[kytChannels] = {};
