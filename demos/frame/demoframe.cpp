@@ -94,14 +94,20 @@ void TDemoForm::WndProc(TMessage& Message) {
 
 void TDemoForm::FrameClose() { ShowAboutBox(); }
 
-void TDemoForm::PrintHardCopy(TPrintDialog* Dialog, const TDemoDocument& Doc, const TRect& Rect) {
-  Print(Dialog, Doc, &Rect);
+void TDemoForm::PrintHardCopy(TPrintDialog* Dialog, const TDemoDocument& Doc, const TRect& Rect,
+                              const std::function<void()>& AfterDialog) {
+  Print(Dialog, Doc, &Rect, AfterDialog);
 }
 
-void TDemoForm::PrintHardCopyFull(TPrintDialog* Dialog, const TDemoDocument& Doc) { Print(Dialog, Doc, nullptr); }
+void TDemoForm::PrintHardCopyFull(TPrintDialog* Dialog, const TDemoDocument& Doc,
+                                  const std::function<void()>& AfterDialog) {
+  Print(Dialog, Doc, nullptr, AfterDialog);
+}
 
-void TDemoForm::Print(TPrintDialog* Dialog, const TDemoDocument& Doc, const TRect* Rect) {
+void TDemoForm::Print(TPrintDialog* Dialog, const TDemoDocument& Doc, const TRect* Rect,
+                      const std::function<void()>& AfterDialog) {
   if (!Dialog->Execute()) return;
+  if (AfterDialog) AfterDialog();
   TCursorGuard cursor(Doc.Control, crHourGlass);
   Doc.Refresh();
   TPrinter* printer = Printer();

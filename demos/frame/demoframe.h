@@ -82,8 +82,10 @@ class TDemoForm : public TForm {
 
   // The print dialog (cancel: nothing), then the hard copy stretched into Rect on one page,
   // the beep, and the bitmap freed. Full stretches over the page's clip rectangle instead.
-  void PrintHardCopy(TPrintDialog* Dialog, const TDemoDocument& Doc, const TRect& Rect);
-  void PrintHardCopyFull(TPrintDialog* Dialog, const TDemoDocument& Doc);
+  // AfterDialog (when given) runs once the dialog is answered, before the job.
+  void PrintHardCopy(TPrintDialog* Dialog, const TDemoDocument& Doc, const TRect& Rect,
+                     const std::function<void()>& AfterDialog = {});
+  void PrintHardCopyFull(TPrintDialog* Dialog, const TDemoDocument& Doc, const std::function<void()>& AfterDialog = {});
   // The 1:1 rectangle of the frame for a size W x H.
   static TRect FrameRect(int W, int H) { return TRect(100, 100, W + 110, H + 110); }
   // The save dialog (cancel: nothing); ".bmp" saves the hard copy, any other name the record
@@ -107,7 +109,7 @@ class TDemoForm : public TForm {
   std::string FLastFileName;
 
  private:
-  void Print(TPrintDialog* Dialog, const TDemoDocument& Doc, const TRect* Rect);
+  void Print(TPrintDialog* Dialog, const TDemoDocument& Doc, const TRect* Rect, const std::function<void()>& AfterDialog);
 
   std::string FCaptionText;
   bool FFirstPaintDone = false;

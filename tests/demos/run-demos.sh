@@ -175,4 +175,26 @@ shot hpgl_show-loaded 2
 xdotool mousemove $((cx + 8 + 42)) $((panel + 22)) click 1
 finish
 
+# ---- shaper_show: the mouse resting on channel 3's curve brings up the info window there.
+# The pixels of a colour in a rectangle (width height left top) of a screenshot.
+count() {
+  convert "$art/$1.png" -crop "$3x$4+$5+$6" +repage -fill black +opaque "$2" -fill white -opaque "$2" \
+    -format '%[fx:int(mean*w*h)]' info:
+}
+start shaper_show "CurveSynth-Demo"
+greet
+origin "CurveSynth-Demo"
+# The info window's pale yellow, nowhere before the mouse rests on the plot.
+info="#FFFF80"
+[ "$(count shaper_show-main "$info" 660 600 "$ox" "$oy")" -eq 0 ] || fail "an info window before any rest"
+# x = 75 Hz on the plot, half-way up: the window opens at the curve, above and right of it.
+xdotool mousemove $((ox + 271)) $((oy + 290))
+sleep 0.5
+xdotool mousemove $((ox + 271)) $((oy + 291))
+shot shaper_show-info 2
+[ "$(count shaper_show-info "$info" 120 120 $((ox + 265)) $((oy + 110)))" -gt 500 ] ||
+  fail "no info window at channel 3's curve"
+xdotool mousemove $((ox + 800)) $((oy + 426)) click 1
+finish
+
 echo "demos: each program greeted, showed its signal and said farewell; screenshots in $art"
