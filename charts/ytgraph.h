@@ -354,7 +354,7 @@ class TytGraph : public TRahmen {
   std::vector<std::uint64_t> FSpanMask;
   int FSpanWords = 0;
   int FSpanFrom = INT_MAX, FSpanTo = INT_MIN;  // the rows with edges
-  int FSpanLastX = -1;
+  int FSpanFirstX = -1, FSpanLastX = -1;  // the columns waiting, from and to
   void AddSpans(int X, const int* Top, const int* Bottom);
   void FlushSpans();
   bool FPainted = false;

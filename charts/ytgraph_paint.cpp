@@ -227,7 +227,7 @@ void TytGraph::Layout() {
   FSpanMask.assign(static_cast<std::size_t>(kytChannels) * FSpanWords, 0);
   FSpanFrom = INT_MAX;
   FSpanTo = INT_MIN;
-  FSpanLastX = -1;
+  FSpanFirstX = FSpanLastX = -1;
 }
 
 void TytGraph::DrawTextCapt() {
@@ -623,6 +623,7 @@ void TytGraph::DrawColumnBatch(int First, int Count, double DrawTime) {
 void TytGraph::AddSpans(int X, const int* Top, const int* Bottom) {
   // A column drawn again waits for the spans before it.
   if (X <= FSpanLastX) FlushSpans();
+  if (FSpanLastX < 0) FSpanFirstX = X;
   FSpanLastX = X;
   const int i = X - FX0;
   const std::uint64_t bit = std::uint64_t{1} << (i & 63);
@@ -640,6 +641,8 @@ void TytGraph::AddSpans(int X, const int* Top, const int* Bottom) {
 }
 
 void TytGraph::FlushSpans() {
+  // Only the words of the columns waiting are read.
+  const int w0 = (FSpanFirstX - FX0) >> 6, w1 = ((FSpanLastX - FX0) >> 6) + 1;
   FSpanLastX = -1;
   if (FSpanFrom > FSpanTo) return;
   const int words = FSpanWords;
@@ -660,7 +663,7 @@ void TytGraph::FlushSpans() {
   for (int r = FSpanFrom; r <= FSpanTo; ++r) {
     std::uint64_t any = 0;
     for (int c = 0; c < kytChannels; ++c) {
-      for (int w = 0; w < words; ++w) {
+      for (int w = w0; w < w1; ++w) {
         mask[c][w] ^= edges[c][w];
         edges[c][w] = 0;
         any |= mask[c][w];
@@ -669,7 +672,7 @@ void TytGraph::FlushSpans() {
     }
     if (!any) continue;
     std::uint32_t* row = FInkBase + static_cast<std::ptrdiff_t>(FY0 + r) * FInkStride + FX0;
-    for (int w = 0; w < words; ++w) {
+    for (int w = w0; w < w1; ++w) {
       // The pixel of the last channel over it, as a column draws its spans in channel order.
       std::uint64_t above = 0;
       for (int c = kytChannels - 1; c >= 0; --c) {
