@@ -672,22 +672,29 @@ void TytGraph::FlushSpans() {
     }
     if (!any) continue;
     std::uint32_t* row = FInkBase + static_cast<std::ptrdiff_t>(FY0 + r) * FInkStride + FX0;
-    for (int w = w0; w < w1; ++w) {
-      // The pixel of the last channel over it, as a column draws its spans in channel order.
-      std::uint64_t above = 0;
-      for (int c = kytChannels - 1; c >= 0; --c) {
+    // Each pixel takes the last channel over it, as a column draws its spans in channel
+    // order; a channel's runs that meet at a word's end are written as one.
+    for (int c = 0; c < kytChannels; ++c) {
+      const std::uint32_t ink = FInkPixel[c];
+      int runFrom = 0, runTo = 0;
+      for (int w = w0; w < w1; ++w) {
+        std::uint64_t above = 0;
+        for (int d = c + 1; d < kytChannels; ++d) above |= mask[d][w];
         std::uint64_t own = mask[c][w] & ~above;
-        above |= mask[c][w];
-        std::uint32_t* p = row + w * 64;
-        const std::uint32_t ink = FInkPixel[c];
         while (own) {
           const int from = __builtin_ctzll(own);
           const std::uint64_t rest = ~(own >> from);
           const int n = rest ? __builtin_ctzll(rest) : 64 - from;
-          fill(p + from, n, ink);
+          const int at = w * 64 + from;
+          if (at != runTo) {
+            fill(row + runFrom, runTo - runFrom, ink);
+            runFrom = at;
+          }
+          runTo = at + n;
           own = n + from >= 64 ? 0 : own & (~std::uint64_t{0} << (from + n));
         }
       }
+      fill(row + runFrom, runTo - runFrom, ink);
     }
   }
   // All spans have ended by the last edge row: the masks are empty again.
