@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "bench/surface_copy.h"
 #include "classlib/graphics/graphics.h"
 #include "classlib/rtl/sysutils.h"
 #include "displays/uhr.h"
@@ -18,42 +19,13 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kSide = 200;
 
-// Times Step against a plain copy of a kSide x kSide surface, the two taken in turn so that
-// a busy machine slows both alike; reports the ratio as the counter "copies".
-template <class F>
-void MeasureAgainstCopy(benchmark::State& state, F Step) {
-  TBitmap source(kSide, kSide), target(kSide, kSide);
-  const TRect all = Rect(0, 0, kSide, kSide);
-  Clock::duration copies{}, steps{};
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    target.Canvas()->CopyRect(all, source.Canvas(), all);
-    benchmark::ClobberMemory();
-    const auto t1 = Clock::now();
-    Step();
-    benchmark::ClobberMemory();
-    steps += Clock::now() - t1;
-    copies += t1 - t0;
-  }
-  state.counters["copies"] = std::chrono::duration<double>(steps).count() /
-                             std::chrono::duration<double>(copies).count();
-}
-
 template <class T>
 struct TPainted : T {
   using T::T;
   using T::Paint;
 };
 
-void BM_PlainSurfaceCopy(benchmark::State& state) {
-  TBitmap source(kSide, kSide), target(kSide, kSide);
-  const TRect all = Rect(0, 0, kSide, kSide);
-  for (auto _ : state) {
-    target.Canvas()->CopyRect(all, source.Canvas(), all);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_PlainSurfaceCopy);
+[[maybe_unused]] auto* const kPlainCopy = bench::RegisterPlainSurfaceCopy(kSide, kSide);
 
 // Each update shows the next second: the second hand moves, the others creep.
 void BM_AlarmClockSecond(benchmark::State& state) {
@@ -63,7 +35,7 @@ void BM_AlarmClockSecond(benchmark::State& state) {
   TPainted<TDurare> clock(nullptr);
   clock.SetBounds(0, 0, kSide, kSide);
   clock.Paint();
-  MeasureAgainstCopy(state, [&] {
+  bench::MeasureAgainstCopy(state, kSide, kSide, [&] {
     now += 1.0 / SecsPerDay;
     clock.TimerExpired(nullptr);
   });
@@ -79,7 +51,7 @@ void BM_CompassDampedTick(benchmark::State& state) {
   compass.SetBounds(0, 0, kSide, kSide);
   compass.SetDamping(5);
   compass.Paint();
-  MeasureAgainstCopy(state, [&] {
+  bench::MeasureAgainstCopy(state, kSide, kSide, [&] {
     if (std::abs(compass.ShownCourse() - compass.CourseIs()) < 1)
       compass.SetCourseIs(compass.CourseIs() == 0 ? 900 : 0);
     compass.DampExpired(nullptr);

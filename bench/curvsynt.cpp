@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "bench/ratios.h"
+#include "bench/surface_copy.h"
 #include "charts/akspline.h"
 #include "charts/curvsynt.h"
 #include "classlib/graphics/graphics.h"
@@ -38,39 +39,12 @@ class TBenchSpline : public TKvAKspline {
   using TKvAKspline::TKvAKspline;
 };
 
-// The fastest of plain copies timed after the measured steps (and made after them: steps timed
-// between copies, or even next to the copies' surfaces, run several times slower than on their
-// own), each after an untimed one so that it runs on warm caches.
-class TCopyClock {
- public:
-  void Copy() {
-    FTarget.Canvas()->CopyRect(FAll, FSource.Canvas(), FAll);
-    auto t0 = Clock::now();
-    FTarget.Canvas()->CopyRect(FAll, FSource.Canvas(), FAll);
-    benchmark::ClobberMemory();
-    FNanos = std::min(FNanos, std::chrono::duration<double, std::nano>(Clock::now() - t0).count());
-  }
-  double Nanos() const { return FNanos; }
-
- private:
-  TBitmap FSource{kWidth, kHeight}, FTarget{kWidth, kHeight};
-  TRect FAll = Rect(0, 0, kWidth, kHeight);
-  double FNanos = 1e18;
-};
-
 double Nanos(Clock::time_point t0) {
   return std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
 }
 
-void BM_PlainSurfaceCopy(benchmark::State& state) {
-  TBitmap source(kWidth, kHeight), target(kWidth, kHeight);
-  const TRect all = Rect(0, 0, kWidth, kHeight);
-  for (auto _ : state) {
-    target.Canvas()->CopyRect(all, source.Canvas(), all);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_PlainSurfaceCopy)->Unit(benchmark::kMicrosecond);
+[[maybe_unused]] auto* const kPlainCopy =
+    bench::RegisterPlainSurfaceCopy(kWidth, kHeight)->Unit(benchmark::kMicrosecond);
 
 // Channel 1 a spline through 30 points, the other channels as created; point 15 is held with
 // the mouse and moved between two places, one move per iteration.
@@ -96,7 +70,7 @@ void BM_DragSplinePoint(benchmark::State& state) {
     benchmark::ClobberMemory();
     fastest = std::min(fastest, Nanos(t0));
   }
-  TCopyClock copy;
+  bench::TCopyClock copy(kWidth, kHeight);
   for (int i = 0; i < kCopies; ++i) copy.Copy();
   synth.MouseUp(mbLeft, TShiftState{}, px, py);
   double sx;
@@ -120,7 +94,7 @@ void BM_SampleBezierChain(benchmark::State& state) {
     benchmark::ClobberMemory();
     fastest = std::min(fastest, Nanos(t0));
   }
-  TCopyClock copy;
+  bench::TCopyClock copy(kWidth, kHeight);
   for (int i = 0; i < kCopies; ++i) copy.Copy();
   state.counters["copies"] = fastest / copy.Nanos();
 

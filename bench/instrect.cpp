@@ -3,29 +3,25 @@
 // copies). The ratios are printed after the run.
 #include <benchmark/benchmark.h>
 
+#include "bench/ratios.h"
+#include "bench/surface_copy.h"
 #include "classlib/backend/clock.h"
 #include "classlib/graphics/graphics.h"
 #include "foundation/korvan_timer.h"
 #include "instruments/instrect.h"
-#include "ratios.h"
 
 namespace {
 
 using namespace korvan;
 
-template <int W, int H>
-void BM_PlainSurfaceCopy(benchmark::State& state) {
-  TBitmap source(W, H), target(W, H);
-  const TRect all = Rect(0, 0, W, H);
-  for (auto _ : state) {
-    target.Canvas()->CopyRect(all, source.Canvas(), all);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK_TEMPLATE(BM_PlainSurfaceCopy, 250, 73);
-BENCHMARK_TEMPLATE(BM_PlainSurfaceCopy, 80, 360);
-BENCHMARK_TEMPLATE(BM_PlainSurfaceCopy, 100, 18);
-BENCHMARK_TEMPLATE(BM_PlainSurfaceCopy, 150, 30);
+[[maybe_unused]] auto* const kCopy250x73 =
+    bench::RegisterPlainSurfaceCopy(250, 73, "BM_PlainSurfaceCopy<250, 73>");
+[[maybe_unused]] auto* const kCopy80x360 =
+    bench::RegisterPlainSurfaceCopy(80, 360, "BM_PlainSurfaceCopy<80, 360>");
+[[maybe_unused]] auto* const kCopy100x18 =
+    bench::RegisterPlainSurfaceCopy(100, 18, "BM_PlainSurfaceCopy<100, 18>");
+[[maybe_unused]] auto* const kCopy150x30 =
+    bench::RegisterPlainSurfaceCopy(150, 30, "BM_PlainSurfaceCopy<150, 30>");
 
 // Two values apart on every write: the pointer, the bar or the band moves each time; the split
 // gauge gains an area and loses it again.

@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "bench/surface_copy.h"
 #include "classlib/backend/clock.h"
 #include "classlib/controls/extctrls.h"
 #include "classlib/graphics/graphics.h"
@@ -22,28 +23,6 @@ struct TPainted : T {
   using T::T;
   using T::Paint;
 };
-
-// Times Step against a plain copy of a surface of the display's size, the two taken in turn so
-// that a busy machine slows both alike; reports the ratio as the counter "copies".
-template <class F>
-void MeasureAgainstCopy(benchmark::State& state, int W, int H, F Step) {
-  TBitmap source(W, H), target(W, H);
-  const TRect all = Rect(0, 0, W, H);
-  Clock::duration copies{}, steps{};
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    target.Canvas()->CopyRect(all, source.Canvas(), all);
-    benchmark::ClobberMemory();
-    const auto t1 = Clock::now();
-    Step();
-    benchmark::ClobberMemory();
-    steps += Clock::now() - t1;
-    copies += t1 - t0;
-  }
-  const double ratio =
-      std::chrono::duration<double>(steps).count() / std::chrono::duration<double>(copies).count();
-  state.counters["copies"] = ratio;
-}
 
 // A display of 4 x 20 cells on a panel, painted.
 template <class T>
@@ -65,7 +44,7 @@ void BM_LcdCharacterWrite(benchmark::State& state) {
   lcd.SetCursorMove(mvCrsRight);
   lcd.SetCursorMode(cmCrsLine);
   char c = 'A';
-  MeasureAgainstCopy(state, lcd.Width(), lcd.Height(), [&] {
+  bench::MeasureAgainstCopy(state, lcd.Width(), lcd.Height(), [&] {
     lcd.SetCharToCursor(c);
     c = c == 'z' ? 'A' : static_cast<char>(c + 1);
     if (lcd.CursorPos() == 0x68) lcd.SetCursorPos(0);  // stay within the shown rows
@@ -81,7 +60,7 @@ void BM_DotMatrixScrollStep(benchmark::State& state) {
     dm.Lines()->Add(s);
   dm.SetScrollActive(true);
   dm.Paint();
-  MeasureAgainstCopy(state, dm.Width(), dm.Height(), [&] { dm.ScrollStep(); });
+  bench::MeasureAgainstCopy(state, dm.Width(), dm.Height(), [&] { dm.ScrollStep(); });
 }
 BENCHMARK(BM_DotMatrixScrollStep);
 

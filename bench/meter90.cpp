@@ -4,6 +4,7 @@
 // surface copy that all are measured in; the ratios are printed after the run.
 #include <benchmark/benchmark.h>
 
+#include "bench/surface_copy.h"
 #include "classlib/backend/clock.h"
 #include "classlib/graphics/graphics.h"
 #include "foundation/korvan_timer.h"
@@ -25,15 +26,7 @@ struct TMeterRig {
   }
 };
 
-void BM_PlainSurfaceCopy(benchmark::State& state) {
-  TBitmap source(kSide, kSide), target(kSide, kSide);
-  const TRect all = Rect(0, 0, kSide, kSide);
-  for (auto _ : state) {
-    target.Canvas()->CopyRect(all, source.Canvas(), all);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_PlainSurfaceCopy);
+[[maybe_unused]] auto* const kPlainCopy = bench::RegisterPlainSurfaceCopy(kSide, kSide);
 
 // Alternates between two values a few degrees apart, so every write moves the pointer and
 // changes the readout.

@@ -5,6 +5,7 @@
 // printed after the run.
 #include <benchmark/benchmark.h>
 
+#include "bench/surface_copy.h"
 #include "classlib/backend/clock.h"
 #include "classlib/graphics/graphics.h"
 #include "foundation/korvan_timer.h"
@@ -32,15 +33,7 @@ struct TMeterRig {
 void Move(TCustomMeter& M, bool High) { M.SetValue(High ? 47.5 : 42.5); }
 void Move(TMeter360& M, bool High) { M.SetValue1(High ? 47.5 : 42.5); }
 
-void BM_PlainSurfaceCopy(benchmark::State& state) {
-  TBitmap source(kSide, kSide), target(kSide, kSide);
-  const TRect all = Rect(0, 0, kSide, kSide);
-  for (auto _ : state) {
-    target.Canvas()->CopyRect(all, source.Canvas(), all);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_PlainSurfaceCopy);
+[[maybe_unused]] auto* const kPlainCopy = bench::RegisterPlainSurfaceCopy(kSide, kSide);
 
 template <class M>
 void BM_ValueChange(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "bench/surface_copy.h"
 #include "bench/alloc_count.h"
 #include "charts/oscillo.h"
 #include "classlib/graphics/graphics.h"
@@ -51,15 +52,7 @@ struct TScopeRig {
   }
 };
 
-void BM_PlainSurfaceCopy(benchmark::State& state) {
-  TBitmap source(kWidth, kHeight), target(kWidth, kHeight);
-  const TRect all = Rect(0, 0, kWidth, kHeight);
-  for (auto _ : state) {
-    target.Canvas()->CopyRect(all, source.Canvas(), all);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_PlainSurfaceCopy);
+[[maybe_unused]] auto* const kPlainCopy = bench::RegisterPlainSurfaceCopy(kWidth, kHeight);
 
 // Each iteration starts a recording and pushes one sweep of 2000 samples of four channels.
 // Allocations are counted over the samples before the last, whose buffer-full step refreshes.

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/ratios.h"
+#include "bench/surface_copy.h"
 #include "charts/plotter.h"
 #include "classlib/graphics/graphics.h"
 #include "foundation/korvan_timer.h"
@@ -78,15 +79,8 @@ void BM_LoadHPGL(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadHPGL)->Unit(benchmark::kMicrosecond);
 
-void BM_PlainSurfaceCopy(benchmark::State& state) {
-  TBitmap source(kWidth, kHeight), target(kWidth, kHeight);
-  const TRect all = Rect(0, 0, kWidth, kHeight);
-  for (auto _ : state) {
-    target.Canvas()->CopyRect(all, source.Canvas(), all);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_PlainSurfaceCopy)->Unit(benchmark::kMicrosecond);
+[[maybe_unused]] auto* const kPlainCopy =
+    bench::RegisterPlainSurfaceCopy(kWidth, kHeight)->Unit(benchmark::kMicrosecond);
 
 void BM_PlotPaint(benchmark::State& state) {
   TFoundationGuard foundation;

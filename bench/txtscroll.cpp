@@ -17,6 +17,7 @@
 #include <string>
 
 #include "bench/ratios.h"
+#include "bench/surface_copy.h"
 #include "classlib/graphics/graphics.h"
 #include "displays/txtscroll.h"
 
@@ -81,15 +82,7 @@ void BM_OpenTextFile(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenTextFile)->Unit(benchmark::kMillisecond);
 
-void BM_PlainSurfaceCopy(benchmark::State& state) {
-  TBitmap source(kWidth, kHeight), target(kWidth, kHeight);
-  const TRect all = Rect(0, 0, kWidth, kHeight);
-  for (auto _ : state) {
-    target.Canvas()->CopyRect(all, source.Canvas(), all);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_PlainSurfaceCopy);
+[[maybe_unused]] auto* const kPlainCopy = bench::RegisterPlainSurfaceCopy(kWidth, kHeight);
 
 // A painted view of the open text with pure colours, so that a scroll moves pixels.
 void Scroll(benchmark::State& state, int Rows) {

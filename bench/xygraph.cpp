@@ -5,31 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/alloc_count.h"
 #include "bench/ratios.h"
+#include "bench/surface_copy.h"
 #include "charts/xygraph.h"
 #include "classlib/graphics/graphics.h"
 #include "foundation/korvan_timer.h"
-
-namespace {
-
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -53,26 +38,6 @@ Single CurveY(int c, int i) {
   return Single(50 + (10 + 2.5 * c) * std::sin((c % 5 + 1) * t + c));
 }
 
-// Plain copies of the surface, timed between the measured steps so that both see the same
-// machine. Each timed copy follows an untimed one, so that it runs on warm caches as a copy on
-// its own would. The fastest copy is the reference: the least disturbed by other processes.
-class TCopyClock {
- public:
-  void Copy() {
-    FTarget.Canvas()->CopyRect(FAll, FSource.Canvas(), FAll);
-    auto t0 = Clock::now();
-    FTarget.Canvas()->CopyRect(FAll, FSource.Canvas(), FAll);
-    benchmark::ClobberMemory();
-    FNanos = std::min(FNanos, std::chrono::duration<double, std::nano>(Clock::now() - t0).count());
-  }
-  double Nanos() const { return FNanos; }
-
- private:
-  TBitmap FSource{kWidth, kHeight}, FTarget{kWidth, kHeight};
-  TRect FAll = Rect(0, 0, kWidth, kHeight);
-  double FNanos = 1e18;
-};
-
 struct TGraphRig {
   TFoundationGuard Foundation;
   TBenchGraph Graph{nullptr};
@@ -92,21 +57,14 @@ void Report(benchmark::State& state, double nanosPerItem, double copy) {
   state.counters["copies"] = nanosPerItem / copy;
 }
 
-void BM_PlainSurfaceCopy(benchmark::State& state) {
-  TBitmap source(kWidth, kHeight), target(kWidth, kHeight);
-  const TRect all = Rect(0, 0, kWidth, kHeight);
-  for (auto _ : state) {
-    target.Canvas()->CopyRect(all, source.Canvas(), all);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_PlainSurfaceCopy)->Unit(benchmark::kMicrosecond);
+[[maybe_unused]] auto* const kPlainCopy =
+    bench::RegisterPlainSurfaceCopy(kWidth, kHeight)->Unit(benchmark::kMicrosecond);
 
 // Sixteen channels of 10000 joined points each, drawn anew with frame, scales and grid.
 // Argument 0: no points, the frame's and scales' share alone.
 void BM_FullRepaint(benchmark::State& state) {
   TGraphRig rig(state.range(0) != 0);
-  TCopyClock copy;
+  bench::TCopyClock copy(kWidth, kHeight);
   double fastest = 1e18;
   for (auto _ : state) {
     auto t0 = Clock::now();
@@ -124,7 +82,7 @@ BENCHMARK(BM_FullRepaint)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 // outside the timing. Allocations are counted over the appended points.
 void BM_AddPoint(benchmark::State& state) {
   TGraphRig rig(false);
-  TCopyClock copy;
+  bench::TCopyClock copy(kWidth, kHeight);
   // The canvas grows its clip list and takes its surface for itself at the first line drawn;
   // from then on nothing is allocated.
   rig.Graph.SetChanBuff(1, 0, 0);

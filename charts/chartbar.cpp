@@ -132,30 +132,7 @@ void TChartBase::Paint() {
   FWorkRect = w;
   const int s = GraphScaleSize(Height());
   const int b = GraphStripSize(Height());
-  const int scaleW = s * 15 / 10;
-  FScaleRect = FHeadRect = FDispRect = FStripRect = w;
-  FScaleRect.Right = w.Left + scaleW;
-  FStripRect.Top = w.Bottom - b;
-  FStripRect.Left = w.Left + scaleW;
-  FHeadRect.Left = w.Left + scaleW;
-  FHeadRect.Bottom = w.Top + kGraphHeadHeight;
-  switch (FDisplayTyp) {
-    case tdispType::complete:
-      FDispRect.Left = FScaleRect.Right;
-      FDispRect.Top = FHeadRect.Bottom;
-      FDispRect.Bottom = FStripRect.Top;
-      break;
-    case tdispType::dispOnly: FDispRect.Left = w.Left + 3; break;  // as the display base
-    case tdispType::dispTop:
-      FDispRect.Left = FScaleRect.Right;
-      FDispRect.Top = FHeadRect.Bottom;
-      break;
-    case tdispType::dispCenter: FDispRect.Left = FScaleRect.Right; break;
-    case tdispType::dispBottom:
-      FDispRect.Left = FScaleRect.Right;
-      FDispRect.Bottom = FStripRect.Top;
-      break;
-  }
+  LayoutGraphRegions(w, FDisplayTyp, s * 15 / 10, b, FScaleRect, FHeadRect, FDispRect, FStripRect);
   c->SetFont(Font());
   DrawSunkenLines(c, FDispRect);
   InflateRect(FScaleRect, -1, -1);

@@ -11,8 +11,6 @@
 namespace korvan {
 
 namespace {
-constexpr int kReadoutBoxes = 5;  // the width is divided in fifths, four of them boxes
-constexpr int kReadoutFontShare = 26;
 constexpr std::size_t kReadoutValueChars = 20;
 constexpr int kHandle = 3;
 }  // namespace
@@ -36,27 +34,7 @@ bool TCurveFrame::CheckCoos(double X, double Y) const {
   return FAxisX.Drawable(X) && FAxisY.Drawable(Y);
 }
 
-void TCurveFrame::Paint() {
-  TRahmen::Paint();
-  if (!FLaidOut) ParamChange();
-  LayoutPlot(GraphScaleSize(Height()) + 2, 0, GraphStripSize(Height()));
-  TCanvas* c = Canvas();
-  DrawGraphImprint(c, FHeadRect.Right, FInnerRect.Top);
-  const TRect& in = FInnerRect;
-  TFont* font = c->Font();
-  font->SetSize((FStripRect.Bottom - FStripRect.Top) * kReadoutFontShare / 100);
-  FUnitTextY = in.Bottom - std::abs(font->Height() * 13 / 10);
-  int w = (in.Right - in.Left) / kReadoutBoxes;
-  int left = in.Left;
-  for (TRect* box : {&FReadoutXAbs, &FReadoutYAbs, &FReadoutXRel, &FReadoutYRel}) {
-    *box = Rect(left, FUnitTextY - 2, left + w, in.Bottom - 1);
-    left += w + 1;
-  }
-  DrawScala();
-  DispRefresh();
-  ShowPos();
-  if (OnRepaint) OnRepaint(this);
-}
+void TCurveFrame::Paint() { PaintPlotWithReadouts(); }
 
 bool TCurveFrame::InPlot(int X, int Y) const {
   return FLaidOut && X >= FDispRect.Left && X < FDispRect.Right && Y >= FDispRect.Top &&

@@ -19,6 +19,37 @@ int GraphScaleSize(int Height) { return std::clamp(Height / 8, 25, 35); }
 
 int GraphStripSize(int Height) { return std::clamp(Height / 8, 30, 40); }
 
+void LayoutGraphRegions(const TRect& W, tdispType Type, int ScaleWidth, int StripHeight,
+                        TRect& Scale, TRect& Head, TRect& Disp, TRect& Strip) {
+  Scale = Head = Disp = Strip = W;
+  Scale.Right = W.Left + ScaleWidth;
+  Strip.Top = W.Bottom - StripHeight;
+  Strip.Left = W.Left + ScaleWidth;
+  Head.Left = W.Left + ScaleWidth;
+  Head.Bottom = W.Top + kGraphHeadHeight;
+  switch (Type) {
+    case tdispType::complete:
+      Disp.Left = Scale.Right;
+      Disp.Top = Head.Bottom;
+      Disp.Bottom = Strip.Top;
+      break;
+    case tdispType::dispOnly:
+      Disp.Left = W.Left + kDispOnlyIndent;
+      break;
+    case tdispType::dispTop:
+      Disp.Left = Scale.Right;
+      Disp.Top = Head.Bottom;
+      break;
+    case tdispType::dispCenter:
+      Disp.Left = Scale.Right;
+      break;
+    case tdispType::dispBottom:
+      Disp.Left = Scale.Right;
+      Disp.Bottom = Strip.Top;
+      break;
+  }
+}
+
 void DrawSunkenLines(TCanvas* Canvas, const TRect& R) {
   TPen* pen = Canvas->Pen();
   pen->SetStyle(psSolid);
@@ -130,33 +161,7 @@ void TDisplay::Paint() {
   int b = GraphStripSize(Height());
   TRect w = FInnerRect;
   w.Right -= kWorkRightGap;
-  FScaleRect = FHeadRect = FDispRect = FStripRect = w;
-  FScaleRect.Right = w.Left + 2 * s;
-  FStripRect.Top = w.Bottom - b;
-  FStripRect.Left = w.Left + 2 * s;
-  FHeadRect.Left = w.Left + 2 * s;
-  FHeadRect.Bottom = w.Top + kGraphHeadHeight;
-  switch (FDisplayTyp) {
-    case tdispType::complete:
-      FDispRect.Left = FScaleRect.Right;
-      FDispRect.Top = FHeadRect.Bottom;
-      FDispRect.Bottom = FStripRect.Top;
-      break;
-    case tdispType::dispOnly:
-      FDispRect.Left = w.Left + kDispOnlyIndent;
-      break;
-    case tdispType::dispTop:
-      FDispRect.Left = FScaleRect.Right;
-      FDispRect.Top = FHeadRect.Bottom;
-      break;
-    case tdispType::dispCenter:
-      FDispRect.Left = FScaleRect.Right;
-      break;
-    case tdispType::dispBottom:
-      FDispRect.Left = FScaleRect.Right;
-      FDispRect.Bottom = FStripRect.Top;
-      break;
-  }
+  LayoutGraphRegions(w, FDisplayTyp, 2 * s, b, FScaleRect, FHeadRect, FDispRect, FStripRect);
   TCanvas* c = Canvas();
   c->Brush()->SetColor(clBlack);
   c->SetFont(Font());

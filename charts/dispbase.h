@@ -26,6 +26,12 @@ constexpr int kCaptionMaxLength = 32;
 int GraphScaleSize(int Height);  // Height div 8 within 25..35
 int GraphStripSize(int Height);  // Height div 8 within 30..40
 
+// The regions of a graph's work rectangle W: the scale column ScaleWidth wide at its left, the
+// head bar on top and the bottom strip StripHeight high to the column's right, and the display
+// area between them as Type leaves it (alone, it starts a few pixels in from the left).
+void LayoutGraphRegions(const TRect& W, tdispType Type, int ScaleWidth, int StripHeight,
+                        TRect& Scale, TRect& Head, TRect& Disp, TRect& Strip);
+
 // A one-pixel sunken frame on the closed rectangle (R.Right and R.Bottom included): shadow on
 // the left column and top row, highlight on the right column and bottom row.
 void DrawSunkenLines(TCanvas* Canvas, const TRect& R);

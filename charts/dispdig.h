@@ -54,7 +54,9 @@ struct TLogicTraceArea {
 // the canvas's pen colour, exactly the pixels of a vertical line at x(i) from the level before
 // to the level of sample i and a horizontal line on to x(i + 1), for every sample; but the
 // samples of one pixel column are reduced to their edges first, so the cost follows the
-// visible transitions and not the samples.
+// visible transitions and not the samples. The pixels go straight into the canvas's surface,
+// copied as by a solid pen one pixel wide (whatever the pen's mode, style and width), within
+// the canvas's clip box (a clip region counts as its bounding box).
 void DrawLogicTraces(TCanvas* Canvas, const Byte* Block, int Bytes, const TLogicTraceArea& A);
 
 // The three parts of a listing row: address and hex value, binary value, characters.
@@ -293,12 +295,29 @@ class TLogic : public TDisplay {
   std::unique_ptr<TBitmap> FPrintBmp;
   // What the readouts show, and the channel-name column as last drawn with its key: both are
   // drawn again only when they change.
-  std::string FShownReadouts;
+  struct TReadoutKey {
+    int Pointer = 0, Marker = 0, Value = 0, Size = 0;
+    double TimeBase = 0;
+    TColor Colours[4] = {};
+    char Separators[3] = {};
+    bool operator==(const TReadoutKey&) const = default;
+  };
+  bool FReadoutsShown = false;
+  TReadoutKey FShownReadouts;
   std::unique_ptr<TBitmap> FNamesBmp;
   std::string FNamesKey;
   int FCharsFitKey = -1;
   bool FCharsFit = false;
   std::unique_ptr<TBitmap> FStepBmp;  // the display area while a step moves it
+  // Background and grid of the strip a step uncovers, for the strip's width and colours.
+  struct TStripPicture {
+    std::unique_ptr<TBitmap> Bmp;
+    long long Key[6] = {};
+  };
+  TStripPicture FStrips[2];
+  int FStripNext = 0;
+  std::vector<std::uint32_t> FGridLine;  // one grid line's pixels, for its key
+  long long FGridKey[4] = {-1};
 };
 
 void RegisterDispdig();

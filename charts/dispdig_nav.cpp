@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "charts/dispdig.h"
+#include "charts/dispdig_p.h"
 #include "foundation/korvan_drawing.h"
 #include "foundation/korvan_routines.h"
 #include "foundation/korvan_timer.h"
@@ -274,55 +275,88 @@ void TLogic::DoStepRight() {
 }
 
 // The display area moved by Q pixels (to the left for a step right); the strip it leaves gets
-// the background, the grid and the sample that enters, drawn on a bitmap of the area's size.
-// The area moves in place, and only the strip (with the column past it, which the entering
-// step's edge reaches) goes through the bitmap.
+// the background, the grid and the sample that enters. The area moves in place; background
+// and grid of a strip come from a picture kept for the strip's width, and the lines of the
+// entering sample go straight into the surface, held to the area.
 void TLogic::ShiftArea(int q, bool ToLeft) {
   int width = FDispRect.Width(), height = FDispHeight;
-  TCanvas* t = StepCanvas(width, height);
   TCanvas* c = Canvas();
   int left = FDispRect.Left, top = FDispRect.Top, bottom = FDispRect.Top + height;
   int strip = ToLeft ? width - q : 0;
-  const bool inPlace = q < width;
-  // The columns of the bitmap that go back to the display.
-  int from = inPlace ? strip : 0, to = inPlace ? std::min(width, strip + q + 1) : width;
-  if (!inPlace) {
+  int n = FChanLast - FChanFirst + 1;
+  double r = n > 0 ? double(height) / n : height;
+  if (q >= width) {
+    // Nothing stays: the whole area goes through a bitmap of its size.
+    TCanvas* t = StepCanvas(width, height);
     if (ToLeft)
       t->CopyRect(Rect(0, 0, width - q, height), c, Rect(left + q, top, FDispRect.Right, bottom));
     else
       t->CopyRect(Rect(q, 0, width, height), c, Rect(left, top, FDispRect.Right - q, bottom));
-  } else {
-    if (ToLeft)
-      c->CopyRect(Rect(left, top, left + width - q, bottom), c,
-                  Rect(left + q, top, FDispRect.Right, bottom));
-    else
-      c->CopyRect(Rect(left + q, top, FDispRect.Right, bottom), c,
-                  Rect(left, top, FDispRect.Right - q, bottom));
-    t->CopyRect(Rect(from, 0, to, height), c, Rect(left + from, top, left + to, bottom));
+    t->Brush()->SetStyle(bsSolid);
+    t->Brush()->SetColor(FColDisplay);
+    t->FillRect(Rect(strip, 0, strip + q, height));
+    DrawGrid(t, strip, 0, q, height);
+    TPen* pen = t->Pen();
+    pen->SetMode(pmCopy);
+    pen->SetStyle(psSolid);
+    pen->SetColor(FColCurve);
+    for (int i = 0; i < n; ++i) {
+      if (ToLeft) {
+        t->MoveTo(width - q, StepLevel(i, FDispEnd - 1, r));
+        t->LineTo(width - q, StepLevel(i, FDispEnd, r));
+        t->LineTo(width, StepLevel(i, FDispEnd, r));
+        t->LineTo(width, StepLevel(i, FDispEnd + 1, r));
+      } else {
+        t->MoveTo(0, StepLevel(i, FDispStart - 1, r));
+        t->LineTo(q, StepLevel(i, FDispStart - 1, r));
+        t->LineTo(q, StepLevel(i, FDispStart, r));
+      }
+    }
+    c->CopyRect(Rect(left, top, left + width, bottom), t, Rect(0, 0, width, height));
+    return;
   }
-  t->Brush()->SetStyle(bsSolid);
-  t->Brush()->SetColor(FColDisplay);
-  t->FillRect(Rect(strip, 0, strip + q, height));
-  DrawGrid(t, strip, 0, q, height);
-  int n = FChanLast - FChanFirst + 1;
-  double r = n > 0 ? double(height) / n : height;
-  TPen* pen = t->Pen();
-  pen->SetMode(pmCopy);
-  pen->SetStyle(psSolid);
-  pen->SetColor(FColCurve);
+  if (ToLeft)
+    c->CopyRect(Rect(left, top, left + width - q, bottom), c,
+                Rect(left + q, top, FDispRect.Right, bottom));
+  else
+    c->CopyRect(Rect(left + q, top, FDispRect.Right, bottom), c,
+                Rect(left, top, FDispRect.Right - q, bottom));
+  // Background and grid of a strip q wide: the same for every step of the width. Steps of a
+  // fraction of a pixel's worth alternate between two widths, so two are kept.
+  const long long key[] = {q, height, FChanFirst, FChanLast, FColDisplay, FColGrid};
+  TStripPicture* picture = nullptr;
+  for (TStripPicture& p : FStrips)
+    if (p.Bmp && std::equal(std::begin(key), std::end(key), p.Key)) picture = &p;
+  if (!picture) {
+    picture = &FStrips[FStripNext];
+    FStripNext = 1 - FStripNext;
+    picture->Bmp = std::make_unique<TBitmap>(q, height);
+    TCanvas* t = picture->Bmp->Canvas();
+    t->Brush()->SetStyle(bsSolid);
+    t->Brush()->SetColor(FColDisplay);
+    t->FillRect(Rect(0, 0, q, height));
+    DrawGrid(t, 0, 0, q, height);
+    std::copy(std::begin(key), std::end(key), picture->Key);
+  }
+  c->CopyRect(Rect(left + strip, top, left + strip + q, bottom), picture->Bmp->Canvas(),
+              Rect(0, 0, q, height));
+  // The lines as the pen draws them, each without its end point, within the area.
+  const TRect area = Rect(left, top, left + width, bottom);
+  TLogicInk ink(c, FColCurve, &area);
   for (int i = 0; i < n; ++i) {
     if (ToLeft) {
-      t->MoveTo(width - q, StepLevel(i, FDispEnd - 1, r));
-      t->LineTo(width - q, StepLevel(i, FDispEnd, r));
-      t->LineTo(width, StepLevel(i, FDispEnd, r));
-      t->LineTo(width, StepLevel(i, FDispEnd + 1, r));
+      int x = left + width - q, a = top + StepLevel(i, FDispEnd - 1, r),
+          b = top + StepLevel(i, FDispEnd, r);
+      ink.Line(x, a, x, b);
+      ink.Line(x, b, left + width, b);
+      // the upright line at the area's right edge falls outside it
     } else {
-      t->MoveTo(0, StepLevel(i, FDispStart - 1, r));
-      t->LineTo(q, StepLevel(i, FDispStart - 1, r));
-      t->LineTo(q, StepLevel(i, FDispStart, r));
+      int a = top + StepLevel(i, FDispStart - 1, r), b = top + StepLevel(i, FDispStart, r);
+      ink.Line(left, a, left + q, a);
+      ink.Line(left + q, a, left + q, b);
     }
   }
-  c->CopyRect(Rect(left + from, top, left + to, bottom), t, Rect(from, 0, to, height));
+  ink.Done();
 }
 
 void TLogic::DoStepLeft() {

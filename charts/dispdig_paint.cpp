@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "charts/dispdig.h"
+#include "charts/dispdig_p.h"
 #include "classlib/rtl/shortstring.h"
 #include "classlib/rtl/sysutils.h"
 #include "foundation/korvan_drawing.h"
@@ -56,150 +57,237 @@ struct TRowLevels {
   int High(int I) const { return Base(I) - RoundI(kHighLevel * R); }
 };
 
-std::uint32_t ChannelMask(int Ch) { return Ch >= 0 && Ch < kLogicChannels ? 1u << Ch : 0u; }
-
-template <class T>
-std::uint32_t Load(const Byte* Block, std::ptrdiff_t I) {
-  T v;
-  std::memcpy(&v, Block + I * static_cast<std::ptrdiff_t>(sizeof(T)), sizeof(T));
-  return v;
+// The channels that change anywhere over samples A..B against each one's predecessor (A has
+// one): the samples XORed with their neighbours, all channels at once, sixteen bytes a step.
+std::uint32_t Changes(const Byte* Block, int Bytes, int A, int B) {
+  if (B < A) return 0;
+  typedef std::uint64_t TWide __attribute__((vector_size(16)));
+  const Byte* p = Block + static_cast<std::ptrdiff_t>(A) * Bytes;
+  const Byte* q = p - Bytes;
+  const std::size_t n = static_cast<std::size_t>(B - A + 1) * Bytes;
+  std::size_t i = 0;
+  TWide w0 = {0, 0}, w1 = {0, 0};
+  for (; i + 32 <= n; i += 32) {
+    TWide a0, b0, a1, b1;
+    std::memcpy(&a0, p + i, 16);
+    std::memcpy(&b0, q + i, 16);
+    std::memcpy(&a1, p + i + 16, 16);
+    std::memcpy(&b1, q + i + 16, 16);
+    w0 |= a0 ^ b0;
+    w1 |= a1 ^ b1;
+  }
+  w0 |= w1;
+  std::uint64_t acc = w0[0] | w0[1];
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, p + i, 8);
+    std::memcpy(&b, q + i, 8);
+    acc |= a ^ b;
+  }
+  if (i < n) {
+    std::uint64_t a = 0, b = 0;
+    std::memcpy(&a, p + i, n - i);
+    std::memcpy(&b, q + i, n - i);
+    acc |= a ^ b;
+  }
+  // Every word starts on a sample, so its lanes are samples: fold them onto one.
+  acc |= acc >> 32;
+  if (Bytes < 4) acc |= acc >> 16;
+  if (Bytes < 2) acc |= acc >> 8;
+  const std::uint64_t keep = Bytes >= 4 ? 0xFFFFFFFFu : Bytes == 2 ? 0xFFFFu : 0xFFu;
+  return static_cast<std::uint32_t>(acc & keep);
 }
 
-// Falling and rising edges of all channels over samples A..B against each one's predecessor.
-// Four pairs at a time with their own accumulators: this scan is the whole cost of a window of
-// many samples per pixel.
-template <class T>
-void Edges(const Byte* Block, int A, int B, int First, std::uint32_t& Fall, std::uint32_t& Rise) {
-  std::uint32_t f0 = 0, f1 = 0, r0 = 0, r1 = 0;
-  int i = A;
-  if (i == First) {
-    ++i;  // the first sample of the window has no predecessor
+// Turns 32 words of 32 bits around: bit j of word i goes to bit i of word j.
+void Transpose32(std::uint32_t* A) {
+  static constexpr std::uint32_t kMasks[] = {0x0000FFFFu, 0x00FF00FFu, 0x0F0F0F0Fu, 0x33333333u,
+                                             0x55555555u};
+  int stage = 0;
+  for (int j = 16; j; j >>= 1, ++stage) {
+    const std::uint32_t m = kMasks[stage];
+    for (int k = 0; k < 32; ++k) {
+      if (k & j) continue;
+      std::uint32_t t = ((A[k] >> j) ^ A[k + j]) & m;
+      A[k + j] ^= t;
+      A[k] ^= t << j;
+    }
   }
-  for (; i + 3 <= B; i += 4) {
-    std::uint32_t p = Load<T>(Block, i - 1), a = Load<T>(Block, i), b = Load<T>(Block, i + 1),
-                  c = Load<T>(Block, i + 2), d = Load<T>(Block, i + 3);
-    f0 |= (p & ~a) | (a & ~b);
-    f1 |= (b & ~c) | (c & ~d);
-    r0 |= (~p & a) | (~a & b);
-    r1 |= (~b & c) | (~c & d);
-  }
-  for (; i <= B; ++i) {
-    std::uint32_t p = Load<T>(Block, i - 1), a = Load<T>(Block, i);
-    f0 |= p & ~a;
-    r0 |= ~p & a;
-  }
-  Fall = f0 | f1;
-  Rise = r0 | r1;
 }
 
-template <class T>
-void Traces(TCanvas* C, const Byte* Block, const TLogicTraceArea& A) {
+// Calls F(a, b) for every run a..b - 1 of set bits among the first N bits of Bits.
+template <class F>
+void ForRuns(const std::uint32_t* Bits, int N, F&& Fn) {
+  int x = 0;
+  const int words = (N + 31) / 32;
+  auto word = [&](int w) {
+    std::uint32_t v = Bits[w];
+    if (w == words - 1 && (N & 31)) v &= (1u << (N & 31)) - 1;
+    return v;
+  };
+  while (x < N) {
+    // the next set bit
+    int w = x >> 5;
+    std::uint32_t v = word(w) & (~0u << (x & 31));
+    while (!v && ++w < words) v = word(w);
+    if (!v) return;
+    int a = w * 32 + std::countr_zero(v);
+    // the next clear bit after it
+    v = ~word(w) & (~0u << (a & 31));
+    while (!v && ++w < words) v = ~word(w);
+    int b = v ? std::min(w * 32 + std::countr_zero(v), N) : N;
+    Fn(a, b);
+    x = b;
+  }
+}
+
+// Per pixel column the channels with an edge (E), and the level of each after the column
+// (L): the last sample at or before it.
+struct TColumns {
+  std::vector<std::uint32_t> E, L;
+};
+
+void Traces(TCanvas* C, const Byte* Block, int Bytes, const TLogicTraceArea& A) {
   int n = A.ChanLast - A.ChanFirst + 1;
   int span = A.End - A.Start;
   if (n < 1 || span < 1 || A.W < 1 || A.H < 1) return;
+  TLogicInk ink(C, C->Pen()->Color());
+  if (ink.Empty()) return;
   TRowLevels rows(A.Top, A.H, n);
   const double s = double(A.W) / span;
   auto xOf = [&](int k) { return A.Left + RoundI(k * s); };
-  // Per channel: the horizontal run open from column RunX at level RunHigh, and a block of
-  // columns DenseX..DenseEnd - 1 each of which holds both edges, so its whole step.
-  struct TChan {
-    int RunX, DenseX = 0, DenseEnd = 0, High, Low;
-    bool RunHigh;
-    std::vector<TPoint> Path;  // the connected lines not yet drawn
-  };
-  std::vector<TChan> ch(static_cast<std::size_t>(n));
-  std::uint32_t first = Load<T>(Block, A.Start);
-  for (int i = 0; i < n; ++i) {
-    ch[i].RunX = xOf(0);
-    ch[i].RunHigh = (first & ChannelMask(A.ChanFirst + i)) != 0;
-    ch[i].High = rows.High(i);
-    ch[i].Low = rows.Low(i);
-  }
-  TBrush* brush = C->Brush();
-  const TColor savedColour = brush->Color();
-  const TBrushStyle savedStyle = brush->Style();
-  brush->SetStyle(bsSolid);
-  brush->SetColor(C->Pen()->Color());
-  // Lines go out as one polyline per connected path: one canvas call instead of one per line.
-  auto drawPath = [&](TChan& c) {
-    if (c.Path.size() > 1) C->Polyline(c.Path);
-    c.Path.clear();
-  };
-  auto lineTo = [&](TChan& c, int FromX, int FromY, int ToX, int ToY) {
-    if (c.Path.empty() || c.Path.back() != TPoint{FromX, FromY}) {
-      drawPath(c);
-      c.Path.push_back({FromX, FromY});
-    }
-    c.Path.push_back({ToX, ToY});
-  };
-  auto flushRun = [&](TChan& c, int toX) {
-    if (toX > c.RunX) {
-      int y = c.RunHigh ? c.High : c.Low;
-      lineTo(c, c.RunX, y, toX, y);
-    }
-    c.RunX = toX;
-  };
-  auto flushDense = [&](TChan& c) {
-    if (c.DenseEnd > c.DenseX) {
-      drawPath(c);
-      C->FillRect(Rect(c.DenseX, c.High, c.DenseEnd, c.Low + 1));
-    }
-    c.DenseX = c.DenseEnd = 0;
-  };
+  const int x0 = xOf(0), endX = xOf(span);
+  const int columns = endX - x0;  // the runs end short of endX; its column comes apart
+  thread_local TColumns cols;
+  const int words = (columns + 31) / 32;
+  cols.E.assign(static_cast<std::size_t>(words) * 32, 0);
+  cols.L.assign(static_cast<std::size_t>(words) * 32, 0);
+  auto sample = [&](int I) { return LogSampleAt(Block, Bytes, I); };
+  std::uint32_t level = sample(A.Start);
+  // The last column's falls and rises, when samples fall into it.
+  std::uint32_t endFall = 0, endRise = 0;
+  int filled = 0;  // columns 0..filled - 1 hold their level
   int k = 0;
   while (k < span) {
     int x = xOf(k);
-    // The last sample offset of this pixel column.
     int kb = std::clamp(static_cast<int>((x - A.Left + 0.5) / s), k, span - 1);
     while (kb + 1 < span && xOf(kb + 1) <= x) ++kb;
     while (kb > k && xOf(kb) > x) --kb;
-    std::uint32_t fall, rise;
-    Edges<T>(Block, A.Start + k, A.Start + kb, A.Start, fall, rise);
-    if (fall | rise) {
-      std::uint32_t last = Load<T>(Block, A.Start + kb);
-      for (int i = 0; i < n; ++i) {
-        std::uint32_t m = ChannelMask(A.ChanFirst + i);
-        bool f = fall & m, r = rise & m;
-        if (!f && !r) continue;
-        TChan& c = ch[i];
-        if (f && r) {
-          // The whole step, which covers this column's level too.
-          if (c.DenseEnd != x) {
-            flushRun(c, x);
-            flushDense(c);
-            c.DenseX = x;
-          }
-          c.DenseEnd = x + 1;
-          c.RunX = x + 1;
-        } else {
-          flushRun(c, x);
-          flushDense(c);
-          // A fall covers high..low - 1, a rise low..high + 1: a line ends short of its end.
-          lineTo(c, x, f ? c.High : c.Low, x, f ? c.Low : c.High);
-          c.RunX = x;
-        }
-        c.RunHigh = (last & m) != 0;
+    int c = x - x0;
+    for (; filled < std::min(c, columns); ++filled) cols.L[filled] = level;
+    int from = A.Start + (k == 0 ? 1 : k);
+    if (c < columns) {
+      cols.E[c] = Changes(Block, Bytes, from, A.Start + kb);
+    } else {
+      for (int i = from; i <= A.Start + kb; ++i) {
+        std::uint32_t p = sample(i - 1), a = sample(i);
+        endFall |= p & ~a;
+        endRise |= ~p & a;
       }
     }
-    // The open runs carry the levels on; they are drawn when a level changes or at the end.
+    level = sample(A.Start + kb);
+    if (c < columns) {
+      cols.L[c] = level;
+      filled = c + 1;
+    }
     k = kb + 1;
   }
-  int endX = xOf(span);
-  for (TChan& c : ch) {
-    flushRun(c, endX);
-    flushDense(c);
-    drawPath(c);
+  for (; filled < columns; ++filled) cols.L[filled] = level;
+  // Three planes per channel: the high row's pixels (an edge or the level high), the low row's
+  // (an edge or the level low) and the rows between (an edge), as bits over the columns.
+  thread_local std::vector<std::uint32_t> high, low, mid;
+  high.assign(static_cast<std::size_t>(words) * 32, 0);
+  low.assign(high.size(), 0);
+  mid.assign(high.size(), 0);
+  for (int w = 0; w < words; ++w) {
+    std::uint32_t* h = &high[w * 32];
+    std::uint32_t* l = &low[w * 32];
+    std::uint32_t* m = &mid[w * 32];
+    for (int i = 0; i < 32; ++i) {
+      std::uint32_t e = cols.E[w * 32 + i], v = cols.L[w * 32 + i];
+      h[i] = e | v;
+      l[i] = e | ~v;
+      m[i] = e;
+    }
+    Transpose32(h);
+    Transpose32(l);
+    Transpose32(m);
   }
-  brush->SetColor(savedColour);
-  brush->SetStyle(savedStyle);
+  // The planes as words of channel ch: word w at [w * 32 + ch].
+  thread_local std::vector<std::uint32_t> plane;
+  plane.resize(static_cast<std::size_t>(words));
+  auto channelPlane = [&](const std::vector<std::uint32_t>& P, int Ch) {
+    for (int w = 0; w < words; ++w) plane[w] = P[w * 32 + Ch];
+    return plane.data();
+  };
+  thread_local std::vector<std::pair<int, int>> runs;
+  for (int i = 0; i < n; ++i) {
+    const int ch = A.ChanFirst + i;
+    const int hi = rows.High(i), lo = rows.Low(i);
+    const bool inRange = ch >= 0 && ch < kLogicChannels;
+    if (!inRange) {
+      // No bits: a low line all along.
+      ink.Span(lo, x0, x0 + columns);
+      continue;
+    }
+    ForRuns(channelPlane(high, ch), columns, [&](int a, int b) { ink.Span(hi, x0 + a, x0 + b); });
+    ForRuns(channelPlane(low, ch), columns, [&](int a, int b) { ink.Span(lo, x0 + a, x0 + b); });
+    if (lo - hi > 1) {
+      runs.clear();
+      ForRuns(channelPlane(mid, ch), columns, [&](int a, int b) { runs.push_back({a, b}); });
+      for (int y = hi + 1; y < lo; ++y)
+        for (auto [a, b] : runs) ink.Span(y, x0 + a, x0 + b);
+    }
+    // The last column: a whole step where both edges meet, a line short of its end where one.
+    const std::uint32_t m = 1u << ch;
+    const bool f = endFall & m, r = endRise & m;
+    if (f && r)
+      ink.Column(endX, hi, lo + 1);
+    else if (f)
+      ink.Column(endX, hi, lo);
+    else if (r)
+      ink.Column(endX, hi + 1, lo + 1);
+  }
+  ink.Done();
 }
 }  // namespace
 
+std::uint32_t InkOf(TColor Colour, bool Mono) {
+  thread_local TColor lastColour = clNone;
+  thread_local bool lastMono = false;
+  thread_local std::uint32_t lastInk = 0;
+  if (Colour != lastColour || Mono != lastMono) {
+    TBitmap probe(1, 1);
+    probe.SetMonochrome(Mono);
+    probe.Canvas()->SetPixels(0, 0, Colour);
+    std::memcpy(&lastInk, probe.ScanLine(0), sizeof lastInk);
+    lastColour = Colour;
+    lastMono = Mono;
+  }
+  return lastInk;
+}
+
+TLogicInk::TLogicInk(TCanvas* C, TColor Colour, const TRect* Within) : FCanvas(C), FClip(C->ClipRect()) {
+  TBitmap* surface = C->Surface();
+  if (Within && !IntersectRect(FClip, FClip, *Within)) FClip = TRect{};
+  if (!surface || FClip.IsEmpty() || !surface->ScanLine(0)) {
+    FClip = TRect{};
+    return;
+  }
+  FOrigin = C->Origin();
+  FBase = surface->ScanLine(0);
+  FStride = surface->Height() > 1 ? surface->ScanLine(1) - FBase : 0;
+  if (Colour != clNone) FInk = InkOf(Colour, surface->Monochrome());
+}
+
+void TLogicInk::Done() const {
+  if (!Empty()) FCanvas->SetPixels(FClip.Left, FClip.Top, FCanvas->Pixels(FClip.Left, FClip.Top));
+}
+
 void DrawLogicTraces(TCanvas* Canvas, const Byte* Block, int Bytes, const TLogicTraceArea& A) {
   switch (Bytes) {
-    case 1: Traces<std::uint8_t>(Canvas, Block, A); break;
-    case 2: Traces<std::uint16_t>(Canvas, Block, A); break;
-    default: Traces<std::uint32_t>(Canvas, Block, A); break;
+    case 1:
+    case 2: Traces(Canvas, Block, Bytes, A); break;
+    default: Traces(Canvas, Block, 4, A); break;
   }
 }
 
@@ -261,7 +349,7 @@ void TLogic::LayoutStrip() {
 
 void TLogic::DrawStrip() {
   TCanvas* c = Canvas();
-  FShownReadouts.clear();
+  FReadoutsShown = false;
   for (int k = 0; k < kButtonCount; ++k) {
     TRect r = FButtons[k];
     DrawButtonFirst(c, r);
@@ -389,9 +477,32 @@ void TLogic::DrawGrid(TCanvas* C, int Left, int Top, int Width, int Height) {
   pen->SetMode(pmCopy);
   pen->SetStyle(psDot);
   pen->SetColor(FColGrid);
-  for (int i = 0; i < n; ++i) {
-    C->MoveTo(Left, rows.Base(i));
-    C->LineTo(Left + Width, rows.Base(i));
+  TBrush* brush = C->Brush();
+  if (brush->Style() == bsSolid && Width > 0 && C->Surface()) {
+    // A dotted line over a solid brush sets every pixel it passes, the gaps in the brush's
+    // colour: one line drawn once serves as all of them.
+    const bool mono = C->Surface()->Monochrome();
+    const long long key[] = {Width, FColGrid, brush->Color(), mono};
+    if (!std::equal(std::begin(key), std::end(key), FGridKey)) {
+      TBitmap line(Width, 1);
+      line.SetMonochrome(mono);
+      TCanvas* lc = line.Canvas();
+      lc->SetPen(pen);
+      lc->SetBrush(brush);
+      lc->MoveTo(0, 0);
+      lc->LineTo(Width, 0);
+      const auto* p = reinterpret_cast<const std::uint32_t*>(line.ScanLine(0));
+      FGridLine.assign(p, p + Width);
+      std::copy(std::begin(key), std::end(key), FGridKey);
+    }
+    TLogicInk out(C, clNone);
+    for (int i = 0; i < n; ++i) out.Put(rows.Base(i), Left, FGridLine.data(), Width);
+    out.Done();
+  } else {
+    for (int i = 0; i < n; ++i) {
+      C->MoveTo(Left, rows.Base(i));
+      C->LineTo(Left + Width, rows.Base(i));
+    }
   }
   pen->SetStyle(psSolid);
 }
@@ -565,19 +676,22 @@ void TLogic::ShowPos() {
     f->SetColor(colour);
     c->TextOut(box.Right - inset - c->TextWidth(t), top, t);
   };
+  // Texts are the dear part of a step: boxes that would show the same again stay as they are,
+  // and what they would show is known before a text is made.
+  const TFormatSettings& fs = FormatSettings();
+  const TReadoutKey key{FPointerPos, FMarkerPos, GetBuffer(FPointerPos), FLogSize, FTimeBase,
+                        {FColPointer, FColMarker, FColCurve, FColDisplay},
+                        {fs.DecimalSeparator, fs.ThousandSeparator, fs.TimeSeparator}};
+  if (FReadoutsShown && key == FShownReadouts) return;
+  FReadoutsShown = true;
+  FShownReadouts = key;
   const double pt = PointerTime(), mt = MarkerTime();
   const std::string pos[3] = {IntToStr(FPointerPos) + "cyc", IntToStr(FMarkerPos) + "cyc",
                               IntToStr(FPointerPos - FMarkerPos) + "cyc"};
   const std::string times[3] = {TimeText(pt), TimeText(mt), TimeText(pt - mt)};
   const TColor colours[3] = {FColPointer, FColMarker, FColCurve};
-  std::string hex = IntToHexBits(static_cast<std::uint32_t>(GetBuffer(FPointerPos)), 2 * SampleBytes());
+  std::string hex = IntToHexBits(static_cast<std::uint32_t>(key.Value), 2 * SampleBytes());
   if (FLogSize == Size32) hex.insert(4, " ");
-  // Texts are the dear part of a step: boxes that would show the same again stay as they are.
-  std::string shown = hex;
-  for (int k = 0; k < 3; ++k) shown += "|" + pos[k] + "|" + times[k] + "|" + IntToStr(colours[k]);
-  shown += "|" + IntToStr(FColDisplay);
-  if (shown == FShownReadouts) return;
-  FShownReadouts = shown;
   for (int k = 0; k < 3; ++k) {
     const TRect& r = FReadout[k];
     c->FillRect(r);

@@ -1,6 +1,8 @@
 // The cursor confinement, band gesture, zoom band and cross-hair lines of the displays.
 #include "charts/graphmouse.h"
 
+#include <cmath>
+
 #include "classlib/backend/backend.h"
 
 namespace korvan {
@@ -49,6 +51,17 @@ void DrawCrossLines(TCanvas* Canvas, const TRect& Area, int X, int Y, TColor Col
   }
   pen->SetMode(pmCopy);
   pen->SetWidth(1);
+}
+
+double CrossTimeInWindow(double Value, double Start, double End) {
+  if (Value < Start || Value > End) return Start + (End - Start) / 2;
+  return Value;
+}
+
+bool StoreCrossPos(double& Field, double Value) {
+  if (std::isnan(Value) || Value == Field) return false;
+  Field = Value;
+  return true;
 }
 
 }  // namespace korvan

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "charts/dispbase.h"
+#include "charts/graphmouse.h"
 #include "classlib/components/properties.h"
 #include "foundation/korvan_frames.h"
 #include "foundation/korvan_types.h"
@@ -259,8 +260,8 @@ class TOscillo : public TRahmen {
   void ShowZoomWindow();     // the view takes the zoom window
   void RedrawOverlays();     // cross-hairs and zoom frame drawn anew after a refresh
   void DrawZoomFrame();      // the zoom window outlined in the view
-  void MoveCrossHair(int X, int Y, TShiftState Shift);
-  double WindowTime(double Value) const;  // a cross-hair time held in the window
+  void MoveCrossHair(int X, int Y, TShiftState Shift);  // while measuring
+  void DrawBand();  // the mouse band, XOR, clipped to the display
   // Moves a cross from its drawn pixel (X, Y) to the one of (Time, Value).
   void MoveCross(double Time, double Value, int& X, int& Y, TColor Col);
 
@@ -328,11 +329,9 @@ class TOscillo : public TRahmen {
   double FZoomEnd = 0.009;
   double FZoomTop = 3276;
   double FZoomBottom = -3276;
-  // The mouse band and its corners, the last mouse position, the drawn cross-hairs (-1: not
-  // drawn), the zoom frame's corners while it is on screen and the view ZoomLight came from.
-  bool FBand = false;
-  int FBandX0 = 0, FBandY0 = 0, FBandX1 = 0, FBandY1 = 0;
-  int FMouseX = -1, FMouseY = -1;
+  // The mouse band and the last mouse position, the drawn cross-hairs (-1: not drawn), the
+  // zoom frame's corners while it is on screen and the view ZoomLight came from.
+  TMouseBand FBand;
   int FPtrX = -1, FPtrY = -1, FMrkX = -1, FMrkY = -1;
   bool FCursorHeld = false;  // ClipMouse(true) is in force
   bool FFrameShown = false;

@@ -97,13 +97,6 @@ void TOscillo::RedrawOverlays() {
 // ---- pointer and marker -------------------------------------------------------------------------
 
 namespace {
-// Stores a new cross-hair coordinate; false when it is NaN or the one stored.
-bool Changed(double& Field, double Value) {
-  if (std::isnan(Value) || Value == Field) return false;
-  Field = Value;
-  return true;
-}
-
 double HeldRaw(double Value, double NormYsize) {
   if (Value < -NormYsize) return -NormYsize / 2;
   if (Value > NormYsize) return NormYsize / 2;
@@ -111,26 +104,20 @@ double HeldRaw(double Value, double NormYsize) {
 }
 }  // namespace
 
-double TOscillo::WindowTime(double Value) const {
-  // An outside time goes to the window's middle, where the cross can be seen and moved.
-  if (Value < FTimeStart || Value > FTimeEnd) return FTimeStart + (FTimeEnd - FTimeStart) / 2;
-  return Value;
-}
-
 void TOscillo::SetPointerPosX(double Value) {
-  if (Changed(FPointerPosX, WindowTime(Value))) DrawPointer();
+  if (StoreCrossPos(FPointerPosX, CrossTimeInWindow(Value, FTimeStart, FTimeEnd))) DrawPointer();
 }
 
 void TOscillo::SetMarkerPosX(double Value) {
-  if (Changed(FMarkerPosX, WindowTime(Value))) DrawMarker();
+  if (StoreCrossPos(FMarkerPosX, CrossTimeInWindow(Value, FTimeStart, FTimeEnd))) DrawMarker();
 }
 
 void TOscillo::SetPointerPosY(double Value) {
-  if (Changed(FPointerPosY, HeldRaw(Value, FNormYsize))) DrawPointer();
+  if (StoreCrossPos(FPointerPosY, HeldRaw(Value, FNormYsize))) DrawPointer();
 }
 
 void TOscillo::SetMarkerPosY(double Value) {
-  if (Changed(FMarkerPosY, HeldRaw(Value, FNormYsize))) DrawMarker();
+  if (StoreCrossPos(FMarkerPosY, HeldRaw(Value, FNormYsize))) DrawMarker();
 }
 
 void TOscillo::MoveCross(double Time, double Value, int& X, int& Y, TColor Col) {
@@ -193,63 +180,34 @@ void TOscillo::ClipMouse(bool On) {
   FCursorHeld = On;
 }
 
+void TOscillo::DrawBand() {
+  TDisplayClip clip(Canvas(), FClipped, FDispRect);
+  DrawZoomBand(Canvas(), FBand.X0, FBand.Y0, FBand.X1, FBand.Y1, kBandColor);
+}
+
 void TOscillo::MoveCrossHair(int X, int Y, TShiftState Shift) {
-  if (!FMeasEnable) return;
-  bool pointer = Shift == TShiftState{ssLeft};
-  if (!pointer && Shift != TShiftState{ssRight}) return;
-  double t, v;
-  PointToScale(X, Y, t, v);
-  if (pointer) {
-    SetPointerPosX(t);
-    SetPointerPosY(v);
-  } else {
-    SetMarkerPosX(t);
-    SetMarkerPosY(v);
-  }
+  if (FMeasEnable) MoveCrossHairTo(*this, X, Y, Shift);
 }
 
 void TOscillo::MouseDown(TMouseButton, TShiftState Shift, int X, int Y) {
   if (!FPainted || !PtInRect(FDispRect, Point(X, Y))) return;
   ClipMouse(true);
-  if (FZoomEnable && IsZoomBandShift(Shift)) {
-    FBand = true;
-    FBandX0 = FBandX1 = X;
-    FBandY0 = FBandY1 = Y;
-    return;
-  }
-  MoveCrossHair(X, Y, Shift);
-  FMouseX = X;
-  FMouseY = Y;
+  FBand.Press(FZoomEnable, Shift, X, Y,
+              [this](int x, int y, TShiftState s) { MoveCrossHair(x, y, s); });
 }
 
 void TOscillo::MouseMove(TShiftState Shift, int X, int Y) {
   if (!FPainted || !PtInRect(FDispRect, Point(X, Y))) return;
-  if (FBand && FZoomEnable && IsZoomBandShift(Shift)) {
-    TDisplayClip clip(Canvas(), FClipped, FDispRect);
-    DrawZoomBand(Canvas(), FBandX0, FBandY0, FBandX1, FBandY1, kBandColor);
-    FBandX1 = X;
-    FBandY1 = Y;
-    DrawZoomBand(Canvas(), FBandX0, FBandY0, FBandX1, FBandY1, kBandColor);
-    return;
-  }
-  if (X == FMouseX && Y == FMouseY) return;
-  MoveCrossHair(X, Y, Shift);
-  FMouseX = X;
-  FMouseY = Y;
+  FBand.Move(FZoomEnable, Shift, X, Y, [this] { DrawBand(); },
+             [this](int x, int y, TShiftState s) { MoveCrossHair(x, y, s); });
 }
 
 void TOscillo::MouseUp(TMouseButton, TShiftState, int, int) {
   ClipMouse(false);
-  if (!FPainted || !FZoomEnable || !FBand) return;
-  FBand = false;
-  {
-    TDisplayClip clip(Canvas(), FClipped, FDispRect);
-    DrawZoomBand(Canvas(), FBandX0, FBandY0, FBandX1, FBandY1, kBandColor);
-  }
-  if (FBandX0 == FBandX1 || FBandY0 == FBandY1) return;
+  if (!FPainted || !FZoomEnable || !FBand.Release([this] { DrawBand(); })) return;
   double t1, t2, top, bottom;
-  PointToScale(std::min(FBandX0, FBandX1), std::min(FBandY0, FBandY1), t1, top);
-  PointToScale(std::max(FBandX0, FBandX1), std::max(FBandY0, FBandY1), t2, bottom);
+  PointToScale(FBand.Left(), FBand.Top(), t1, top);
+  PointToScale(FBand.Right(), FBand.Bottom(), t2, bottom);
   if (t2 - t1 < kMinZoomShare * FRecTimeBase || std::abs(top - bottom) < kMinZoomShare * FNormYsize)
     return;
   FZoomStart = t1;

@@ -311,6 +311,30 @@ bool TPlotFrame::CheckCoos(const xyCoo& P) const {
 
 // ---- layout and caption -------------------------------------------------------------------------
 
+void TPlotFrame::PaintPlotWithReadouts() {
+  constexpr int kReadoutBoxes = 5;  // the strip is divided in fifths, four of them boxes
+  constexpr int kReadoutFontShare = 26;
+  TRahmen::Paint();
+  if (!FLaidOut) ParamChange();
+  LayoutPlot(GraphScaleSize(Height()) + 2, 0, GraphStripSize(Height()));
+  TCanvas* c = Canvas();
+  DrawGraphImprint(c, FHeadRect.Right, FInnerRect.Top);
+  const TRect& in = FInnerRect;
+  TFont* font = c->Font();
+  font->SetSize((FStripRect.Bottom - FStripRect.Top) * kReadoutFontShare / 100);
+  FUnitTextY = in.Bottom - std::abs(font->Height() * 13 / 10);
+  int w = (in.Right - in.Left) / kReadoutBoxes;
+  int left = in.Left;
+  for (TRect* box : {&FReadoutXAbs, &FReadoutYAbs, &FReadoutXRel, &FReadoutYRel}) {
+    *box = Rect(left, FUnitTextY - 2, left + w, in.Bottom - 1);
+    left += w + 1;
+  }
+  DrawScala();
+  DispRefresh();
+  ShowPos();
+  if (OnRepaint) OnRepaint(this);
+}
+
 void TPlotFrame::LayoutPlot(int ScaleWidth, int RightGap, int StripHeight) {
   const TRect& in = FInnerRect;
   int left = in.Left + ScaleWidth;

@@ -225,6 +225,10 @@ class TPlotFrame : public TRahmen {
   // pixels kept free right of the head bar, display and strip, a strip StripHeight high.
   // Frames the display, sets the conversion origin, draws the caption box and lays it out.
   void LayoutPlot(int ScaleWidth, int RightGap, int StripHeight);
+  // The whole paint of a plot with a readout strip: frame, layout (after ParamChange when not
+  // yet laid out), imprint, the four readout boxes in the strip's first four fifths, scales,
+  // curves and readouts, then OnRepaint.
+  void PaintPlotWithReadouts();
   // View, zoom window, zoom band and positions from the axes shown, without painting.
   void ResetView();
   // The view: the full linear ranges with ZoomFull, else the zoom window.

@@ -13,11 +13,6 @@
 
 namespace korvan {
 
-namespace {
-constexpr int kReadoutBoxes = 5;  // the strip is divided in fifths, four of them boxes
-constexpr int kReadoutFontShare = 26;
-}  // namespace
-
 void MakeXyBuffer(std::vector<xyCoo>& Points, int Len) {
   Points.clear();
   try {
@@ -117,31 +112,7 @@ int TxyGraph::Index(int Ch) {
 
 // ---- layout -------------------------------------------------------------------------------------
 
-void TxyGraph::Paint() {
-  TRahmen::Paint();
-  if (!FLaidOut) ParamChange();
-  int s = GraphScaleSize(Height());
-  int b = GraphStripSize(Height());
-  LayoutPlot(s + 2, 0, b);
-  TCanvas* c = Canvas();
-  DrawGraphImprint(c, FHeadRect.Right, FInnerRect.Top);
-
-  const TRect& in = FInnerRect;
-  TFont* font = c->Font();
-  font->SetSize((FStripRect.Bottom - FStripRect.Top) * kReadoutFontShare / 100);
-  FUnitTextY = in.Bottom - std::abs(font->Height() * 13 / 10);
-  int w = (in.Right - in.Left) / kReadoutBoxes;
-  TRect* boxes[4] = {&FReadoutXAbs, &FReadoutYAbs, &FReadoutXRel, &FReadoutYRel};
-  int left = in.Left;
-  for (TRect* box : boxes) {
-    *box = Rect(left, FUnitTextY - 2, left + w, in.Bottom - 1);
-    left += w + 1;
-  }
-  DrawScala();
-  DispRefresh();
-  ShowPos();
-  if (OnRepaint) OnRepaint(this);
-}
+void TxyGraph::Paint() { PaintPlotWithReadouts(); }
 
 void TxyGraph::IdleReadout(int Box, std::string& Text, TColor& Color) const {
   Text = FChan[Box].Name;

@@ -406,10 +406,10 @@ void TytGraph::ResetView() {
   FZoomBottom = FLinStartY;
   FGridStep = FD / FScalaPartX;
   TRect band = GetDispRect();
-  FBandX0 = band.Left + 1;
-  FBandY0 = band.Top + 1;
-  FBandX1 = band.Right - 1;
-  FBandY1 = band.Bottom - 1;
+  FBand.X0 = band.Left + 1;
+  FBand.Y0 = band.Top + 1;
+  FBand.X1 = band.Right - 1;
+  FBand.Y1 = band.Bottom - 1;
   FMarkerPosX = FT0 + kMarkerShare * FD;
   FPointerPosX = FT0 + kPointerShare * FD;
   if (FNonLinearY) {

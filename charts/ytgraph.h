@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/graphmouse.h"
 #include "classlib/components/properties.h"
 #include "foundation/korvan_frames.h"
 #include "foundation/korvan_types.h"
@@ -266,6 +267,7 @@ class TytGraph : public TRahmen {
   const TBitmap* LabelGlyph(unsigned char Ch);
   void DrawCross(int X, int Y, TColor Col, bool Horizontal, bool Vertical);
   void DrawBand();
+  void PlaceBandOnZoom();  // the band's corners on the zoom window
   void AfterReplay();
   void RaiseParmChange();
 
@@ -359,7 +361,7 @@ class TytGraph : public TRahmen {
   void FlushSpans();
   bool FPainted = false;
   bool FReplay = false;
-  bool FBand = false;
+  TMouseBand FBand;  // the mouse band, also the zoom light's frame, and the last mouse point
   bool FBandShown = false;  // the zoom light's frame is on screen
   ytZoomMode FLightMode = zmNormal;
   bool FMeasKept = false;
@@ -375,9 +377,7 @@ class TytGraph : public TRahmen {
   double FTop = 100, FSpan = 100, FBottom = 0;  // the view's value range
   double FLgStart = -2, FLgEnd = 2;
   int FSampleCount = 0;
-  int FMouseX = -1, FMouseY = -1;
   int FPtrX = -1, FPtrY = -1, FMrkX = -1, FMrkY = -1;
-  int FBandX0 = 0, FBandY0 = 0, FBandX1 = 0, FBandY1 = 0;
   int FX0 = 0, FY0 = 0, FW = 0, FH = 0;
   int FTick = 0;
   int FTextRow = 0;

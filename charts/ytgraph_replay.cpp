@@ -257,7 +257,7 @@ void TytGraph::SetZoomMode(ytZoomMode Value) {
 }
 
 void TytGraph::DrawBand() {
-  DrawZoomBand(Canvas(), FBandX0, FBandY0, FBandX1, FBandY1, kBandColor, kCrossWidth);
+  DrawZoomBand(Canvas(), FBand.X0, FBand.Y0, FBand.X1, FBand.Y1, kBandColor, kCrossWidth);
 }
 
 void TytGraph::SetZoomLight(bool Value) {
@@ -267,10 +267,7 @@ void TytGraph::SetZoomLight(bool Value) {
   if (Value) {
     FLightMode = FZoomMode;
     SetZoomMode(zmFull);
-    FBandX0 = ScaleX(FZoomT0);
-    FBandX1 = ScaleX(FZoomT1);
-    FBandY0 = ScaleY(FZoomTop);
-    FBandY1 = ScaleY(FZoomBottom);
+    PlaceBandOnZoom();
     c->SetClipRect(GetDispRect());
     DrawBand();
     c->SelectClipRgn(nullptr);
@@ -284,29 +281,24 @@ void TytGraph::SetZoomLight(bool Value) {
     FBandShown = false;
   }
   SetZoomMode(FLightMode);
-  FBandX0 = ScaleX(FZoomT0);
-  FBandX1 = ScaleX(FZoomT1);
-  FBandY0 = ScaleY(FZoomTop);
-  FBandY1 = ScaleY(FZoomBottom);
+  PlaceBandOnZoom();
+}
+
+void TytGraph::PlaceBandOnZoom() {
+  FBand.X0 = ScaleX(FZoomT0);
+  FBand.X1 = ScaleX(FZoomT1);
+  FBand.Y0 = ScaleY(FZoomTop);
+  FBand.Y1 = ScaleY(FZoomBottom);
 }
 
 // ---- pointer and marker ---------------------------------------------------------------------------
 
 void TytGraph::SetPointerPosX(double Value) {
-  if (std::isnan(Value)) return;
-  // An outside time goes to the window's middle, where it can be seen and moved.
-  if (Value < FT0 || Value > FT1) Value = FT0 + (FT1 - FT0) / 2;
-  if (Value == FPointerPosX) return;
-  FPointerPosX = Value;
-  DrawPointer();
+  if (StoreCrossPos(FPointerPosX, CrossTimeInWindow(Value, FT0, FT1))) DrawPointer();
 }
 
 void TytGraph::SetMarkerPosX(double Value) {
-  if (std::isnan(Value)) return;
-  if (Value < FT0 || Value > FT1) Value = FT0 + (FT1 - FT0) / 2;
-  if (Value == FMarkerPosX) return;
-  FMarkerPosX = Value;
-  DrawMarker();
+  if (StoreCrossPos(FMarkerPosX, CrossTimeInWindow(Value, FT0, FT1))) DrawMarker();
 }
 
 void TytGraph::SetPointerPosY(double Value) {
@@ -316,9 +308,7 @@ void TytGraph::SetPointerPosY(double Value) {
   } else if (Value > FTop || Value < FBottom) {
     Value = FBottom + FSpan / 2;
   }
-  if (Value == FPointerPosY) return;
-  FPointerPosY = Value;
-  DrawPointer();
+  if (StoreCrossPos(FPointerPosY, Value)) DrawPointer();
 }
 
 void TytGraph::SetMarkerPosY(double Value) {
@@ -328,9 +318,7 @@ void TytGraph::SetMarkerPosY(double Value) {
   } else if (Value > FTop || Value < FBottom) {
     Value = FLinStartY + 0.3 * (FLinEndY - FLinStartY);
   }
-  if (Value == FMarkerPosY) return;
-  FMarkerPosY = Value;
-  DrawMarker();
+  if (StoreCrossPos(FMarkerPosY, Value)) DrawMarker();
 }
 
 void TytGraph::DrawCross(int X, int Y, TColor Col, bool Horizontal, bool Vertical) {
@@ -404,51 +392,32 @@ void TytGraph::ClipMouse(bool On) {
   ConfineCursor(*this, On ? &r : nullptr);
 }
 
+void TytGraph::CalcMeasPoints(int X, int Y, TShiftState Shift) {
+  if (FMeasEnable) MoveCrossHairTo(*this, X, Y, Shift);
+}
+
 void TytGraph::MouseDown(TMouseButton, TShiftState Shift, int X, int Y) {
   if (!FPainted || !PtInRect(GetDispRect(), Point(X, Y))) return;
   ClipMouse(true);
-  if (FZoomEnable && IsZoomBandShift(Shift)) {
-    FBand = true;
-    FBandX0 = FBandX1 = X;
-    FBandY0 = FBandY1 = Y;
-    return;
-  }
-  CalcMeasPoints(X, Y, Shift);
-  FMouseX = X;
-  FMouseY = Y;
+  FBand.Press(FZoomEnable, Shift, X, Y,
+              [this](int x, int y, TShiftState s) { CalcMeasPoints(x, y, s); });
 }
 
 void TytGraph::MouseMove(TShiftState Shift, int X, int Y) {
   if (!FPainted || !PtInRect(GetDispRect(), Point(X, Y))) return;
-  if (FZoomEnable && IsZoomBandShift(Shift)) {
-    if (!FBand) return;
-    DrawBand();
-    FBandX1 = X;
-    FBandY1 = Y;
-    DrawBand();
-    return;
-  }
-  if (X == FMouseX && Y == FMouseY) return;
-  CalcMeasPoints(X, Y, Shift);
-  FMouseX = X;
-  FMouseY = Y;
+  FBand.Move(FZoomEnable, Shift, X, Y, [this] { DrawBand(); },
+             [this](int x, int y, TShiftState s) { CalcMeasPoints(x, y, s); });
 }
 
-void TytGraph::MouseUp(TMouseButton, TShiftState, int X, int Y) {
+void TytGraph::MouseUp(TMouseButton, TShiftState, int, int) {
   ClipMouse(false);
-  if (!FPainted || !FZoomEnable || !FBand) return;
-  FBand = false;
-  DrawBand();
-  if (FBandX0 == FBandX1 || FBandY0 == FBandY1) return;
-  (void)X;
-  (void)Y;
-  double t1, t2, vTop, vBottom, unused;
-  PointToScale(std::min(FBandX0, FBandX1), 0, t1, unused);
-  PointToScale(std::max(FBandX0, FBandX1), 0, t2, unused);
-  int yTop = std::min(FBandY0, FBandY1), yBottom = std::max(FBandY0, FBandY1);
+  if (!FPainted || !FZoomEnable || !FBand.Release([this] { DrawBand(); })) return;
+  double t1, t2, unused;
+  PointToScale(FBand.Left(), 0, t1, unused);
+  PointToScale(FBand.Right(), 0, t2, unused);
   double perRow = FH > 0 ? FSpan / FH : 0;
-  vTop = FTop - perRow * (yTop - FY0);
-  vBottom = FTop - perRow * (yBottom - FY0);
+  double vTop = FTop - perRow * (FBand.Top() - FY0);
+  double vBottom = FTop - perRow * (FBand.Bottom() - FY0);
   if (t2 - t1 < kMinZoomSamples * FTimeBase) return;
   if (!FNonLinearY && std::abs(vTop - vBottom) < kMinZoomValueShare * std::abs(FSpan)) return;
   FZoomT0 = t1;
@@ -458,19 +427,6 @@ void TytGraph::MouseUp(TMouseButton, TShiftState, int X, int Y) {
   SetZoomMode(zmFull);
   SetZoomMode(zmZoomed);
   if (onZoomSet) onZoomSet(this);
-}
-
-void TytGraph::CalcMeasPoints(int X, int Y, TShiftState Shift) {
-  if (!FMeasEnable) return;
-  double t, v;
-  PointToScale(X, Y, t, v);
-  if (Shift == TShiftState{ssLeft}) {
-    SetPointerPosX(t);
-    SetPointerPosY(v);
-  } else if (Shift == TShiftState{ssRight}) {
-    SetMarkerPosX(t);
-    SetMarkerPosY(v);
-  }
 }
 
 }  // namespace korvan

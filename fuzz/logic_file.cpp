@@ -3,8 +3,6 @@
 // leak or read outside the buffer, a refused file leaves the capture as it was, and a loaded
 // one leaves a width and size the display can hold.
 #include <stdlib.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +12,7 @@
 #include "charts/dispdig.h"
 #include "classlib/backend/dialogs.h"
 #include "foundation/korvan_timer.h"
+#include "fuzz/fuzz_file.h"
 
 using namespace korvan;
 
@@ -36,9 +35,7 @@ TFuzzLogic& Logic() {
 
 }  // namespace
 
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\nleak:libQt6Gui\nleak:libQt6Core\nleak:libglib\n";
-}
+KORVAN_FUZZ_LEAK_SUPPRESSIONS
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -48,14 +45,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  int fd = memfd_create("record", 0);
-  if (fd < 0) return 0;
-  for (std::size_t done = 0; done < size;) {
-    ssize_t n = write(fd, data + done, size - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  const std::string name = "/proc/self/fd/" + std::to_string(fd);
+  TFuzzFile file(data, size);
+  if (!file.Ok()) return 0;
+  const std::string name = file.Name();
   {
     TFuzzLogic& l = Logic();
     std::vector<Byte> before(l.BufferData(), l.BufferData() + l.BufferSize());
@@ -74,6 +66,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     l.Paint();
     if (ScriptedDialogs()) ScriptedDialogs()->Clear();
   }
-  close(fd);
   return 0;
 }

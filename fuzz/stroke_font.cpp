@@ -3,8 +3,6 @@
 // taken; no glyph, with or without an end byte, may read beyond its record or give a point
 // outside its cell.
 #include <stdlib.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstddef>
@@ -14,13 +12,11 @@
 #include "classlib/backend/dialogs.h"
 #include "classlib/rtl/exceptions.h"
 #include "displays/strokes.h"
+#include "fuzz/fuzz_file.h"
 
 using namespace korvan;
 
-// Font and system-library caches live for the whole process; they are not ours.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\nleak:libQt6Gui\nleak:libQt6Core\nleak:libglib\n";
-}
+KORVAN_FUZZ_LEAK_SUPPRESSIONS
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -28,21 +24,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  int fd = memfd_create("strokes", 0);
-  if (fd < 0) return 0;
-  for (std::size_t done = 0; done < size;) {
-    ssize_t n = write(fd, data + done, size - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  const std::string name = "/proc/self/fd/" + std::to_string(fd);
   bool ok = false;
-  try {
-    ok = LoadStrokeSet(name);
-  } catch (const EInOutError&) {
-    __builtin_trap();  // the file is there and readable
+  {
+    TFuzzFile file(data, size);
+    if (!file.Ok()) return 0;
+    try {
+      ok = LoadStrokeSet(file.Name());
+    } catch (const EInOutError&) {
+      __builtin_trap();  // the file is there and readable
+    }
   }
-  close(fd);
   if (ok != (StrokeRecordBytes(size) != 0)) __builtin_trap();
   if (ScriptedDialogs()) ScriptedDialogs()->Clear();
   if (!ok) return 0;

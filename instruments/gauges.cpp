@@ -6,6 +6,7 @@
 #include "classlib/components/registry.h"
 #include "foundation/korvan_timer.h"
 #include "instruments/instrect.h"
+#include "instruments/setters_p.h"
 
 namespace korvan {
 
@@ -84,11 +85,7 @@ void TGaugeGp::Resize() {
   FInSize = false;
 }
 
-void TGaugeGp::SetOrientation(TOrientation v) {
-  if (v == FOrientation) return;
-  FOrientation = v;
-  Repaint();
-}
+KORVAN_STORING_SETTER(TGaugeGp, Orientation, TOrientation, Repaint)
 
 // Percent follows every bound change, also when the value itself stays.
 void TGaugeGp::ApplyValue(double v, bool Always) {
@@ -162,19 +159,12 @@ void TGaugeGp::SetDamping(int v) {
     DisableTimer(FTimerId);
 }
 
-#define KORVAN_GAUGE_SETTER(Prop, Type, Guard) \
-  void TGaugeGp::Set##Prop(Type v) {           \
-    if (Guard || v == F##Prop) return;         \
-    F##Prop = v;                               \
-    Repaint();                                 \
-  }
-KORVAN_GAUGE_SETTER(MeterMode, bool, false)
-KORVAN_GAUGE_SETTER(SegmBorder, bool, false)
-KORVAN_GAUGE_SETTER(SegmGap, int, v < 0)
-KORVAN_GAUGE_SETTER(SegmWidth, int, v < 1)
-KORVAN_GAUGE_SETTER(SegmColor, TColor, false)
-KORVAN_GAUGE_SETTER(ColBorder, TColor, false)
-#undef KORVAN_GAUGE_SETTER
+KORVAN_GUARDED_SETTER(TGaugeGp, MeterMode, bool, false, Repaint)
+KORVAN_GUARDED_SETTER(TGaugeGp, SegmBorder, bool, false, Repaint)
+KORVAN_GUARDED_SETTER(TGaugeGp, SegmGap, int, v < 0, Repaint)
+KORVAN_GUARDED_SETTER(TGaugeGp, SegmWidth, int, v < 1, Repaint)
+KORVAN_GUARDED_SETTER(TGaugeGp, SegmColor, TColor, false, Repaint)
+KORVAN_GUARDED_SETTER(TGaugeGp, ColBorder, TColor, false, Repaint)
 
 void TGaugeGp::Paint() {
   TRahmen::Paint();

@@ -13,6 +13,7 @@
 #include "classlib/rtl/sysutils.h"
 #include "foundation/korvan_drawing.h"
 #include "instruments/instrund_p.h"
+#include "instruments/setters_p.h"
 
 namespace korvan {
 
@@ -55,11 +56,7 @@ void TMeterPanel::SetFontCapt(TFont* v) {
   Invalidate();
 }
 
-void TMeterPanel::SetShape(TmShapeType v) {
-  if (v == FShape) return;
-  FShape = v;
-  Redraw();
-}
+KORVAN_STORING_SETTER(TMeterPanel, Shape, TmShapeType, Redraw)
 
 void TMeterPanel::ScalePnt(int X, int Y, int& PX, int& PY) const {
   auto map = [](long long v, long long org, long long ext, long long span, int base) {
@@ -452,23 +449,16 @@ TMeterPanelV::TMeterPanelV(TComponent* AOwner)
 
 TMeterPanelV::~TMeterPanelV() = default;
 
-#define KORVAN_PANELV_SETTER(Prop, Type, Then) \
-  void TMeterPanelV::Set##Prop(Type v) {       \
-    if (v == F##Prop) return;                  \
-    F##Prop = v;                               \
-    Then();                                    \
-  }
-KORVAN_PANELV_SETTER(MeterStyle, TMeterStyle, Redraw)
-KORVAN_PANELV_SETTER(ColDBack, TColor, Redraw)
-KORVAN_PANELV_SETTER(ColDRand, TColor, Redraw)
-KORVAN_PANELV_SETTER(ColDisplay, TColor, Redraw)
-KORVAN_PANELV_SETTER(DispEnable, bool, Redraw)
-KORVAN_PANELV_SETTER(ColMin, TColor, ForcedRedraw)
-KORVAN_PANELV_SETTER(ColMid, TColor, ForcedRedraw)
-KORVAN_PANELV_SETTER(ColMax, TColor, ForcedRedraw)
-KORVAN_PANELV_SETTER(ColAnd, TColor, ForcedRedraw)
-KORVAN_PANELV_SETTER(ColPtrMode, bool, ForcedRedraw)
-#undef KORVAN_PANELV_SETTER
+KORVAN_STORING_SETTER(TMeterPanelV, MeterStyle, TMeterStyle, Redraw)
+KORVAN_STORING_SETTER(TMeterPanelV, ColDBack, TColor, Redraw)
+KORVAN_STORING_SETTER(TMeterPanelV, ColDRand, TColor, Redraw)
+KORVAN_STORING_SETTER(TMeterPanelV, ColDisplay, TColor, Redraw)
+KORVAN_STORING_SETTER(TMeterPanelV, DispEnable, bool, Redraw)
+KORVAN_STORING_SETTER(TMeterPanelV, ColMin, TColor, ForcedRedraw)
+KORVAN_STORING_SETTER(TMeterPanelV, ColMid, TColor, ForcedRedraw)
+KORVAN_STORING_SETTER(TMeterPanelV, ColMax, TColor, ForcedRedraw)
+KORVAN_STORING_SETTER(TMeterPanelV, ColAnd, TColor, ForcedRedraw)
+KORVAN_STORING_SETTER(TMeterPanelV, ColPtrMode, bool, ForcedRedraw)
 
 void TMeterPanelV::SetDispFixPnt(bool v) {
   FDispFixPnt = v;
@@ -481,17 +471,8 @@ void TMeterPanelV::SetDispItalic(bool v) {
   Redraw();
 }
 
-void TMeterPanelV::SetCaption(const std::string& v) {
-  if (v == FCaption) return;
-  FCaption = v;
-  Redraw();
-}
-
-void TMeterPanelV::SetTextName(const std::string& v) {
-  if (v == FTextName) return;
-  FTextName = v;
-  Redraw();
-}
+KORVAN_STORING_SETTER(TMeterPanelV, Caption, const std::string&, Redraw)
+KORVAN_STORING_SETTER(TMeterPanelV, TextName, const std::string&, Redraw)
 
 // At least two LEDs, also on a short meter, so the column always has a step.
 void TMeterPanelV::SetLedZahl(int v) {

@@ -381,6 +381,9 @@ class TCustomMeter : public TMeterValue {
   // LED housings of the given radius about FLed1Pos and FLed2Pos when LedEnable, then both
   // LEDs painted one pixel smaller; FLedRadius keeps the radius the LEDs are painted with.
   void DrawLedHousings(TCanvas* C, int Radius);
+  // The two LEDs at dial points mirrored about the dial's axis: across the scale (Across) at
+  // (-A.x, A.y) and (A.x, A.y), beside it at (S.x, S.y) and (S.x, -S.y).
+  void PlaceLedPair(bool Across, TPoint A, TPoint S);
   // The maker's imprint with its top-left corner at At; SelectImprintFont lets a meter measure
   // it first.
   void SelectImprintFont(TCanvas* C);

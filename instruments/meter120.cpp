@@ -7,6 +7,7 @@
 #include "classlib/components/registry.h"
 #include "foundation/korvan.h"
 #include "instruments/instrund.h"
+#include "instruments/setters_p.h"
 
 namespace korvan {
 
@@ -53,11 +54,7 @@ TMeter120::TMeter120(TComponent* AOwner) : TCustomMeter(AOwner) {
   SetBounds(Left(), Top(), 250, 112);
 }
 
-void TMeter120::SetShape(TmShapeType v) {
-  if (v == FShape) return;
-  FShape = v;
-  Redraw();
-}
+KORVAN_STORING_SETTER(TMeter120, Shape, TmShapeType, Redraw)
 
 void TMeter120::SetOrientation(TOrientType v) { SetAndInvalidate(FOrientation, v); }
 
@@ -149,15 +146,7 @@ void TMeter120::MakePointerTemplates() {
   FLedRadius = std::abs(2 * rx / 3);
 }
 
-void TMeter120::PlaceLeds() {
-  if (Across(FOrientation)) {
-    FLed1Pos = ScalePnt(-kLedAcross.x, kLedAcross.y);
-    FLed2Pos = ScalePnt(kLedAcross.x, kLedAcross.y);
-  } else {
-    FLed1Pos = ScalePnt(kLedSide.x, kLedSide.y);
-    FLed2Pos = ScalePnt(kLedSide.x, -kLedSide.y);
-  }
-}
+void TMeter120::PlaceLeds() { PlaceLedPair(Across(FOrientation), kLedAcross, kLedSide); }
 
 void TMeter120::DrawDial() {
   TCanvas* C = BeginDial();

@@ -6,6 +6,7 @@
 #include "classlib/components/registry.h"
 #include "foundation/korvan.h"
 #include "instruments/instrund.h"
+#include "instruments/setters_p.h"
 
 namespace korvan {
 
@@ -51,19 +52,11 @@ TMeter180::TMeter180(TComponent* AOwner) : TCustomMeter(AOwner) {
   SetBounds(Left(), Top(), 250, 144);
 }
 
-void TMeter180::SetShape(TmShapeType v) {
-  if (v == FShape) return;
-  FShape = v;
-  Redraw();
-}
+KORVAN_STORING_SETTER(TMeter180, Shape, TmShapeType, Redraw)
 
 void TMeter180::SetOrientation(TOrientType v) { SetAndInvalidate(FOrientation, v); }
 
-void TMeter180::SetColCircle(TColor v) {
-  if (v == FColCircle) return;
-  FColCircle = v;
-  Redraw();
-}
+KORVAN_STORING_SETTER(TMeter180, ColCircle, TColor, Redraw)
 
 // ---- Paint steps ------------------------------------------------------------------------------
 
@@ -148,15 +141,7 @@ void TMeter180::MakePointerTemplates(TCanvas* C) {
   FLedRadius = std::abs(3 * r / 4);
 }
 
-void TMeter180::PlaceLeds() {
-  if (Across(FOrientation)) {
-    FLed1Pos = ScalePnt(-kLed.x, kLed.y);
-    FLed2Pos = ScalePnt(kLed.x, kLed.y);
-  } else {
-    FLed1Pos = ScalePnt(kLed.x, kLed.y);
-    FLed2Pos = ScalePnt(kLed.x, -kLed.y);
-  }
-}
+void TMeter180::PlaceLeds() { PlaceLedPair(Across(FOrientation), kLed, kLed); }
 
 void TMeter180::DrawDial() {
   TCanvas* C = BeginDial();

@@ -7,6 +7,7 @@
 #include "foundation/korvan.h"
 #include "instruments/instrund.h"
 #include "instruments/instrund_p.h"
+#include "instruments/setters_p.h"
 
 namespace korvan {
 
@@ -31,17 +32,9 @@ TMeter270::TMeter270(TComponent* AOwner) : TCustomMeter(AOwner) {
   SetBounds(Left(), Top(), 200, 200);
 }
 
-void TMeter270::SetShape(TShapeTypeT v) {
-  if (v == FShape) return;
-  FShape = v;
-  Redraw();
-}
+KORVAN_STORING_SETTER(TMeter270, Shape, TShapeTypeT, Redraw)
 
-void TMeter270::SetColCircle(TColor v) {
-  if (v == FColCircle) return;
-  FColCircle = v;
-  Redraw();
-}
+KORVAN_STORING_SETTER(TMeter270, ColCircle, TColor, Redraw)
 
 // ---- Paint steps ------------------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "foundation/korvan.h"
 #include "instruments/instrund.h"
 #include "instruments/instrund_p.h"
+#include "instruments/setters_p.h"
 
 namespace korvan {
 
@@ -127,28 +128,21 @@ double TMeter360::TScale::Fraction(double V) const {
 
 // ---- writers ------------------------------------------------------------------------------------
 
-#define KORVAN_METER360_REDRAWING_SETTER(Prop, Type, Field) \
-  void TMeter360::Set##Prop(Type v) {                      \
-    if (v == Field) return;                                \
-    Field = v;                                             \
-    Redraw();                                              \
-  }
-KORVAN_METER360_REDRAWING_SETTER(Shape, TShapeTypeT, FShape)
-KORVAN_METER360_REDRAWING_SETTER(ColPointer1, TColor, FColPointer1)
-KORVAN_METER360_REDRAWING_SETTER(ColPointer2, TColor, FColPointer2)
-KORVAN_METER360_REDRAWING_SETTER(ColPeakPtr, TColor, FColPeakPtr)
-KORVAN_METER360_REDRAWING_SETTER(ColTripPtr, TColor, FColTripPtr)
-KORVAN_METER360_REDRAWING_SETTER(PeakMode, TPeakPtrMode, FPeakMode)
-KORVAN_METER360_REDRAWING_SETTER(TripPointer, bool, FTripPointer)
-KORVAN_METER360_REDRAWING_SETTER(ColScala1, TColor, FColScala1)
-KORVAN_METER360_REDRAWING_SETTER(ColFont1, TColor, FColFont1)
-KORVAN_METER360_REDRAWING_SETTER(ColScala2, TColor, FColScala2)
-KORVAN_METER360_REDRAWING_SETTER(ColFont2, TColor, FColFont2)
-KORVAN_METER360_REDRAWING_SETTER(ColShape, TColor, FColShape)
-KORVAN_METER360_REDRAWING_SETTER(ColCircle, TColor, FColCircle)
-KORVAN_METER360_REDRAWING_SETTER(LedEnable1, bool, FLedEnable1)
-KORVAN_METER360_REDRAWING_SETTER(LedEnable2, bool, FLedEnable2)
-#undef KORVAN_METER360_REDRAWING_SETTER
+KORVAN_STORING_SETTER(TMeter360, Shape, TShapeTypeT, Redraw)
+KORVAN_STORING_SETTER(TMeter360, ColPointer1, TColor, Redraw)
+KORVAN_STORING_SETTER(TMeter360, ColPointer2, TColor, Redraw)
+KORVAN_STORING_SETTER(TMeter360, ColPeakPtr, TColor, Redraw)
+KORVAN_STORING_SETTER(TMeter360, ColTripPtr, TColor, Redraw)
+KORVAN_STORING_SETTER(TMeter360, PeakMode, TPeakPtrMode, Redraw)
+KORVAN_STORING_SETTER(TMeter360, TripPointer, bool, Redraw)
+KORVAN_STORING_SETTER(TMeter360, ColScala1, TColor, Redraw)
+KORVAN_STORING_SETTER(TMeter360, ColFont1, TColor, Redraw)
+KORVAN_STORING_SETTER(TMeter360, ColScala2, TColor, Redraw)
+KORVAN_STORING_SETTER(TMeter360, ColFont2, TColor, Redraw)
+KORVAN_STORING_SETTER(TMeter360, ColShape, TColor, Redraw)
+KORVAN_STORING_SETTER(TMeter360, ColCircle, TColor, Redraw)
+KORVAN_STORING_SETTER(TMeter360, LedEnable1, bool, Redraw)
+KORVAN_STORING_SETTER(TMeter360, LedEnable2, bool, Redraw)
 
 void TMeter360::SetCaption1(const std::string& v) {
   FCaption1 = v;

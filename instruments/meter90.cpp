@@ -5,6 +5,7 @@
 #include "classlib/components/registry.h"
 #include "foundation/korvan.h"
 #include "instruments/instrund.h"
+#include "instruments/setters_p.h"
 
 namespace korvan {
 
@@ -56,19 +57,11 @@ TMeter90::TMeter90(TComponent* AOwner) : TCustomMeter(AOwner) {
   SetBounds(Left(), Top(), 200, 200);
 }
 
-void TMeter90::SetShape(TmShapeType v) {
-  if (v == FShape) return;
-  FShape = v;
-  Redraw();
-}
+KORVAN_STORING_SETTER(TMeter90, Shape, TmShapeType, Redraw)
 
 void TMeter90::SetOrientation(TOrient90 v) { SetAndInvalidate(FOrientation, v); }
 
-void TMeter90::SetColCircle(TColor v) {
-  if (v == FColCircle) return;
-  FColCircle = v;
-  Redraw();
-}
+KORVAN_STORING_SETTER(TMeter90, ColCircle, TColor, Redraw)
 
 // ---- Paint steps ------------------------------------------------------------------------------
 

@@ -264,6 +264,16 @@ void TCustomMeter::DrawLedHousings(TCanvas* C, int Radius) {
   SetColLed2(FColLed2);
 }
 
+void TCustomMeter::PlaceLedPair(bool Across, TPoint A, TPoint S) {
+  if (Across) {
+    FLed1Pos = ScalePnt(-A.x, A.y);
+    FLed2Pos = ScalePnt(A.x, A.y);
+  } else {
+    FLed1Pos = ScalePnt(S.x, S.y);
+    FLed2Pos = ScalePnt(S.x, -S.y);
+  }
+}
+
 void TCustomMeter::SelectImprintFont(TCanvas* C) { meter_detail::SelectImprintFont(C); }
 
 void TCustomMeter::DrawImprint(TCanvas* C, const TPoint& At) {

@@ -9,6 +9,7 @@
 #include "foundation/korvan.h"
 #include "instruments/instrund.h"
 #include "instruments/instrund_p.h"
+#include "instruments/setters_p.h"
 
 namespace korvan {
 
@@ -138,36 +139,21 @@ void TCustomMeter::Loaded() {
 
 // ---- writers that redraw ------------------------------------------------------------------
 
-#define KORVAN_METER_REDRAWING_SETTER(Class, Prop, Type) \
-  void Class::Set##Prop(Type v) {                        \
-    if (v == F##Prop) return;                            \
-    F##Prop = v;                                         \
-    Redraw();                                            \
-  }
-KORVAN_METER_REDRAWING_SETTER(TMeterValue, ColScala, TColor)
-KORVAN_METER_REDRAWING_SETTER(TMeterValue, ColShape, TColor)
-KORVAN_METER_REDRAWING_SETTER(TMeterValue, LedEnable, bool)
-KORVAN_METER_REDRAWING_SETTER(TCustomMeter, ColMin, TColor)
-KORVAN_METER_REDRAWING_SETTER(TCustomMeter, ColMid, TColor)
-KORVAN_METER_REDRAWING_SETTER(TCustomMeter, ColMax, TColor)
-KORVAN_METER_REDRAWING_SETTER(TCustomMeter, ColDBack, TColor)
-KORVAN_METER_REDRAWING_SETTER(TCustomMeter, ColDRand, TColor)
-KORVAN_METER_REDRAWING_SETTER(TCustomMeter, ColDisplay, TColor)
-KORVAN_METER_REDRAWING_SETTER(TCustomMeter, DispEnable, bool)
-#undef KORVAN_METER_REDRAWING_SETTER
-
-#define KORVAN_METER_POINTER_SETTER(Prop, Type)     \
-  void TMeterValue::Set##Prop(Type v) {             \
-    if (v == F##Prop) return;                       \
-    F##Prop = v;                                    \
-    PointerLookChanged();                           \
-  }
-KORVAN_METER_POINTER_SETTER(ColPointer, TColor)
-KORVAN_METER_POINTER_SETTER(ColPeakPtr, TColor)
-KORVAN_METER_POINTER_SETTER(ColTripPtr, TColor)
-KORVAN_METER_POINTER_SETTER(PeakMode, TPeakPtrMode)
-KORVAN_METER_POINTER_SETTER(TripPointer, bool)
-#undef KORVAN_METER_POINTER_SETTER
+KORVAN_STORING_SETTER(TMeterValue, ColScala, TColor, Redraw)
+KORVAN_STORING_SETTER(TMeterValue, ColShape, TColor, Redraw)
+KORVAN_STORING_SETTER(TMeterValue, LedEnable, bool, Redraw)
+KORVAN_STORING_SETTER(TCustomMeter, ColMin, TColor, Redraw)
+KORVAN_STORING_SETTER(TCustomMeter, ColMid, TColor, Redraw)
+KORVAN_STORING_SETTER(TCustomMeter, ColMax, TColor, Redraw)
+KORVAN_STORING_SETTER(TCustomMeter, ColDBack, TColor, Redraw)
+KORVAN_STORING_SETTER(TCustomMeter, ColDRand, TColor, Redraw)
+KORVAN_STORING_SETTER(TCustomMeter, ColDisplay, TColor, Redraw)
+KORVAN_STORING_SETTER(TCustomMeter, DispEnable, bool, Redraw)
+KORVAN_STORING_SETTER(TMeterValue, ColPointer, TColor, PointerLookChanged)
+KORVAN_STORING_SETTER(TMeterValue, ColPeakPtr, TColor, PointerLookChanged)
+KORVAN_STORING_SETTER(TMeterValue, ColTripPtr, TColor, PointerLookChanged)
+KORVAN_STORING_SETTER(TMeterValue, PeakMode, TPeakPtrMode, PointerLookChanged)
+KORVAN_STORING_SETTER(TMeterValue, TripPointer, bool, PointerLookChanged)
 
 void TCustomMeter::SetDispFixPnt(bool v) {
   FDispFixPnt = v;

@@ -180,6 +180,47 @@ TEST_F(LogicTest, TracesFollowTheSamplesEdgeByEdge) {
   }
 }
 
+// Areas reaching past the bitmap, a clip rectangle, and a canvas that draws on part of a larger
+// surface: the traces keep to what the canvas may touch, as lines drawn one by one do.
+TEST_F(LogicTest, TracesKeepToTheCanvasBounds) {
+  struct Case { TLogicTraceArea a; TRect clip; TPoint origin; bool mono = false; } cases[] = {
+      {{-30, -10, 500, 270, 0, 31, 0, 3000}, {}, {}},
+      {{5, 3, 425, 239, 0, 31, 100, 2100}, Rect(50, 20, 301, 200), {}},
+      {{5, 3, 425, 239, 0, 15, 0, 300}, Rect(0, 0, 440, 250), {17, 9}},
+      {{60, 40, 425, 239, 0, 31, 1000, 1010}, Rect(100, 100, 160, 130), {-20, -15}},
+      {{5, 3, 425, 239, 0, 31, 0, 900}, {}, {}, true},
+  };
+  std::mt19937 rng(3);
+  std::bernoulli_distribution flip(0.05);
+  std::vector<Byte> block(4000 * 4);
+  std::uint32_t v = 0;
+  for (int i = 0; i < 4000; ++i) {
+    for (int bit = 0; bit < 32; ++bit)
+      if (flip(rng)) v ^= 1u << bit;
+    for (int b = 0; b < 4; ++b) block[i * 4 + b] = Byte(v >> (8 * b));
+  }
+  for (const Case& c : cases) {
+    TBitmap fastImage(440, 250), slowImage(440, 250);
+    TCanvas fast, slow;
+    for (auto [canvas, image] : {std::pair{&fast, &fastImage}, std::pair{&slow, &slowImage}}) {
+      image->SetMonochrome(c.mono);
+      image->Canvas()->Brush()->SetColor(clBlack);
+      image->Canvas()->FillRect(Rect(0, 0, 440, 250));
+      const TRect bounds = Rect(10, 5, 430, 240);
+      canvas->Attach(image, c.origin, &bounds);
+      if (!c.clip.IsEmpty()) canvas->SetClipRect(c.clip);
+      canvas->Pen()->SetColor(kCurve);
+    }
+    DrawLogicTraces(&fast, block.data(), 4, c.a);
+    ReferenceTraces(&slow, block.data(), 4, c.a);
+    testing::PixelGrid f(&fastImage), s(&slowImage);
+    int differ = 0;
+    for (int y = 0; y < 250; ++y)
+      for (int x = 0; x < 440; ++x) differ += f(x, y) != s(x, y);
+    EXPECT_EQ(differ, 0) << "area at " << c.a.Left << "," << c.a.Top;
+  }
+}
+
 TEST_F(LogicTest, TinyControlsDrawWithoutAnArea) {
   for (TSize size : {TSize{80, 60}, TSize{120, 30}, TSize{20, 20}}) {
     TLogic* l = MakePainted(size.cx, size.cy);
@@ -491,8 +532,9 @@ TEST_F(LogicTest, ScrollingStepsMoveTheAreaAndNothingElse) {
       // Outside the area nothing changes but the position readouts of the strip.
       for (int y = 0; y < 260; ++y)
         for (int x = 0; x < 500; ++x)
-          if (!(x >= d.Left && x < d.Right && y >= top && y < bottom))
+          if (!(x >= d.Left && x < d.Right && y >= top && y < bottom)) {
             ASSERT_EQ(a(x, y), b(x, y)) << x << "," << y;
+          }
       // The area, but for the columns near its ends, moved by a whole step.
       int q = 0;
       for (int k = 1; k <= 8 && !q; ++k) {

@@ -197,4 +197,27 @@ shot shaper_show-info 2
 xdotool mousemove $((ox + 800)) $((oy + 426)) click 1
 finish
 
+# ---- planes_show and plane_show: the white display stays empty until the fill buttons draw
+# the four polynomials; the close button is the LED button at the panel's foot.
+xy_show() {
+  local title=$1 close_y=$2
+  start "$prog" "$title"
+  greet
+  origin "$title"
+  panel=$((ox + 820 - 150))
+  [ "$(colours "$prog-main" 400 300 $((ox + 100)) $((oy + 80)))" -le 4 ] || fail "curves before any fill"
+  for row in 0 1 2 3; do
+    xdotool mousemove $((panel + 78)) $((oy + 8 + 11 + 30 * row)) click 1
+    sleep 0.3
+  done
+  shot "$prog-filled"
+  [ "$(colours "$prog-filled" 400 300 $((ox + 100)) $((oy + 80)))" -gt 4 ] || fail "no curves after the fills"
+  xdotool mousemove $((panel + 75)) $((oy + close_y)) click 1
+  finish
+}
+prog=planes_show
+xy_show "xyGraphN-Demo" 328
+prog=plane_show
+xy_show "xyGraph-Demo" 362
+
 echo "demos: each program greeted, showed its signal and said farewell; screenshots in $art"
