@@ -177,6 +177,7 @@ Single Noise(int c, int i, double Low, double High) {
   return Single(Low + (High - Low) * (Mix(static_cast<std::uint32_t>(i) * 4 + c) >> 8) / double(1 << 24));
 }
 
+// The benchmark's ring (bench/ytgraph.cpp), so that the picture it times is the one checked.
 Single Wave(int c, int i) {
   double t = i * 0.01;
   switch (c) {
