@@ -11,10 +11,6 @@ TSysInfoDemo* SysInfoDemo = nullptr;
 
 KORVAN_PUBLISHED(TSysInfoDemo) {}
 
-namespace {
-const bool kRegistered = RegisterDemoWindowOf("SysInfBtn", SysInfoDemo);
-}  // namespace
-
 std::string DriveLine(const std::string& Item) {
   static const char* const kNames[] = {"Floppy", "Fixed", "Network", "CDROM", "RAMDisk"};
   const int type = GetLongFromStr(Item) % 128;

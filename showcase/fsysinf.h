@@ -1,5 +1,7 @@
 // Unit Fsysinf: the demo window of the system information: user, machine, system version,
-// processor, memory, disk and the drive list, collected when the window shows.
+// processor, memory, disk and the drive list, collected when the window shows. A library of its
+// own (korvan_sysinfowin): the showcase opens it from its tool bar (sysinfbtn.cpp), machine_show
+// shows it as its main window.
 #pragma once
 
 #include <string>

@@ -856,37 +856,158 @@ TRect ShapeBox(const TPen& pen, TRect r) {
   return PathBox(pen, r);
 }
 
-// Alternate fill of rows y0..y1-1 with an active-edge list. A pixel is filled when its integer
-// point (x, y) lies inside: an edge a->b covers the rows in [min(a.y,b.y), max(a.y,b.y)), and
-// a row's span runs from the ceiling of one crossing to before the ceiling of the next, so edges
-// on the left and top belong to the polygon and those on the right and bottom do not. The
-// crossings are exact (integer arithmetic), so spans do not depend on the order edges enter the
-// list.
-template <class Sink>
-void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
-  struct TEdge {
-    TPoint A;         // the upper end
-    long long DX, DY;  // DY > 0
-    int YMin, YMax;
-    bool Vertical;     // crosses every row at A.x
-    // The crossing on the current row is X + Rem / DY exactly (0 <= Rem < DY); each row
-    // adds Q + R / DY.
-    long long Rem = 0, Q = 0, R = 0;
-    int X = 0;
-    void Start(int y) {
-      const long long num = (y - A.y) * DX;
-      long long q = num / DY, rem = num % DY;
-      if (rem < 0) --q, rem += DY;
-      X = A.x + static_cast<int>(q);
-      Rem = rem;
+// An edge's crossings with the rows it covers, [YMin, YMax), from its upper end A down: exact,
+// in integers, so that spans do not depend on the order edges are met.
+struct TPolyEdge {
+  TPoint A;          // the upper end
+  long long DX, DY;  // DY > 0
+  int YMin, YMax;
+  bool Vertical;     // crosses every row at A.x
+  // The crossing on the current row is X + Rem / DY exactly (0 <= Rem < DY); each row adds
+  // Q + R / DY.
+  long long X = 0, Rem = 0, Q = 0, R = 0;
+
+  void Set(TPoint a, TPoint b) {  // a.y != b.y
+    if (b.y < a.y) std::swap(a, b);
+    A = a;
+    DX = static_cast<long long>(b.x) - a.x;
+    DY = static_cast<long long>(b.y) - a.y;
+    YMin = a.y;
+    YMax = b.y;
+    Vertical = DX == 0;
+    if (DX == static_cast<int>(DX) && DY == static_cast<int>(DY)) {  // the shorter division
+      Q = static_cast<int>(DX) / static_cast<int>(DY);
+      R = static_cast<int>(DX) % static_cast<int>(DY);
+    } else {
+      Q = DX / DY;
+      R = DX % DY;
     }
-    int Crossing() const { return X + (Rem > 0); }  // the first integer point not left of it
-    void Step() {
-      X += static_cast<int>(Q);
-      Rem += R;
-      if (Rem >= DY) Rem -= DY, ++X;
+    if (R < 0) --Q, R += DY;
+  }
+  void Start(int y) {  // once per edge; wide only where the product needs it
+    long long num, q, rem;
+    if (y == A.y) {  // unclipped, the edge starts on its own row
+      q = rem = 0;
+    } else if (!__builtin_mul_overflow(static_cast<long long>(y) - A.y, DX, &num)) {
+      q = num / DY;
+      rem = num % DY;
+    } else {
+      const __int128 wide = static_cast<__int128>(static_cast<long long>(y) - A.y) * DX;
+      q = static_cast<long long>(wide / DY);
+      rem = static_cast<long long>(wide % DY);
+    }
+    if (rem < 0) --q, rem += DY;
+    X = A.x + q;
+    Rem = rem;
+  }
+  // The first integer point not left of the crossing; within the edge's columns.
+  int Crossing() const { return static_cast<int>(X + (Rem > 0)); }
+  void Step() {
+    X += Q;
+    Rem += R;
+    if (Rem >= DY) Rem -= DY, ++X;
+  }
+};
+
+// Fill of a polygon whose outline goes down once and up once (every convex one, and any
+// other that each row meets in just two edges): the descending and the ascending chain are
+// walked side by side, one span a row between their crossings, with no edge list to keep.
+// False, and nothing drawn, for any other polygon.
+template <class Sink>
+bool FillMonotonePolygon(Sink& m, const TPoint* pts, int n, int y0, int y1) {
+  // Where the outline turns from going up to going down (horizontal edges aside), and how
+  // often it turns.
+  int turns = 0, firstDown = -1, last = 0;
+  int top = INT_MAX, bottom = INT_MIN;
+  for (int i = 0; i < n; ++i) {
+    top = std::min(top, pts[i].y);
+    bottom = std::max(bottom, pts[i].y);
+    const TPoint a = pts[i], b = pts[i + 1 == n ? 0 : i + 1];
+    if (a.y == b.y) continue;
+    const int dir = b.y > a.y ? 1 : -1;
+    if (last != dir) {
+      ++turns;
+      if (dir > 0) firstDown = i;
+      last = dir;
+    }
+  }
+  if (top == bottom) return true;  // no row to fill
+  // The change from the last edge round to the first counts only where they differ.
+  int lastDir = 0;
+  for (int i = n - 1; i >= 0 && !lastDir; --i) {
+    const TPoint a = pts[i], b = pts[i + 1 == n ? 0 : i + 1];
+    if (a.y != b.y) lastDir = b.y > a.y ? 1 : -1;
+  }
+  int firstDir = 0;
+  for (int i = 0; i < n && !firstDir; ++i) {
+    const TPoint a = pts[i], b = pts[i + 1 == n ? 0 : i + 1];
+    if (a.y != b.y) firstDir = b.y > a.y ? 1 : -1;
+  }
+  if (firstDir == lastDir) --turns;
+  if (turns != 2) return false;
+  // The descending chain runs forward from firstDown, the ascending one backward from the
+  // edge before it; both start on the top row and end on the bottom one.
+  const int from = std::max(y0, top), to = std::min(y1, bottom);
+  if (from >= to) return true;
+  int down = firstDown, up = firstDown;
+  auto edgeAt = [&](int i, TPolyEdge& e) { e.Set(pts[i], pts[i + 1 == n ? 0 : i + 1]); };
+  auto nextDown = [&](TPolyEdge& e, int y) {
+    for (;;) {
+      down = down + 1 == n ? 0 : down + 1;
+      const TPoint a = pts[down], b = pts[down + 1 == n ? 0 : down + 1];
+      if (a.y == b.y || b.y <= y) continue;
+      edgeAt(down, e);
+      return;
     }
   };
+  auto nextUp = [&](TPolyEdge& e, int y) {
+    for (;;) {
+      up = up == 0 ? n - 1 : up - 1;
+      const TPoint a = pts[up], b = pts[up + 1 == n ? 0 : up + 1];
+      if (a.y == b.y || a.y <= y) continue;
+      edgeAt(up, e);
+      return;
+    }
+  };
+  TPolyEdge l, r;
+  edgeAt(down, l);
+  if (l.YMax <= from) nextDown(l, from);
+  nextUp(r, from);
+  l.Start(from);
+  r.Start(from);
+  for (int y = from;;) {
+    const int stop = std::min({to, l.YMax, r.YMax});
+    for (; y < stop; ++y) {
+      int a = l.Crossing(), b = r.Crossing();
+      l.Step();
+      r.Step();
+      if (a > b) std::swap(a, b);
+      if (a < b) m.Span(y, a, b, TMask::Back);
+    }
+    if (y >= to) return true;
+    if (l.YMax <= y) {
+      nextDown(l, y);
+      l.Start(y);
+    }
+    if (r.YMax <= y) {
+      nextUp(r, y);
+      r.Start(y);
+    }
+  }
+}
+
+// Alternate fill of rows y0..y1-1. A pixel is filled when its integer point (x, y) lies
+// inside: an edge a->b covers the rows in [min(a.y,b.y), max(a.y,b.y)), and a row's span runs
+// from the ceiling of one crossing to before the ceiling of the next, so edges on the left and
+// top belong to the polygon and those on the right and bottom do not. Polygons that each row
+// meets in two edges are walked as two chains; the others with an active-edge list.
+template <class Sink>
+void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
+  if (pts.size() < 3 || y0 >= y1) return;
+  if (pts.size() <= static_cast<std::size_t>(INT_MAX) &&
+      FillMonotonePolygon(m, pts.data(), static_cast<int>(pts.size()), y0, y1))
+    return;
+  using TEdge = TPolyEdge;
   thread_local std::vector<TEdge> edges;
   thread_local std::vector<TEdge*> active;
   thread_local std::vector<int> xs;
@@ -899,12 +1020,8 @@ void FillPolygon(Sink& m, const std::vector<TPoint>& pts, int y0, int y1) {
   for (std::size_t i = 0; i < pts.size(); ++i) {
     TPoint a = pts[i], b = pts[(i + 1) % pts.size()];
     if (a.y == b.y) continue;
-    if (b.y < a.y) std::swap(a, b);
-    TEdge e{a, static_cast<long long>(b.x) - a.x, static_cast<long long>(b.y) - a.y, a.y, b.y,
-            a.x == b.x};
-    e.Q = e.DX / e.DY;
-    e.R = e.DX % e.DY;
-    if (e.R < 0) --e.Q, e.R += e.DY;
+    TEdge e;
+    e.Set(a, b);
     edges.push_back(e);
   }
   // By first row, stable; a handful of edges as a rule.

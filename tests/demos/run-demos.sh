@@ -175,6 +175,126 @@ shot hpgl_show-loaded 2
 xdotool mousemove $((cx + 8 + 42)) $((panel + 22)) click 1
 finish
 
+# ---- uart_show: COM1 on a pseudo-terminal whose far end echoes what it hears; typed keys go
+# out, the echo comes back into the receiver line.
+peerdir=$(mktemp -d)
+"$build/tests/demos/uart_peer" "$peerdir/path" "$peerdir/heard" &
+peer=$!
+trap 'kill "$peer" 2>/dev/null || true; rm -rf "$peerdir"' EXIT
+for _ in $(seq 50); do [ -s "$peerdir/path" ] && break; sleep 0.1; done
+prog=uart_show
+[ -s "$peerdir/path" ] || fail "the far end made no pseudo-terminal"
+KORVAN_COM1=$(cat "$peerdir/path")
+export KORVAN_COM1
+start uart_show "ComPort Test"
+sleep 1
+origin "ComPort Test"
+shot uart_show-main
+# A plain dialog of few colours: grey face, white lines, black and grey text, the buttons' frames.
+[ "$(colours uart_show-main 402 224 "$ox" "$oy")" -gt 3 ] || fail "main window is blank"
+# The receiver line (inside its frame) is plain white until something arrives.
+[ "$(colours uart_show-main 200 10 $((ox + 40)) $((oy + 94)))" -le 1 ] || fail "the receiver line shows text before any"
+xdotool mousemove $((ox + 336)) $((oy + 46)) click 1
+sleep 0.5
+xdotool mousemove $((ox + 140)) $((oy + 41)) click 1
+xdotool type --delay 50 "Hello"
+sleep 1
+[ "$(cat "$peerdir/heard")" = "Hello" ] || fail "the far end heard \"$(cat "$peerdir/heard")\", not \"Hello\""
+shot uart_show-echo
+[ "$(colours uart_show-echo 200 10 $((ox + 16)) $((oy + 94)))" -gt 1 ] || fail "no echo in the receiver line"
+# "Schließen" ends the program.
+xdotool mousemove $((ox + 349)) $((oy + 201)) click 1
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end at its close button"
+wait "$pid" || fail "program ended with code $?"
+pid=
+unset KORVAN_COM1
+kill "$peer" 2>/dev/null || true
+wait "$peer" 2>/dev/null || true
+rm -rf "$peerdir"
+trap - EXIT
+
+# ---- Durare: Xvfb runs no tray, so the clock keeps its window (333 x 343, centred, no frame).
+# The setup's alarm for the current minute maximises it within a second; a double click gives
+# the size back; a second start tells and ends, handing over to the first.
+# The geometry of the first window of a name: X, Y, WIDTH, HEIGHT.
+geometry() { eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name "$1" | head -1)")"; }
+# The instance guard's socket goes into a folder of this run's own.
+old_run=${XDG_RUNTIME_DIR-}
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+# The alarm is set for the minute the setup opens in: leave the end of a minute out.
+[ "$(date +%-S)" -lt 45 ] || sleep $((62 - $(date +%-S)))
+prog=Durare
+(cd "$build/demos/durare" && exec ./Durare) > "$art/$prog.out" 2> "$art/$prog.err" &
+pid=$!
+for _ in $(seq 100); do xdotool search --onlyvisible --name "^Z-VOR Durare\$" >/dev/null 2>&1 && break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null || fail "program ended before its window showed"
+shot Durare-main
+busy Durare-main || fail "main window is blank"
+geometry "^Z-VOR Durare\$"
+[ "$WIDTH" -eq 333 ] && [ "$HEIGHT" -eq 343 ] && [ "$X" -eq $(((1024 - 333) / 2)) ] ||
+  fail "window at $X,$Y size ${WIDTH}x$HEIGHT, not 333 x 343 centred"
+xdotool mousemove $((X + 166)) $((Y + 120)) click --repeat 2 --delay 80 1
+for _ in $(seq 50); do xdotool search --onlyvisible --name "^Alarm Setup\$" >/dev/null 2>&1 && break; sleep 0.1; done
+shot Durare-setup
+geometry "^Alarm Setup\$"
+[ "$WIDTH" -eq 171 ] || fail "no setup dialog at the double click"
+xdotool mousemove $((X + 90)) $((Y + 98)) click 1
+xdotool mousemove $((X + 85)) $((Y + 151)) click 1
+for _ in $(seq 30); do
+  geometry "^Z-VOR Durare\$"
+  [ "$WIDTH" -eq 1024 ] && break
+  sleep 0.1
+done
+shot Durare-alarm
+[ "$WIDTH" -eq 1024 ] && [ "$HEIGHT" -eq 768 ] || fail "the alarm did not maximise the window"
+xdotool mousemove 512 300 click --repeat 2 --delay 80 1
+sleep 1
+shot Durare-back
+geometry "^Z-VOR Durare\$"
+[ "$WIDTH" -eq 333 ] && [ "$HEIGHT" -eq 343 ] && [ "$X" -eq $(((1024 - 333) / 2)) ] ||
+  fail "after the alarm the window is at $X,$Y size ${WIDTH}x$HEIGHT"
+xdotool search --onlyvisible --name "^Alarm Setup\$" >/dev/null 2>&1 && fail "setup opened while the alarm was on"
+(cd "$build/demos/durare" && exec ./Durare) > "$art/$prog-second.out" 2> "$art/$prog-second.err" &
+second=$!
+for _ in $(seq 50); do xdotool search --onlyvisible --name "^Information\$" >/dev/null 2>&1 && break; sleep 0.1; done
+shot Durare-second
+xdotool search --onlyvisible --name "^Information\$" >/dev/null 2>&1 || fail "no notice at the second start"
+xdotool key Return
+for _ in $(seq 50); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$second" 2>/dev/null && { kill "$second"; fail "the second start did not end"; }
+wait "$second" || fail "the second start ended with code $?"
+kill -0 "$pid" 2>/dev/null || fail "the first instance ended at the second start"
+# "Remove" sits in the tray's menu, which Xvfb does not have: the run ends the program itself.
+kill "$pid"
+wait "$pid" || true
+pid=
+rm -rf "$XDG_RUNTIME_DIR"
+if [ -n "$old_run" ]; then XDG_RUNTIME_DIR=$old_run; else unset XDG_RUNTIME_DIR; fi
+
+# ---- machine_show: the system information window; "Exit" hides it and leaves the notice.
+prog=machine_show
+(cd "$build/demos/machine_show" && exec ./machine_show) > "$art/$prog.out" 2> "$art/$prog.err" &
+pid=$!
+for _ in $(seq 100); do xdotool search --onlyvisible --name "SysInfo Demo" >/dev/null 2>&1 && break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null || fail "program ended before its window showed"
+sleep 1
+shot machine_show-main
+origin "SysInfo Demo"
+# The white value panels carry this machine's figures in dark text.
+[ "$(colours machine_show-main 200 240 $((ox + 108)) $((oy + 16)))" -gt 2 ] || fail "no figures in the panels"
+xdotool mousemove $((ox + 235)) $((oy + 303)) click 1
+sleep 1
+shot machine_show-notice
+xdotool search --onlyvisible --name "SysInfo Demo" >/dev/null 2>&1 && fail "the window did not hide at Exit"
+kill -0 "$pid" 2>/dev/null || fail "the program ended without its notice"
+xdotool key Return
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end after the notice"
+wait "$pid" || fail "program ended with code $?"
+pid=
+
 # ---- shaper_show: the mouse resting on channel 3's curve brings up the info window there.
 # The pixels of a colour in a rectangle (width height left top) of a screenshot.
 count() {

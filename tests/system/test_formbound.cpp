@@ -1,14 +1,12 @@
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "os/instance_guard.h"
 #include "system/krvmisc2_formbound.h"
+#include "tests/support/instance_peer.h"
 #include "tests/system/korvmisc_fixture.h"
 
 namespace korvan::test {
@@ -150,39 +148,11 @@ class DoubleInstTest : public FormSizeTest {
   // A first instance in another process: holds the name, answers one request, exits 0 when
   // it was asked to come to the front.
   pid_t FirstInstance() {
-    int ready[2];
-    if (pipe(ready) != 0) return -1;
-    pid_t pid = fork();
-    if (pid == 0) {
-      close(ready[0]);
-      os::TInstanceGuard g;
-      if (g.Acquire("panel_gallery")) _exit(2);
-      int asked = 0;
-      g.OnActivate = [&] { ++asked; };
-      if (write(ready[1], "r", 1) != 1) _exit(3);
-      auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-      while (!asked && std::chrono::steady_clock::now() < end) {
-        g.Poll();
-        usleep(2000);
-      }
-      _exit(asked ? 0 : 1);
-    }
-    close(ready[1]);
-    char c;
-    EXPECT_EQ(read(ready[0], &c, 1), 1);
-    close(ready[0]);
+    const pid_t pid = korvan::testing::StartFirstInstance("panel_gallery");
+    EXPECT_GT(pid, 0);
     return pid;
   }
-  static int ExitOf(pid_t Pid) {
-    int status = 0;
-    for (int i = 0; i < 250; ++i) {
-      if (waitpid(Pid, &status, WNOHANG) == Pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      usleep(2000);
-    }
-    kill(Pid, SIGTERM);  // a first instance nobody asked ends now
-    waitpid(Pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  static int ExitOf(pid_t Pid) { return korvan::testing::ExitOf(Pid); }
   std::string Run, OldRun;
 };
 
@@ -247,18 +217,8 @@ TEST_F(DoubleInstTest, FirstInstanceComesBackWhenASecondAsks) {
   d->CheckForPrevious();
   ASSERT_TRUE(d->HoldsName());
   Form()->SetWindowState(wsMinimized);
-  pid_t second = fork();
-  if (second == 0) {
-    os::TInstanceGuard g;
-    if (!g.Acquire("panel_gallery")) _exit(2);
-    _exit(g.AskToActivate() ? 0 : 1);
-  }
-  int status = 0;
-  for (int i = 0; i < 500 && waitpid(second, &status, WNOHANG) == 0; ++i) {
-    AdvanceTime(200);
-    usleep(2000);
-  }
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const pid_t second = korvan::testing::StartSecondInstance("panel_gallery");
+  EXPECT_EQ(korvan::testing::ExitOf(second, [] { AdvanceTime(200); }), 0);
   EXPECT_EQ(Form()->WindowState(), wsNormal);
 }
 
