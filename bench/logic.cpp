@@ -11,6 +11,7 @@
 #include "charts/dispdig.h"
 #include "classlib/graphics/graphics.h"
 #include "bench/ratios.h"
+#include "bench/surface_copy.h"
 #include "foundation/korvan_timer.h"
 
 namespace {
@@ -48,12 +49,7 @@ struct TLogicRig {
   }
 };
 
-void BM_PlainSurfaceCopy(benchmark::State& state) {
-  TBitmap source(kWidth, kHeight), target(kWidth, kHeight);
-  const TRect all = Rect(0, 0, kWidth, kHeight);
-  Measure(state, [&] { target.Canvas()->CopyRect(all, source.Canvas(), all); });
-}
-BENCHMARK(BM_PlainSurfaceCopy);
+[[maybe_unused]] auto* const kPlainCopy = bench::RegisterPlainSurfaceCopy(kWidth, kHeight);
 
 // (a) on the drawing routine: display area fill and traces of a million samples, 32 channels.
 void BM_WholeMillionTraces(benchmark::State& state) {

@@ -12,6 +12,7 @@
 
 #include "bench/alloc_count.h"
 #include "bench/ratios.h"
+#include "bench/surface_copy.h"
 #include "charts/ytgraph.h"
 #include "classlib/graphics/graphics.h"
 #include "classlib/rtl/sysutils.h"
@@ -77,15 +78,7 @@ struct TGraphRig {
   }
 };
 
-void BM_PlainSurfaceCopy(benchmark::State& state) {
-  TBitmap source(kWidth, kHeight), target(kWidth, kHeight);
-  const TRect all = Rect(0, 0, kWidth, kHeight);
-  for (auto _ : state) {
-    target.Canvas()->CopyRect(all, source.Canvas(), all);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_PlainSurfaceCopy);
+[[maybe_unused]] auto* const kPlainCopy = bench::RegisterPlainSurfaceCopy(kWidth, kHeight);
 
 // Times single recorded samples of one kind: Scrolls picks those that moved the window by a
 // column, otherwise those that stayed in their column. Labels: of the scrolling ones, only

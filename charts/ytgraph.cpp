@@ -273,28 +273,48 @@ void TytGraph::MakeRing(int Len) {
   FBufferLen = Len;
   FRing.assign(static_cast<std::size_t>(Len), TSample{});
   FBlocks.assign(static_cast<std::size_t>((Len + kBlock - 1) / kBlock), TBlock{});
+  FExtents.assign(static_cast<std::size_t>(Len), TExtent{});
   FOldest = FCurrent = 0;
 }
 
 void TytGraph::NoteWritten(int Node) {
-  TBlock& b = FBlocks[Node / kBlock];
+  const int blk = Node / kBlock;
+  TBlock& b = FBlocks[blk];
   const TSample& s = FRing[Node];
   int at = Node % kBlock;
   if (at == 0) {
     b.Lo = b.Hi = s;
-    b.Nan = false;
+    b.FirstNan = kBlock;
+    b.LastNan = -1;
     b.Written = 0;
   } else if (at != b.Written) {
     b.Written = -1;  // written out of order: the block is read sample by sample
     return;
   }
+  bool nan = false;
   for (int c = 0; c < kytChannels; ++c) {
     float v = s.V[c];
-    b.Nan |= v != v;
+    nan |= v != v;
     b.Lo.V[c] = std::min(b.Lo.V[c], v);
     b.Hi.V[c] = std::max(b.Hi.V[c], v);
   }
-  ++b.Written;
+  if (nan) {
+    b.FirstNan = std::min(b.FirstNan, at);
+    b.LastNan = at;
+  }
+  FExtents[Node].PreLo = b.Lo;
+  FExtents[Node].PreHi = b.Hi;
+  if (++b.Written < BlockSize(blk)) return;
+  // The block is whole: its extremes from each place to its end, once.
+  TSample lo = s, hi = s;
+  for (int i = Node; i >= blk * kBlock; --i) {
+    for (int c = 0; c < kytChannels; ++c) {
+      lo.V[c] = std::min(lo.V[c], FRing[i].V[c]);
+      hi.V[c] = std::max(hi.V[c], FRing[i].V[c]);
+    }
+    FExtents[i].SufLo = lo;
+    FExtents[i].SufHi = hi;
+  }
 }
 
 int TytGraph::NodeAt(double t) const {

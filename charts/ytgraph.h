@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -317,15 +318,26 @@ class TytGraph : public TRahmen {
   // Extremes per block of kBlock places, kept as samples arrive, so that a redraw of many
   // samples per column reads a block's two extremes in place of its samples. A block's
   // summary counts only once every place of it was written in order since it began.
-  static constexpr int kBlock = 32;
+  // Each place also holds the extremes from its block's start up to it (valid once written
+  // in order) and from it to the block's end (valid while the block is whole), so that a run
+  // of places is its two ends and the whole blocks between: a column of the whole ring reads
+  // no single sample.
+  static constexpr int kBlock = 64;
   struct TBlock {
     TSample Lo, Hi;
-    bool Nan = false;
     int Written = 0;
+    int FirstNan = kBlock, LastNan = -1;  // places in the block holding a NaN
+  };
+  struct TExtent {
+    TSample PreLo, PreHi, SufLo, SufHi;
   };
   std::vector<TBlock> FBlocks;
+  std::vector<TExtent> FExtents;
   void NoteWritten(int Node);
   int BlockSize(int Block) const { return std::min(kBlock, FBufferLen - Block * kBlock); }
+  // Widens Lo and Hi by the Count places from Node on (in ring order); Nan tells of a NaN
+  // among them (Lo and Hi then mean nothing).
+  void RangeExtremes(int Node, int Count, TSample& Lo, TSample& Hi, bool& Nan) const;
   int FOldest = 0;
   int FCurrent = 0;
 
@@ -334,11 +346,19 @@ class TytGraph : public TRahmen {
   // per layout and copied from here, so that a recording allocates nothing.
   std::unique_ptr<TBitmap> FLabelGlyphs[256];
   std::unique_ptr<TBitmap> FGridCol;  // one display column: background, grid and zero-line dots
-  // The surface's pixels while a refresh writes whole columns: rows FInkStride pixels apart.
+  // The surface's pixels while a refresh writes column spans: rows FInkStride pixels apart.
   std::uint32_t* FInkBase = nullptr;
   std::ptrdiff_t FInkStride = 0;
   std::uint32_t FInkPixel[kytChannels] = {};
-  std::vector<std::uint32_t> FInkRow;  // per display row: the pixel drawn there, or 0
+  // Column spans waiting to go into the surface row by row: per channel and display row a bit
+  // per column whose span begins there or ends just above; the masks of the row being written.
+  std::vector<std::uint64_t> FSpanEdges;
+  std::vector<std::uint64_t> FSpanMask;
+  int FSpanWords = 0;
+  int FSpanFrom = INT_MAX, FSpanTo = INT_MIN;  // the rows with edges
+  int FSpanFirstX = -1, FSpanLastX = -1;  // the columns waiting, from and to
+  void AddSpans(int X, const int* Top, const int* Bottom);
+  void FlushSpans();
   bool FPainted = false;
   bool FReplay = false;
   TMouseBand FBand;  // the mouse band, also the zoom light's frame, and the last mouse point

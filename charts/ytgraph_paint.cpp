@@ -29,18 +29,19 @@ constexpr double kSecondsPerDay = 86400;
 constexpr double kMinuteSecs = 60;
 constexpr double kLabelZero = 0.01;
 
+// Adding and taking off 1.5 x 2^52 leaves the nearest integer under the default rounding,
+// without a library call per pixel.
+constexpr double kRoundShift = 6755399441055744.0;
+
 // Integer of a pixel position, halves to even; beyond the integer range the nearest end, NaN
 // below it all.
 int SaturatedRound(double v) {
   if (std::isnan(v)) return INT_MIN;
   if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
   if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-  // Adding and taking off 1.5 x 2^52 leaves the nearest integer under the default rounding,
-  // without a library call per pixel.
-  constexpr double kShift = 6755399441055744.0;
   // (Not folded away: without fast-math the compiler keeps floating-point sums as written.)
-  const double shifted = v + kShift;
-  return static_cast<int>(shifted - kShift);
+  const double shifted = v + kRoundShift;
+  return static_cast<int>(shifted - kRoundShift);
 }
 
 // A colour as the surface stores it: bytes blue, green, red and an opaque fourth.
@@ -221,7 +222,12 @@ void TytGraph::Layout() {
     }
   }
   FGridCol->SetSize(1, FH + 1);
-  FInkRow.assign(static_cast<std::size_t>(FH + 1), 0);
+  FSpanWords = (FW + 1 + 63) / 64;
+  FSpanEdges.assign(static_cast<std::size_t>(kytChannels) * (FH + 2) * FSpanWords, 0);
+  FSpanMask.assign(static_cast<std::size_t>(kytChannels) * FSpanWords, 0);
+  FSpanFrom = INT_MAX;
+  FSpanTo = INT_MIN;
+  FSpanFirstX = FSpanLastX = -1;
 }
 
 void TytGraph::DrawTextCapt() {
@@ -424,6 +430,7 @@ void TytGraph::DispRefresh() {
       for (int ch = 0; ch < kytChannels; ++ch) FInkPixel[ch] = SurfaceRgb(FChan[ch].Col);
     }
     RedrawData();
+    FlushSpans();
     FInkBase = nullptr;
     Touched();
   }
@@ -484,86 +491,119 @@ void TytGraph::RedrawData() {
   FDrawTime = dt;
 }
 
+namespace {
+// The four channels of a sample side by side, so that one instruction serves them all.
+using V4 = float __attribute__((vector_size(16)));
+using M4 = int __attribute__((vector_size(16)));
+
+struct TExtremes {
+  V4 Lo, Hi;
+  M4 Nan = {0, 0, 0, 0};
+  void Take(const float* V) {
+    V4 a;
+    std::memcpy(&a, V, sizeof a);
+    Nan |= a != a;
+    Lo = a < Lo ? a : Lo;
+    Hi = a > Hi ? a : Hi;
+  }
+  void Take(const float* L, const float* H) {
+    V4 a, b;
+    std::memcpy(&a, L, sizeof a);
+    std::memcpy(&b, H, sizeof b);
+    Lo = a < Lo ? a : Lo;
+    Hi = b > Hi ? b : Hi;
+  }
+};
+}  // namespace
+
+void TytGraph::RangeExtremes(int Node, int Count, TSample& Lo, TSample& Hi, bool& Nan) const {
+  static_assert(sizeof(TSample) == sizeof(V4));
+  TExtremes e;
+  std::memcpy(&e.Lo, Lo.V, sizeof(V4));
+  std::memcpy(&e.Hi, Hi.V, sizeof(V4));
+  bool nan = false;
+  while (Count > 0) {
+    const int blk = Node / kBlock;
+    const int begin = blk * kBlock, size = BlockSize(blk);
+    const int stop = std::min(begin + size, Node + Count);  // the block's share of the run
+    const TBlock& b = FBlocks[blk];
+    const bool whole = b.Written == size;
+    if (stop - Node <= 4) {
+      // A few places: their samples are nearer than their summaries.
+      for (int i = Node; i < stop; ++i) e.Take(FRing[i].V);
+    } else if (Node == begin && stop == begin + size && whole) {
+      e.Take(b.Lo.V, b.Hi.V);
+      nan |= b.LastNan >= 0;
+    } else if (stop == begin + size && whole) {
+      e.Take(FExtents[Node].SufLo.V, FExtents[Node].SufHi.V);
+      nan |= b.LastNan >= Node - begin;
+    } else if (Node == begin && b.Written >= stop - begin) {
+      e.Take(FExtents[stop - 1].PreLo.V, FExtents[stop - 1].PreHi.V);
+      nan |= b.FirstNan < stop - begin;
+    } else {
+      for (int i = Node; i < stop; ++i) e.Take(FRing[i].V);
+    }
+    Count -= stop - Node;
+    Node = stop == FBufferLen ? 0 : stop;
+  }
+  std::memcpy(Lo.V, &e.Lo, sizeof(V4));
+  std::memcpy(Hi.V, &e.Hi, sizeof(V4));
+  Nan = Nan || nan || (e.Nan[0] | e.Nan[1] | e.Nan[2] | e.Nan[3]) != 0;
+}
+
 void TytGraph::DrawColumnBatch(int First, int Count, double DrawTime) {
   int x1 = ScaleX(DrawTime);
   int x2 = ScaleX(DrawTime - FTimeBase);
   if (Count <= 0 || x1 < FX0 - 1 || x1 > FX0 + FW + 1) return;
   auto nodeOf = [&](int off) { return (FOldest + off) % FBufferLen; };
-  if (x1 != x2 || !FJoined || FNonLinearY || FSpan == 0) {
+  auto segments = [&] {
+    FlushSpans();
     for (int k = 0; k < Count; ++k) DrawSegment(nodeOf(First + k), DrawTime, true);
-    return;
-  }
+  };
+  if (x1 != x2 || !FJoined || FNonLinearY || FSpan == 0) return segments();
   // All segments of the column are vertical and chained: the previous node, then the nodes
   // of the column in order. Their union is the span between the extremes of all but the last
   // value, stretched towards the last one (whose own row a line does not reach).
-  int n0 = nodeOf(First);
-  // A place moved on by at most the ring's length, back into the ring: no division per block.
-  auto Wrapped = [len = FBufferLen](int n) { return n >= len ? n - len : n; };
-  const TSample& before = FRing[PrevNode(n0)];
-  // The four channels of a sample side by side, so that one instruction serves them all.
-  using V4 = float __attribute__((vector_size(16)));
-  using M4 = int __attribute__((vector_size(16)));
-  static_assert(sizeof(TSample) == sizeof(V4));
-  // Two accumulators each, so that the comparisons of neighbouring samples do not wait on
-  // each other; all of them stay in registers.
-  V4 loA, loB, hiA, hiB;
-  std::memcpy(&loA, before.V, sizeof(V4));
-  loB = hiA = hiB = loA;
-  M4 nanA = {0, 0, 0, 0}, nanB = nanA;
-  auto take = [](const TSample& smp, V4& lo, V4& hi, M4& nan) {
-    V4 a;
-    std::memcpy(&a, smp.V, sizeof a);
-    nan |= a != a;
-    lo = a < lo ? a : lo;
-    hi = a > hi ? a : hi;
+  // Offsets and counts stay below the ring's length: one wrap each, no division.
+  auto wrapped = [len = FBufferLen](int n) { return n >= len ? n - len : n; };
+  const int n0 = wrapped(FOldest + First);
+  TSample lo = FRing[PrevNode(n0)], hi = lo;
+  bool bad = false;
+  for (float v : lo.V) bad |= v != v;
+  RangeExtremes(n0, Count - 1, lo, hi, bad);
+  if (bad) return segments();
+  const TSample& last = FRing[wrapped(n0 + Count - 1)];
+  // The rows of the linear scale (as LinearRow), two channels at once, rounded as
+  // SaturatedRound does; a row only counts inside the display, where the two agree.
+  using D2 = double __attribute__((vector_size(16)));
+  const D2 h = {double(FH), double(FH)}, top0 = {FTop, FTop}, span = {FSpan, FSpan};
+  const D2 shift = {kRoundShift, kRoundShift};
+  double rlo[kytChannels], rhi[kytChannels], rlast[kytChannels];
+  auto rows = [&](const TSample& smp, double* out) {
+    for (int c = 0; c < kytChannels; c += 2) {
+      D2 v = {smp.V[c], smp.V[c + 1]};
+      D2 d = -(v - top0) * h / span;
+      d = (d + shift) - shift;
+      std::memcpy(out + c, &d, sizeof d);
+    }
   };
-  int remaining = Count - 1;  // the last node is handled apart
-  while (remaining > 0) {
-    const int blk = n0 / kBlock;
-    const TBlock& b = FBlocks[blk];
-    if (n0 % kBlock == 0 && b.Written == BlockSize(blk) && remaining >= b.Written) {
-      // A whole block of the column: its extremes stand for its samples.
-      take(b.Lo, loA, hiA, nanA);
-      take(b.Hi, loB, hiB, nanB);
-      nanA |= M4{b.Nan, b.Nan, b.Nan, b.Nan};
-      remaining -= b.Written;
-      n0 = Wrapped(n0 + b.Written);
-      continue;
-    }
-    // Up to the next block boundary, two samples at a time.
-    int run = std::min({remaining, FBufferLen - n0, kBlock - n0 % kBlock});
-    const TSample* s = &FRing[n0];
-    int k = 0;
-    for (; k + 2 <= run; k += 2) {
-      take(s[k], loA, hiA, nanA);
-      take(s[k + 1], loB, hiB, nanB);
-    }
-    if (k < run) take(s[k], loA, hiA, nanA);
-    remaining -= run;
-    n0 = Wrapped(n0 + run);
-  }
-  V4 lo4 = loB < loA ? loB : loA;
-  V4 hi4 = hiB > hiA ? hiB : hiA;
-  M4 nan4 = nanA | nanB;
-  float lo[kytChannels], hi[kytChannels];
-  std::memcpy(lo, &lo4, sizeof lo);
-  std::memcpy(hi, &hi4, sizeof hi);
-  bool bad = (nan4[0] | nan4[1] | nan4[2] | nan4[3]) != 0;
-  for (int c = 0; c < kytChannels; ++c) bad |= lo[c] != lo[c] || hi[c] != hi[c];
-  const TSample& last = FRing[nodeOf(First + Count - 1)];
+  rows(lo, rlo);
+  rows(hi, rhi);
+  rows(last, rlast);
+  const double inLow = 1, inHigh = FH - 1;
   int top[kytChannels], bottom[kytChannels];
   for (int c = 0; c < kytChannels; ++c) {
+    top[c] = INT_MAX;
+    bottom[c] = INT_MIN;
     if (!FChan[c].Vis) continue;
-    // A linear scale here (see above).
-    auto row = [this](double v) { return LinearRow(v, FTop, FH, FSpan, FY0); };
-    int ra = row(lo[c]), rb = row(hi[c]), rn = row(last.V[c]);
+    const double a = rlo[c], b = rhi[c], n = rlast[c];
+    if (!(a >= inLow && a <= inHigh && b >= inLow && b <= inHigh && n >= inLow && n <= inHigh)) {
+      // Some value lies outside: its segments are left out one by one.
+      return segments();
+    }
+    const int ra = static_cast<int>(a) + FY0, rb = static_cast<int>(b) + FY0, rn = static_cast<int>(n) + FY0;
     top[c] = std::min(ra, rb);
     bottom[c] = std::max(ra, rb);
-    if (bad || top[c] <= FY0 || bottom[c] >= FY0 + FH || rn <= FY0 || rn >= FY0 + FH) {
-      // Some value lies outside: its segments are left out one by one.
-      for (int k = 0; k < Count; ++k) DrawSegment(nodeOf(First + k), DrawTime, true);
-      return;
-    }
     if (rn < top[c]) top[c] = rn + 1;
     else if (rn > bottom[c]) bottom[c] = rn - 1;
   }
@@ -577,27 +617,89 @@ void TytGraph::DrawColumnBatch(int First, int Count, double DrawTime) {
     }
     return;
   }
-  // The spans overlap much: each row takes the pixel of the last channel over it (the rows
-  // are contiguous here, so the spans fill fast), then every pixel of the column is written
-  // once, without a branch on whether a channel is there.
-  int from = INT_MAX, to = INT_MIN;
-  std::uint32_t* const ink = FInkRow.data() - FY0;
+  AddSpans(x1, top, bottom);
+}
+
+void TytGraph::AddSpans(int X, const int* Top, const int* Bottom) {
+  // A column drawn again waits for the spans before it.
+  if (X <= FSpanLastX) FlushSpans();
+  if (FSpanLastX < 0) FSpanFirstX = X;
+  FSpanLastX = X;
+  const int i = X - FX0;
+  const std::uint64_t bit = std::uint64_t{1} << (i & 63);
+  const std::size_t rows = static_cast<std::size_t>(FH + 2);
   for (int c = 0; c < kytChannels; ++c) {
-    if (!FChan[c].Vis) continue;
-    // wchar_t is 32 bits here: the library's wide fill serves for pixels.
-    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
-    std::wmemset(reinterpret_cast<wchar_t*>(ink + top[c]), static_cast<wchar_t>(FInkPixel[c]),
-                 static_cast<std::size_t>(bottom[c] - top[c] + 1));
-    from = std::min(from, top[c]);
-    to = std::max(to, bottom[c]);
+    if (Top[c] > Bottom[c]) continue;
+    // Rows count from the display's top; a span ends with a toggle below its last row.
+    const int r0 = Top[c] - FY0, r1 = Bottom[c] - FY0 + 1;
+    std::uint64_t* edges = FSpanEdges.data() + c * rows * FSpanWords + (i >> 6);
+    edges[static_cast<std::size_t>(r0) * FSpanWords] ^= bit;
+    edges[static_cast<std::size_t>(r1) * FSpanWords] ^= bit;
+    FSpanFrom = std::min(FSpanFrom, r0);
+    FSpanTo = std::max(FSpanTo, r1);
   }
-  if (from > to) return;
-  std::uint32_t* p = FInkBase + static_cast<std::ptrdiff_t>(from) * FInkStride + x1;
-  for (int y = from; y <= to; ++y, p += FInkStride) {
-    const std::uint32_t v = ink[y];
-    *p = v ? v : *p;
+}
+
+void TytGraph::FlushSpans() {
+  // Only the words of the columns waiting are read.
+  const int w0 = (FSpanFirstX - FX0) >> 6, w1 = ((FSpanLastX - FX0) >> 6) + 1;
+  FSpanLastX = -1;
+  if (FSpanFrom > FSpanTo) return;
+  const int words = FSpanWords;
+  const std::size_t rows = static_cast<std::size_t>(FH + 2);
+  std::uint64_t* mask[kytChannels];
+  std::uint64_t* edges[kytChannels];
+  for (int c = 0; c < kytChannels; ++c) {
+    mask[c] = FSpanMask.data() + c * words;
+    edges[c] = FSpanEdges.data() + (c * rows + FSpanFrom) * words;
   }
-  std::wmemset(reinterpret_cast<wchar_t*>(ink + from), 0, static_cast<std::size_t>(to - from + 1));
+  auto fill = [](std::uint32_t* p, int n, std::uint32_t v) {
+    if (n < 8) {
+      for (int k = 0; k < n; ++k) p[k] = v;
+    } else {
+      std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(v), static_cast<std::size_t>(n));
+    }
+  };
+  for (int r = FSpanFrom; r <= FSpanTo; ++r) {
+    std::uint64_t any = 0;
+    for (int c = 0; c < kytChannels; ++c) {
+      for (int w = w0; w < w1; ++w) {
+        mask[c][w] ^= edges[c][w];
+        edges[c][w] = 0;
+        any |= mask[c][w];
+      }
+      edges[c] += words;
+    }
+    if (!any) continue;
+    std::uint32_t* row = FInkBase + static_cast<std::ptrdiff_t>(FY0 + r) * FInkStride + FX0;
+    // Each pixel takes the last channel over it, as a column draws its spans in channel
+    // order; a channel's runs that meet at a word's end are written as one.
+    for (int c = 0; c < kytChannels; ++c) {
+      const std::uint32_t ink = FInkPixel[c];
+      int runFrom = 0, runTo = 0;
+      for (int w = w0; w < w1; ++w) {
+        std::uint64_t above = 0;
+        for (int d = c + 1; d < kytChannels; ++d) above |= mask[d][w];
+        std::uint64_t own = mask[c][w] & ~above;
+        while (own) {
+          const int from = __builtin_ctzll(own);
+          const std::uint64_t rest = ~(own >> from);
+          const int n = rest ? __builtin_ctzll(rest) : 64 - from;
+          const int at = w * 64 + from;
+          if (at != runTo) {
+            fill(row + runFrom, runTo - runFrom, ink);
+            runFrom = at;
+          }
+          runTo = at + n;
+          own = n + from >= 64 ? 0 : own & (~std::uint64_t{0} << (from + n));
+        }
+      }
+      fill(row + runFrom, runTo - runFrom, ink);
+    }
+  }
+  // All spans have ended by the last edge row: the masks are empty again.
+  FSpanFrom = INT_MAX;
+  FSpanTo = INT_MIN;
 }
 
 void TytGraph::DrawSegment(int Node, double DrawTime, bool JoinPrev) {

@@ -48,6 +48,8 @@ class TBackend {
   virtual void SetNativeMinimized(HWND form, bool minimized) {}
   // A pop-up (hint) window: no activation, no task-bar entry, above the others.
   virtual void SetNativePopup(HWND form, bool popup) {}
+  // Kept above the other windows (a stay-on-top form) or not.
+  virtual void SetNativeStayOnTop(HWND form, bool onTop) {}
 };
 
 // Runs everything without a display; records what a window would show.

@@ -437,6 +437,17 @@ class TQtBackend : public TBackend {
     w->setFocusPolicy(Qt::NoFocus);
   }
 
+  void SetNativeStayOnTop(HWND form, bool onTop) override {
+    TFormWindow* w = Find(form);
+    if (!w || w->testAttribute(Qt::WA_ShowWithoutActivating)) return;  // pop-ups stay on top
+    if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
+    const bool shown = w->isVisible(), active = w->isActiveWindow();
+    w->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);  // hides a shown window
+    if (!shown) return;
+    w->show();
+    if (active) w->activateWindow();
+  }
+
   TFormWindow* Find(HWND form) const {
     auto it = FWindows.find(form);
     return it == FWindows.end() ? nullptr : it->second;

@@ -286,6 +286,12 @@ TCustomForm::TCustomForm(TComponent* AOwner)
   FCanvas->Attach(Surface());
 }
 
+void TCustomForm::SetFormStyle(TFormStyle v) {
+  if (v == FFormStyle) return;
+  FFormStyle = v;
+  Backend().SetNativeStayOnTop(Handle(), v == fsStayOnTop);
+}
+
 TCustomForm::~TCustomForm() {
   // A form that delete did not free (one on the stack) still lets its children go without
   // realigning or painting; its own class is gone, so OnDestroy no longer runs.

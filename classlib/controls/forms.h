@@ -133,7 +133,7 @@ class TCustomForm : public TWinControl {
   TPosition Position() const { return FPosition; }
   void SetPosition(TPosition v) { FPosition = v; }
   TFormStyle FormStyle() const { return FFormStyle; }
-  void SetFormStyle(TFormStyle v) { FFormStyle = v; }
+  void SetFormStyle(TFormStyle v);
   TWindowState WindowState() const { return FWindowState; }
   void SetWindowState(TWindowState v);
   bool KeyPreview() const { return FKeyPreview; }

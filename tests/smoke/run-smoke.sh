@@ -42,6 +42,8 @@ wait_for CLICKED
 sleep 0.3
 [ "$(pixel "$sx" "$sy")" = "0,255,0" ] || fail "status panel did not turn green"
 cp "$art/shot.png" "$art/clicked.png"
+xprop -id "$(xdotool search --name '^Smoke$' | head -1)" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
+  fail "the stay-on-top form is not kept above"
 
 read -r _ nx ny nfx nfy mx my < <(grep '^NCREADY' "$out")
 [ "$(pixel "$mx" "$my")" = "255,255,255" ] || fail "the caption mark is not in the frame"

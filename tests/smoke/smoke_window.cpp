@@ -4,7 +4,7 @@
 // exit code 0 when its close button is clicked; after 30 seconds it gives up with code 3.
 // Its caption carries a button of a component (a frame hook) that reports its press, click and
 // release ("NCDOWN", "NCCLICKED", "NCUP") and the mark of a form caption button; "NCREADY" says
-// where they are.
+// where they are. The click also makes the form a stay-on-top one.
 #include <cstdio>
 
 #include "classlib/backend/qtbackend.h"
@@ -42,6 +42,7 @@ int main() {
 
   button->OnClick = [status](TObject*) {
     status->SetColor(clLime);
+    Application->MainForm()->SetFormStyle(fsStayOnTop);
     std::printf("CLICKED\n");
     std::fflush(stdout);
   };
