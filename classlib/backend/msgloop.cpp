@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "classlib/backend/backend.h"
@@ -22,10 +23,20 @@ TWindowTable& Table() {
   return t;
 }
 
+struct TQueued {
+  TMsg Msg;
+  std::uint64_t Seq;
+  bool Foreign;  // posted by a thread other than the loop's
+};
+
 struct TQueue {
   std::mutex Lock;
-  std::deque<TMsg> Messages;
+  std::deque<TQueued> Messages;
+  std::uint64_t NextSeq = 0;
 };
+
+// The loop runs on the thread that starts the program.
+const std::thread::id kLoopThread = std::this_thread::get_id();
 
 TQueue& Queue() {
   static TQueue q;
@@ -81,7 +92,7 @@ bool PostMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
   {
     auto& q = Queue();
     std::lock_guard<std::mutex> g(q.Lock);
-    q.Messages.push_back({window, msg, wParam, lParam});
+    q.Messages.push_back({{window, msg, wParam, lParam}, q.NextSeq++, std::this_thread::get_id() != kLoopThread});
   }
   Backend().Wake();
   return true;
@@ -91,7 +102,24 @@ bool PeekMessage(TMsg& msg) {
   auto& q = Queue();
   std::lock_guard<std::mutex> g(q.Lock);
   if (q.Messages.empty()) return false;
-  msg = q.Messages.front();
+  msg = q.Messages.front().Msg;
+  q.Messages.pop_front();
+  return true;
+}
+
+std::uint64_t PostMark() {
+  auto& q = Queue();
+  std::lock_guard<std::mutex> g(q.Lock);
+  return q.NextSeq;
+}
+
+bool PeekMessageBefore(TMsg& msg, std::uint64_t Mark) {
+  auto& q = Queue();
+  std::lock_guard<std::mutex> g(q.Lock);
+  if (q.Messages.empty()) return false;
+  const TQueued& front = q.Messages.front();
+  if (front.Foreign && front.Seq >= Mark) return false;
+  msg = front.Msg;
   q.Messages.pop_front();
   return true;
 }

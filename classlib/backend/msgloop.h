@@ -3,6 +3,7 @@
 // GUI thread) or posted (queued, from any thread) to an id. A message to a destroyed id is dropped.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "classlib/backend/messages.h"
@@ -30,6 +31,11 @@ struct TMsg {
 
 // Takes the oldest posted message, if any.
 bool PeekMessage(TMsg& msg);
+// The mark of the next message to be posted.
+std::uint64_t PostMark();
+// As PeekMessage, but leaves a message another thread posted at or after Mark for a later pass,
+// so that a thread posting without pause cannot hold a pass (and its painting) for ever.
+bool PeekMessageBefore(TMsg& msg, std::uint64_t Mark);
 // Hands a taken message to its window (dropped when the window is gone).
 void DispatchMessage(const TMsg& msg);
 bool HasPostedMessages();

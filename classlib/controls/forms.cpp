@@ -651,7 +651,8 @@ void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
 bool TApplication::Pass() {
   bool busy = false;
   TMsg msg;
-  while (PeekMessage(msg)) {
+  const std::uint64_t mark = PostMark();
+  while (PeekMessageBefore(msg, mark)) {
     busy = true;
     bool handled = false;
     if (OnMessage) OnMessage(msg, handled);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "classlib/backend/clock.h"
@@ -183,6 +184,33 @@ TEST_F(Loop, OnMessageSeesPostedMessagesAndMaySwallowThem) {
   EXPECT_EQ(seen, (std::vector<WPARAM>{1, 2, 3}));
   EXPECT_EQ(handled, (std::vector<WPARAM>{1, 3}));
   delete target;
+}
+
+// A thread that posts while a pass runs cannot hold the pass: what it posts after the pass began
+// waits for the next one, while the loop thread's own posts still run in the same pass.
+TEST_F(Loop, APassLeavesWhatOtherThreadsPostMeanwhileForTheNext) {
+  auto* target = new TForm(nullptr);
+  const HWND h = target->Handle();
+  int foreign = 0, own = 0;
+  target->SetWindowProc([&](TMessage& m) {
+    if (m.Msg == WM_USER) {
+      // Answered from another thread at once, as a peer that never pauses; capped so that a
+      // loop that drains for ever ends too.
+      if (++foreign < 50) std::thread([h] { PostMessage(h, WM_USER); }).join();
+    } else if (m.Msg == WM_USER + 1) {
+      if (++own < 3) PostMessage(h, WM_USER + 1);
+    }
+  });
+  PostMessage(h, WM_USER + 1);
+  Application->ProcessMessages();
+  EXPECT_EQ(own, 3);
+  std::thread([h] { PostMessage(h, WM_USER); }).join();
+  Application->ProcessMessages();
+  EXPECT_EQ(foreign, 1);
+  Application->ProcessMessages();
+  EXPECT_EQ(foreign, 2);
+  delete target;
+  Application->ProcessMessages();
 }
 
 // Counts OnCreate, which CreateForm raises once the form is built.
