@@ -61,20 +61,25 @@ class DemoProgramTest : public korvan::testing::AppFixture {
     AppFixture::TearDown();
     FoundationStop();
     KillAllTimers();
+    if (OpenedVar) *OpenedVar = nullptr;
+    OpenedVar = nullptr;
   }
   // The programs without the frame bring no about box.
   virtual bool WithAboutBox() const { return true; }
   // The forms whose modal runs the fixture answers.
   virtual std::vector<TForm*> ModalForms() { return {demo::AboutBox}; }
   // The main window as the application's form creation makes it (OnCreate included), shown;
-  // Var is set to it while it lives.
+  // Var is set to it while it lives (cleared at the test's end).
   TMain* Open(TMain*& Var) {
+    OpenedVar = &Var;
     Var = new TMain(Application);
     Var->AfterConstruction();
     Host = std::make_unique<korvan::testing::FormHost>(Var);
     Host->Process();
     return Var;
   }
+  // The main window in Var, opened at the first call.
+  TMain* Opened(TMain*& Var) { return Var ? Var : Open(Var); }
   // Each click stands alone, never the second of a double click.
   void ClickOn(TControl* C, int X = 5, int Y = 5) {
     AdvanceTime(1000);
@@ -122,6 +127,7 @@ class DemoProgramTest : public korvan::testing::AppFixture {
   std::vector<std::string> Shown;
   bool AnswerModal = true;
   std::filesystem::path Dir;
+  TMain** OpenedVar = nullptr;
 };
 
 }  // namespace korvan::test

@@ -20,12 +20,7 @@ class BarsShowTest : public DemoProgramTest<TForm1> {
  protected:
   bool WithAboutBox() const override { return false; }
   TForm1* Main() {
-    if (!demo::Form1) Open(demo::Form1);
-    return demo::Form1;
-  }
-  void TearDown() override {
-    DemoProgramTest::TearDown();
-    demo::Form1 = nullptr;
+    return Opened(demo::Form1);
   }
   std::array<double, TForm1::kBars> Values() {
     std::array<double, TForm1::kBars> v{};

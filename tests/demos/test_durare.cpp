@@ -66,7 +66,6 @@ class DurareTest : public DemoProgramTest<TWeckMain> {
     delete durare::Setup;
     durare::Setup = nullptr;
     DemoProgramTest::TearDown();
-    WeckMain = nullptr;
     SetNowFunction(nullptr);
     SetTrayArea(nullptr);
     Application->SetTitle("");

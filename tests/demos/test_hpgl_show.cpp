@@ -32,13 +32,11 @@ class HpglShowTest : public DemoProgramTest<TMainForm> {
       delete demo::hpgl::Setup;
     demo::hpgl::Setup = nullptr;
     DemoProgramTest::TearDown();
-    demo::hpgl::MainForm = nullptr;
     Printer()->SetOutputFileName("");
   }
   std::vector<TForm*> ModalForms() override { return {demo::AboutBox, demo::hpgl::Setup}; }
   TMainForm* Main() {
-    if (!demo::hpgl::MainForm) Open(demo::hpgl::MainForm);
-    return demo::hpgl::MainForm;
+    return Opened(demo::hpgl::MainForm);
   }
   TPlotter* Plot() { return Main()->Plotter1; }
   // Loads through the Load button's open dialog.

@@ -36,7 +36,6 @@ class PulseShowTest : public DemoProgramTest<TLogAna> {
     delete demo::BufferFill;
     demo::BufferFill = nullptr;
     DemoProgramTest::TearDown();
-    demo::LogAna = nullptr;
   }
   std::vector<TForm*> ModalForms() override { return {demo::AboutBox, demo::BufferFill}; }
   TLogAna* Main() { return demo::LogAna; }

@@ -23,12 +23,7 @@ using korvan::testing::DumpImage;
 class ScopeShowTest : public DemoProgramTest<TMainForm> {
  protected:
   TMainForm* Main() {
-    if (!demo::MainForm) Open(demo::MainForm);
-    return demo::MainForm;
-  }
-  void TearDown() override {
-    DemoProgramTest::TearDown();
-    demo::MainForm = nullptr;
+    return Opened(demo::MainForm);
   }
   TOscillo* Scope() { return Main()->Oscillo; }
   void Trigger() { ClickOn(Main()->Trigger, 20, 20); }

@@ -25,12 +25,7 @@ using korvan::testing::DumpImage;
 class ShaperShowTest : public DemoProgramTest<TcurvForm> {
  protected:
   TcurvForm* Main() {
-    if (!demo::curvForm) Open(demo::curvForm);
-    return demo::curvForm;
-  }
-  void TearDown() override {
-    DemoProgramTest::TearDown();
-    demo::curvForm = nullptr;
+    return Opened(demo::curvForm);
   }
   TCurveSynth* Synth() { return Main()->CurveSynth; }
   TCustomBitWin* Win() { return Main()->BitWin->Window(); }

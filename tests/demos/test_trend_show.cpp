@@ -25,7 +25,6 @@ class TrendShowTest : public DemoProgramTest<TytForm> {
   }
   void TearDown() override {
     DemoProgramTest::TearDown();
-    demo::ytForm = nullptr;
     delete demo::FilePrint;
     demo::FilePrint = nullptr;
   }

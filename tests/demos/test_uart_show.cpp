@@ -65,15 +65,13 @@ class UartShowTest : public DemoProgramTest<TMainForm> {
   }
   void TearDown() override {
     DemoProgramTest::TearDown();
-    demo::uart::MainForm = nullptr;
     unsetenv("KORVAN_COM1");
     unsetenv("KORVAN_COM2");
     SetCommConfigDialog(nullptr);
   }
   static void Point(const char* Port, const std::string& Path) { setenv(Port, Path.c_str(), 1); }
   TMainForm* Main() {
-    if (!demo::uart::MainForm) Open(demo::uart::MainForm);
-    return demo::uart::MainForm;
+    return Opened(demo::uart::MainForm);
   }
   void TypeKeys(const std::string& Keys) {
     ClickOn(Main()->TxDisplay);

@@ -35,10 +35,6 @@ class XyShowTest : public DemoProgramTest<typename P::Form> {
   using Form = typename P::Form;
   using Base = DemoProgramTest<Form>;
 
-  void TearDown() override {
-    Base::TearDown();
-    P::Var() = nullptr;
-  }
   // The main window, shown and greeted.
   Form* Main() {
     if (!P::Var()) {
